@@ -1,0 +1,50 @@
+// The cost of one beam run, the work behind every slider position.
+//
+//   beam_bench [--benchmark_format=json]
+//
+// Each benchmark reports `steps`, the integration steps of one run, so the
+// time per step is the time per iteration divided by it.
+
+#include "beam_controls.h"
+#include "beam_run.h"
+#include "builtin_field.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace quorastel;
+
+namespace {
+
+void runBeam(benchmark::State &state, const BeamSettings &settings)
+{
+    const FieldPicture &picture = BuiltinFieldPicture();
+    BeamRun run;
+    for (auto _ : state) {
+        RunBeam(settings, picture, run);
+        benchmark::DoNotOptimize(run);
+        benchmark::ClobberMemory();
+    }
+    std::size_t steps = 0;
+    for (const Trajectory &trajectory : run)
+        steps += trajectory.steps();
+    state.counters["steps"] = static_cast<double>(steps);
+}
+
+// The window as it starts: five identical particles focused into the target.
+void BM_RunBeamStartup(benchmark::State &state)
+{
+    runBeam(state, StartupSettings());
+}
+
+// A strong field and wide dispersion: the paths wander through the sectors,
+// about 25,000 steps a run.
+void BM_RunBeamSlow(benchmark::State &state)
+{
+    runBeam(state, SettingsFromControls(3592, 216, 0, kTargetPositionStartup));
+}
+
+} // namespace
+
+BENCHMARK(BM_RunBeamStartup);
+BENCHMARK(BM_RunBeamSlow);
+BENCHMARK_MAIN();

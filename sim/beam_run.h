@@ -1,0 +1,76 @@
+#pragma once
+
+#include "field_picture.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace quorastel {
+
+// A pixel in picture coordinates: column x from the left, row y from the top.
+struct PixelPoint
+{
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PixelPoint &, const PixelPoint &) = default;
+};
+
+// The target's rectangle in picture coordinates. A particle is caught only
+// strictly inside it: its border rows and columns do not count.
+struct TargetRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TargetRect &, const TargetRect &) = default;
+};
+
+struct BeamSettings
+{
+    double field = 0.0;      // B, inverse time units
+    double dispersion = 0.0; // b, speed step between neighbouring particles
+    double divergence = 0.0; // c, step of the transverse start velocity
+    TargetRect target;
+};
+
+enum class StopReason
+{
+    Target, // landed strictly inside the target
+    Edge,   // left the picture
+    Limit,  // ran out of steps (only with a step limit)
+};
+
+// The pixel path of one particle: the start point, then one point per
+// integration step (consecutive points often coincide, since a step moves
+// less than a pixel), the last being where the particle stopped.
+struct Trajectory
+{
+    std::vector<PixelPoint> points;
+    StopReason stop = StopReason::Edge;
+
+    std::size_t steps() const { return points.empty() ? 0 : points.size() - 1; }
+};
+
+constexpr int kParticleCount = 5;
+using BeamRun = std::array<Trajectory, kParticleCount>;
+
+// No limit: with the built-in picture every particle leaves the field again
+// and meets the target or the picture's edge.
+constexpr std::size_t kNoStepLimit = 0;
+
+// Where the beam leaves the accelerator, the first point of every path.
+constexpr PixelPoint kBeamStart{94, 428};
+
+// Follows particles 1 to 5 through the field of `picture` with a fixed-step
+// Euler integration until each lands in the target or leaves the picture
+// (or, with a step limit, has made that many steps).
+BeamRun RunBeam(const BeamSettings &settings, const FieldPicture &picture,
+                std::size_t stepLimit = kNoStepLimit);
+
+// The same, refilling `run` in place so that its storage is reused.
+void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
+             std::size_t stepLimit = kNoStepLimit);
+
+} // namespace quorastel

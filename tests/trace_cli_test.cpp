@@ -1,0 +1,121 @@
+#include "beam_controls.h"
+#include "trace_options.h"
+#include "trace_report.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <sstream>
+#include <vector>
+
+using namespace quorastel;
+
+namespace {
+
+TraceOptions parse(std::vector<std::string_view> arguments)
+{
+    return ParseTraceArguments(arguments);
+}
+
+} // namespace
+
+TEST(TraceOptions, DefaultsAreTheWindowsStartUpState)
+{
+    const TraceOptions options = parse({});
+    EXPECT_EQ(options.settings.field, 2.011);
+    EXPECT_EQ(options.settings.dispersion, 0.0);
+    EXPECT_EQ(options.settings.divergence, 0.0);
+    EXPECT_EQ(options.settings.target, (TargetRect{238, 492, 97, 12}));
+    EXPECT_FALSE(options.printPoints);
+    EXPECT_FALSE(options.picturePath);
+    EXPECT_FALSE(options.showHelp);
+}
+
+TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
+{
+    const TraceOptions options =
+        parse({"--field", "3.6", "--dispersion=0.24", "--divergence", "0.2", "--target-top=247",
+               "--points", "--picture", "magnet.bmp"});
+    EXPECT_EQ(options.settings.field, 3.6);
+    EXPECT_EQ(options.settings.dispersion, 0.24);
+    EXPECT_EQ(options.settings.divergence, 0.2);
+    EXPECT_EQ(options.settings.target, (TargetRect{238, 247, 97, 12}));
+    EXPECT_TRUE(options.printPoints);
+    EXPECT_EQ(options.picturePath, "magnet.bmp");
+    EXPECT_TRUE(parse({"--help"}).showHelp);
+}
+
+TEST(TraceOptions, NumbersAreTheSameInEveryLocale)
+{
+    // A German locale writes 2,5; the command line always takes 2.5.
+    const char *previous = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const double field = parse({"--field", "2.5"}).settings.field;
+    EXPECT_THROW(parse({"--field", "2,5"}), UsageError);
+    if (previous)
+        std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(field, 2.5);
+    // Parsed exactly as the slider's thousandths are computed.
+    EXPECT_EQ(parse({"--field", "2.011"}).settings.field, 2011 / 1000.0);
+}
+
+TEST(TraceOptions, RejectsBadInputNamingTheProblem)
+{
+    const struct
+    {
+        std::vector<std::string_view> arguments;
+        const char *message;
+    } cases[] = {
+        {{"--speed", "3"}, "unknown option \"--speed\""},
+        {{"-f"}, "unknown option"},
+        {{"2.0"}, "unknown option \"2.0\""},
+        {{"--field"}, "--field needs a value"},
+        {{"--field", ""}, "--field needs a decimal number"},
+        {{"--field", "abc"}, "--field needs a decimal number"},
+        {{"--field", "2.0x"}, "--field needs a decimal number"},
+        {{"--field", "2,0"}, "--field needs a decimal number"},
+        {{"--field", "nan"}, "--field needs a decimal number"},
+        {{"--field", "inf"}, "--field needs a decimal number"},
+        {{"--field", "1e400"}, "--field needs a decimal number"},
+        {{"--field", "+2"}, "--field needs a decimal number"},
+        {{"--field", "3.6001"}, "--field must lie between 0 and 3.6"},
+        {{"--field", "-0.1"}, "--field must lie between 0 and 3.6"},
+        {{"--dispersion", "0.25"}, "--dispersion must lie between 0 and 0.24"},
+        {{"--divergence", "0.3"}, "--divergence must lie between 0 and 0.2"},
+        {{"--target-top", "246"}, "--target-top must lie between 247 and 552"},
+        {{"--target-top", "553"}, "--target-top must lie between 247 and 552"},
+        {{"--target-top", "99999999999"}, "--target-top must lie between 247 and 552"},
+        {{"--target-top", "300.5"}, "--target-top needs a whole number"},
+        {{"--target-top="}, "--target-top needs a whole number"},
+        {{"--picture="}, "--picture needs a file name"},
+    };
+    for (const auto &c : cases) {
+        try {
+            parse(c.arguments);
+            ADD_FAILURE() << c.message << ": accepted";
+        } catch (const UsageError &error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << "expected \"" << c.message << "\", got \"" << error.what() << '"';
+        }
+    }
+}
+
+TEST(TraceReport, NamesEveryWayAParticleStops)
+{
+    BeamRun run;
+    const StopReason stops[] = {StopReason::Target, StopReason::Edge, StopReason::Limit,
+                                StopReason::Edge, StopReason::Target};
+    for (int i = 0; i < kParticleCount; ++i) {
+        run[i].points = {kBeamStart, {100 + i, 428}, {101 + i, 427}};
+        run[i].stop = stops[i];
+    }
+    std::ostringstream summary;
+    WriteSummary(summary, run);
+    EXPECT_EQ(summary.str(), "particle=1 steps=2 end=101,427 stop=target\n"
+                             "particle=2 steps=2 end=102,427 stop=edge\n"
+                             "particle=3 steps=2 end=103,427 stop=limit\n"
+                             "particle=4 steps=2 end=104,427 stop=edge\n"
+                             "particle=5 steps=2 end=105,427 stop=target\n");
+    std::ostringstream points;
+    WritePoints(points, run);
+    EXPECT_EQ(points.str().substr(0, 47), "particle,step,x,y\n1,0,94,428\n1,1,100,428\n1,2,10");
+}

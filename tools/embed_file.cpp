@@ -1,0 +1,69 @@
+// Turns a file into a C++ source that defines its bytes, so that programs
+// carry their pictures inside the executable and read nothing from disk.
+//
+//   embed_file INPUT OUTPUT.cpp NAMESPACE::SYMBOL
+//
+// The source defines `std::span<const std::uint8_t> SYMBOL()` in NAMESPACE.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s INPUT OUTPUT.cpp NAMESPACE::SYMBOL\n", argv[0]);
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+
+    const std::string qualified = argv[3];
+    const auto split = qualified.rfind("::");
+    if (split == std::string::npos) {
+        std::fprintf(stderr, "%s: symbol must be NAMESPACE::NAME\n", argv[0]);
+        return 2;
+    }
+    const std::string nameSpace = qualified.substr(0, split);
+    const std::string symbol = qualified.substr(split + 2);
+
+    const std::filesystem::path output(argv[2]);
+    std::error_code ignored; // a missing folder shows up as a failed write below
+    std::filesystem::create_directories(output.parent_path(), ignored);
+    std::ofstream out(output, std::ios::binary);
+    out << "// Generated from " << argv[1] << " by embed_file; do not edit.\n"
+        << "#include <cstdint>\n#include <span>\n\n"
+        << "namespace " << nameSpace << " {\n\n"
+        << "namespace {\n"
+        // String literals compile far faster than a brace list of numbers.
+        << "constexpr char kData[] =\n";
+    constexpr std::size_t kBytesPerLine = 64;
+    for (std::size_t start = 0; start < bytes.size(); start += kBytesPerLine) {
+        out << "    \"";
+        for (std::size_t i = start; i < bytes.size() && i < start + kBytesPerLine; ++i) {
+            static const char digits[] = "01234567";
+            const unsigned char byte = bytes[i];
+            out << '\\' << digits[byte >> 6] << digits[(byte >> 3) & 7] << digits[byte & 7];
+        }
+        out << "\"\n";
+    }
+    if (bytes.empty())
+        out << "    \"\"\n";
+    out << "    ;\n} // namespace\n\n"
+        << "std::span<const std::uint8_t> " << symbol << "()\n{\n"
+        << "    return {reinterpret_cast<const std::uint8_t *>(kData), sizeof kData - 1};\n"
+        << "}\n\n} // namespace " << nameSpace << "\n";
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,311 @@
+// Draws the built-in magnet picture and writes it as a 24-bit BMP.
+//
+//   make_field_picture OUTPUT.bmp
+//
+// The picture is also the map of the field (every pixel that is not exactly
+// white lies in the field), so every mark here, visible or not, is physics.
+// Everything is drawn from geometry in plain C++, without fonts, so the
+// output is the same byte for byte on every machine.
+
+#include "beam_run.h"
+#include "bmp_codec.h"
+#include "field_picture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+using namespace quorastel;
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 570;
+
+// Pixel (i, j) covers the square of side 1 centred on (i, j); a shape's
+// coverage of a pixel is measured on a grid of kSamples x kSamples points.
+constexpr int kSamples = 16;
+
+struct Point
+{
+    double x;
+    double y;
+};
+
+// What a shape paints at a sample point: a colour, or nothing.
+using Shader = std::function<bool(Point, Colour &)>;
+
+// Paints a shader over the pixels of a box, blending each pixel's coverage
+// with what is already there (anti-aliasing).
+void paint(FieldPicture &picture, int left, int top, int right, int bottom, const Shader &shader)
+{
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const Colour below = picture.pixel(column, row);
+            double red = 0, green = 0, blue = 0;
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Point at{column - 0.5 + (sx + 0.5) / kSamples,
+                                   row - 0.5 + (sy + 0.5) / kSamples};
+                    Colour colour = below;
+                    if (shader(at, colour))
+                        ++hits;
+                    red += redOf(colour);
+                    green += greenOf(colour);
+                    blue += blueOf(colour);
+                }
+            }
+            if (hits == 0)
+                continue;
+            constexpr double n = kSamples * kSamples;
+            picture.setPixel(column, row,
+                             rgb(static_cast<int>(std::lround(red / n)),
+                                 static_cast<int>(std::lround(green / n)),
+                                 static_cast<int>(std::lround(blue / n))));
+        }
+    }
+}
+
+void fillRect(FieldPicture &picture, int left, int top, int right, int bottom, Colour colour)
+{
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            picture.setPixel(column, row, colour);
+}
+
+double distance(Point a, Point b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// --- The three 90-degree sector magnets -----------------------------------
+
+constexpr Colour kOutline = rgb(77, 77, 77);
+constexpr Colour kFill = rgb(184, 184, 184);
+constexpr double kInnerRadius = 78;
+constexpr double kOuterRadius = 219;
+constexpr double kOutlineWidth = 2;
+
+// A quarter ring about `centre`, cut off by a vertical and a horizontal
+// straight edge that lie on pixel boundaries, so the straight edges are
+// crisp while the arcs are anti-aliased.
+struct Sector
+{
+    Point centre;
+    double edgeX; // the vertical straight edge
+    bool rightOfEdge;
+    double edgeY; // the horizontal straight edge
+    bool belowEdge;
+    int left, top, right, bottom; // the drawing's extent in pixels
+};
+
+// The centres sit a little off the straight edges' corner; that keeps each
+// ring within its extent and makes the white cut-outs 77 pixels long along
+// the straight edges, as the near-white closing lines below expect.
+constexpr Sector kSectors[] = {
+    {{435, 242}, 435.5, false, 241.5, false, 216, 23, 435, 241}, // upper left
+    {{474, 242}, 473.5, true, 241.5, false, 474, 23, 693, 241},  // upper right
+    {{474, 279}, 474.5, true, 279.5, true, 475, 280, 693, 498},  // lower right
+};
+
+bool shadeSector(const Sector &sector, Point at, Colour &colour)
+{
+    const double fromEdgeX = sector.rightOfEdge ? at.x - sector.edgeX : sector.edgeX - at.x;
+    const double fromEdgeY = sector.belowEdge ? at.y - sector.edgeY : sector.edgeY - at.y;
+    const double radius = distance(at, sector.centre);
+    if (fromEdgeX < 0 || fromEdgeY < 0 || radius < kInnerRadius || radius > kOuterRadius)
+        return false;
+    const bool onOutline = fromEdgeX < kOutlineWidth || fromEdgeY < kOutlineWidth ||
+                           radius - kInnerRadius < kOutlineWidth ||
+                           kOuterRadius - radius < kOutlineWidth;
+    colour = onOutline ? kOutline : kFill;
+    return true;
+}
+
+void drawSectors(FieldPicture &picture)
+{
+    for (const Sector &sector : kSectors)
+        paint(picture, sector.left, sector.top, sector.right, sector.bottom,
+              [&sector](Point at, Colour &colour) { return shadeSector(sector, at, colour); });
+}
+
+// --- Near-white marks: invisible on screen, field all the same ------------
+
+constexpr Colour kNearWhite = rgb(254, 254, 254);
+constexpr Colour kNearWhiteBlue = rgb(254, 254, 255);
+
+// A sliver of near-white against the upper-right sector's outer arc: the
+// part of a ring of radius 219 about (488.5, 241) that lies outside the one
+// about (474.5, 241), 14 pixels wide on row 241 and thinning out upwards.
+// Drawn before the sectors, which then cover it where they overlap.
+void drawCrescent(FieldPicture &picture)
+{
+    const Point outer{488.5, 241};
+    const Point sector{474.5, 241};
+    for (int row = 23; row <= 241; ++row)
+        for (int column = 474; column < kWidth; ++column) {
+            const Point at{double(column), double(row)};
+            if (distance(at, outer) <= kOuterRadius && distance(at, sector) > kOuterRadius)
+                picture.setPixel(column, row, kNearWhite);
+        }
+}
+
+// One-pixel lines that close each sector's white cut-out along its straight
+// edges.
+void drawCutOutClosingLines(FieldPicture &picture)
+{
+    fillRect(picture, 434, 165, 434, 241, kNearWhite); // upper left
+    fillRect(picture, 358, 241, 434, 241, kNearWhite);
+    fillRect(picture, 475, 165, 475, 241, kNearWhite); // upper right
+    fillRect(picture, 489, 166, 489, 241, kNearWhite);
+    fillRect(picture, 475, 241, 551, 241, kNearWhite);
+    fillRect(picture, 475, 280, 475, 356, kNearWhite); // lower right
+    fillRect(picture, 475, 280, 551, 280, kNearWhite);
+}
+
+// --- The "LINAC" label -------------------------------------------------------
+
+constexpr Colour kBlack = rgb(0, 0, 0);
+constexpr Colour kNearBlack = rgb(1, 1, 1);
+
+bool insidePolygon(const std::vector<Point> &polygon, Point at)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point a = polygon[i];
+        const Point b = polygon[j];
+        if ((a.y > at.y) != (b.y > at.y) && at.x < (b.x - a.x) * (at.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+std::vector<Point> box(double left, double top, double right, double bottom)
+{
+    return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+}
+
+bool insideEllipse(Point at, Point centre, double rx, double ry)
+{
+    const double dx = (at.x - centre.x) / rx;
+    const double dy = (at.y - centre.y) / ry;
+    return dx * dx + dy * dy <= 1;
+}
+
+// Sans-serif capitals 17 pixels high (rows 421 to 437) with 2-pixel stems,
+// drawn as polygons and an elliptic ring in pixel-boundary coordinates.
+bool insideLabel(Point at)
+{
+    constexpr double top = 420.5;
+    constexpr double bottom = 437.5;
+    static const std::vector<std::vector<Point>> strokes = {
+        box(21.5, top, 23.5, bottom),                               // L stem
+        box(21.5, 435.5, 31.5, bottom),                             // L foot
+        box(34.5, top, 36.5, bottom),                               // I
+        box(39.5, top, 41.5, bottom),                               // N left stem
+        box(50.5, top, 52.5, bottom),                               // N right stem
+        {{39.5, top}, {41.9, top}, {52.5, bottom}, {50.1, bottom}}, // N diagonal
+        {{54.5, bottom}, {60.3, top}, {62.7, top}, {56.9, bottom}}, // A left leg
+        {{66.1, bottom}, {60.3, top}, {62.7, top}, {68.5, bottom}}, // A right leg
+        box(56.5, 430.5, 66.5, 432.5),                              // A bar
+    };
+    for (const auto &stroke : strokes)
+        if (insidePolygon(stroke, at))
+            return true;
+
+    // C: an elliptic ring open to the right.
+    const Point centre{80, 429};
+    const bool inRing = insideEllipse(at, centre, 8.5, 8.5) && !insideEllipse(at, centre, 6.3, 6.3);
+    const double angle = std::atan2(std::abs(at.y - centre.y), at.x - centre.x);
+    return inRing && angle > 0.55 && at.x >= 71.5 && at.x <= 86.5;
+}
+
+void drawLabel(FieldPicture &picture)
+{
+    // The frame round the label area, near-white.
+    fillRect(picture, 1, 409, 99, 410, kNearWhite);
+    fillRect(picture, 1, 445, 99, 446, kNearWhite);
+    for (int column : {1, 16, 91, 98})
+        fillRect(picture, column, 409, column + 1, 446, kNearWhite);
+
+    // Letters: black where a pixel is mostly covered, near-black where about
+    // half; no grey, so the letters stay crisp.
+    std::vector<PixelPoint> letterPixels;
+    for (int row = 418; row <= 440; ++row) {
+        for (int column = 18; column <= 90; ++column) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx)
+                    hits += insideLabel(
+                        {column - 0.5 + (sx + 0.5) / kSamples, row - 0.5 + (sy + 0.5) / kSamples});
+            const double coverage = hits / double(kSamples * kSamples);
+            if (coverage >= 0.7)
+                picture.setPixel(column, row, kBlack);
+            else if (coverage >= 0.45)
+                picture.setPixel(column, row, kNearBlack);
+            else
+                continue;
+            letterPixels.push_back({column, row});
+        }
+    }
+
+    // A one-pixel near-white fringe round the letters.
+    for (const PixelPoint letter : letterPixels)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (picture.pixel(letter.x + dx, letter.y + dy) == kWhite)
+                    picture.setPixel(letter.x + dx, letter.y + dy, kNearWhite);
+}
+
+// --- Centre mark and the beam's start ----------------------------------------
+
+void drawCentreMark(FieldPicture &picture)
+{
+    // A near-white cross through the magnets' common centre ...
+    fillRect(picture, 454, 245, 455, 287, kNearWhiteBlue);
+    fillRect(picture, 450, 260, 459, 261, kNearWhiteBlue);
+    // ... under a round blue dot: a 4 x 4 square less its corners.
+    fillRect(picture, 453, 260, 456, 261, rgb(1, 1, 255));
+    fillRect(picture, 454, 259, 455, 262, rgb(1, 1, 255));
+    fillRect(picture, 454, 260, 455, 261, rgb(0, 0, 255));
+}
+
+void drawBeamStartStroke(FieldPicture &picture)
+{
+    fillRect(picture, 93, 428, 97, 428, kNearWhiteBlue);
+}
+
+FieldPicture drawFieldPicture()
+{
+    FieldPicture picture(kWidth, kHeight);
+    drawCrescent(picture);
+    drawSectors(picture);
+    drawCutOutClosingLines(picture);
+    drawLabel(picture);
+    drawCentreMark(picture);
+    drawBeamStartStroke(picture);
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
+        return 2;
+    }
+    const std::vector<std::uint8_t> bytes = EncodeBmp(drawFieldPicture());
+    std::ofstream out(argv[1], std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,87 @@
+// quorastel-trace: the bending-magnet simulation without its window, for
+// scripts and worksheets. See --help.
+
+#include "bmp_codec.h"
+#include "builtin_field.h"
+#include "trace_options.h"
+#include "trace_report.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+using namespace quorastel;
+
+namespace {
+
+// A particle in a picture of the user's own may circle forever.
+constexpr std::size_t kUserPictureStepLimit = 1'000'000;
+constexpr int kBadInput = 2;
+
+std::vector<std::uint8_t> readFile(const std::string &path)
+{
+    const auto fail = [&path] {
+        return UsageError("cannot read " + path + ": " + std::strerror(errno));
+    };
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"),
+                                                          std::fclose);
+    if (!file)
+        throw fail();
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[65536];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get()))
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    if (std::ferror(file.get()))
+        throw fail();
+    return bytes;
+}
+
+FieldPicture readPicture(const std::string &path)
+{
+    const std::vector<std::uint8_t> bytes = readFile(path);
+    try {
+        return DecodeBmp(bytes);
+    } catch (const BmpError &error) {
+        throw UsageError(path + ": " + error.what());
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        const TraceOptions options = ParseTraceArguments(arguments);
+        if (options.showHelp) {
+            std::cout << TraceUsage();
+            return 0;
+        }
+
+        BeamRun run;
+        if (options.picturePath)
+            run =
+                RunBeam(options.settings, readPicture(*options.picturePath), kUserPictureStepLimit);
+        else
+            run = RunBeam(options.settings, BuiltinFieldPicture());
+
+        // Assembled first, so that a failure leaves nothing half-printed.
+        std::ostringstream report;
+        if (options.printPoints)
+            WritePoints(report, run);
+        else
+            WriteSummary(report, run);
+        std::cout << report.str() << std::flush;
+        return std::cout ? 0 : 1;
+    } catch (const UsageError &error) {
+        std::cerr << "quorastel-trace: " << error.what() << '\n';
+        return kBadInput;
+    } catch (const std::exception &error) {
+        std::cerr << "quorastel-trace: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "beam_run.h"
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quorastel {
+
+// A command line that cannot be carried out; the message names the problem.
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TraceOptions
+{
+    BeamSettings settings;
+    bool printPoints = false;
+    std::optional<std::string> picturePath;
+    bool showHelp = false;
+};
+
+// Parses the arguments after the program name. Numbers are read the same
+// whatever the locale, with a decimal point; every value must lie in its
+// slider's range. Throws UsageError.
+TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments);
+
+std::string TraceUsage();
+
+} // namespace quorastel

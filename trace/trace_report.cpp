@@ -1,0 +1,43 @@
+#include "trace_report.h"
+
+namespace quorastel {
+
+namespace {
+
+const char *stopName(StopReason stop)
+{
+    switch (stop) {
+    case StopReason::Target:
+        return "target";
+    case StopReason::Edge:
+        return "edge";
+    case StopReason::Limit:
+        return "limit";
+    }
+    return "?";
+}
+
+} // namespace
+
+void WriteSummary(std::ostream &out, const BeamRun &run)
+{
+    for (std::size_t particle = 0; particle < run.size(); ++particle) {
+        const Trajectory &trajectory = run[particle];
+        const PixelPoint end = trajectory.points.back();
+        out << "particle=" << particle + 1 << " steps=" << trajectory.steps() << " end=" << end.x
+            << ',' << end.y << " stop=" << stopName(trajectory.stop) << '\n';
+    }
+}
+
+void WritePoints(std::ostream &out, const BeamRun &run)
+{
+    out << "particle,step,x,y\n";
+    for (std::size_t particle = 0; particle < run.size(); ++particle) {
+        const auto &points = run[particle].points;
+        for (std::size_t step = 0; step < points.size(); ++step)
+            out << particle + 1 << ',' << step << ',' << points[step].x << ',' << points[step].y
+                << '\n';
+    }
+}
+
+} // namespace quorastel
