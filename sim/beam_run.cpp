@@ -2,6 +2,9 @@
 
 #include "round_half_even.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quorastel {
 
 namespace {
@@ -16,66 +19,110 @@ constexpr PixelPoint kFirstFieldTest{94, 424};
 // about 7,200 steps, so a run normally never reallocates.
 constexpr std::size_t kReservedPoints = 8192;
 
-bool insideTarget(const TargetRect &target, int px, int py)
+// One particle between two steps.
+struct Particle
 {
-    return target.top < py && py < target.top + target.height && target.left < px &&
-           px < target.left + target.width;
-}
+    double x = 0.0; // position, units of 100 pixels, y upwards
+    double y = 0.0;
+    double vx = 0.0;
+    double vy = 0.0;
+    int px = kFirstFieldTest.x; // the pixel of the next field test
+    int py = kFirstFieldTest.y;
+    std::size_t steps = 0;
+    Trajectory *trajectory = nullptr;
+};
 
-bool outsidePicture(const FieldPicture &picture, int px, int py)
+// What stays the same for every step of a run.
+struct Course
 {
-    return px < 1 || px > picture.width() || py < 1 || py > picture.height();
-}
+    const FieldPicture &picture;
+    double field;
+    TargetRect target;
+    std::size_t stepLimit;
+};
 
-void runParticle(int particle, const BeamSettings &settings, const FieldPicture &picture,
-                 std::size_t stepLimit, Trajectory &trajectory)
+Particle launch(int particle, const BeamSettings &settings, Trajectory &trajectory)
 {
-    const double B = settings.field;
     const double b = settings.dispersion;
     const double c = settings.divergence;
-
-    double x = 0.0;
-    double y = 0.0;
-    int px = kFirstFieldTest.x;
-    int py = kFirstFieldTest.y;
+    Particle p;
     // Particle 3 is the central one; the order of operations is part of the
     // result, so it is written out rather than simplified.
-    double vx = kCentralSpeed - 3 * b + particle * b;
-    double vy = 0.0 - 3 * c + particle * c;
-
+    p.vx = kCentralSpeed - 3 * b + particle * b;
+    p.vy = 0.0 - 3 * c + particle * c;
+    p.trajectory = &trajectory;
     trajectory.points.clear();
     trajectory.points.reserve(kReservedPoints);
     trajectory.points.push_back(kBeamStart);
+    return p;
+}
 
-    for (std::size_t step = 1;; ++step) {
-        double ax = 0.0;
-        double ay = 0.0;
-        if (picture.IsField(px, py)) {
-            // The Lorentz force turns the velocity counter-clockwise on screen.
-            ax = -vy * B;
-            ay = vx * B;
-        }
-        vx = ax * kTimeStep + vx;
-        vy = ay * kTimeStep + vy;
-        x = vx * kTimeStep + x;
-        y = vy * kTimeStep + y;
-        px = roundHalfEven(x * 100) + kOriginColumn;
-        py = kOriginRow - roundHalfEven(y * 100);
-        trajectory.points.push_back({px, py});
-
-        if (insideTarget(settings.target, px, py)) {
-            trajectory.stop = StopReason::Target;
-            return;
-        }
-        if (outsidePicture(picture, px, py)) {
-            trajectory.stop = StopReason::Edge;
-            return;
-        }
-        if (step == stepLimit) {
-            trajectory.stop = StopReason::Limit;
-            return;
-        }
+// One Euler step. Returns true when the particle has stopped, with the
+// reason recorded in its trajectory.
+inline bool advance(Particle &p, const Course &course)
+{
+    double ax = 0.0;
+    double ay = 0.0;
+    if (course.picture.IsField(p.px, p.py)) {
+        // The Lorentz force turns the velocity counter-clockwise on screen;
+        // both components come from the velocity before this step.
+        ax = -p.vy * course.field;
+        ay = p.vx * course.field;
     }
+    p.vx = ax * kTimeStep + p.vx;
+    p.vy = ay * kTimeStep + p.vy;
+    p.x = p.vx * kTimeStep + p.x;
+    p.y = p.vy * kTimeStep + p.y;
+    p.px = roundHalfEven(p.x * 100) + kOriginColumn;
+    p.py = kOriginRow - roundHalfEven(p.y * 100);
+    p.trajectory->points.push_back({p.px, p.py});
+    ++p.steps;
+
+    const TargetRect &target = course.target;
+    if (target.top < p.py && p.py < target.top + target.height && target.left < p.px &&
+        p.px < target.left + target.width) {
+        p.trajectory->stop = StopReason::Target;
+        return true;
+    }
+    if (p.px < 1 || p.px > course.picture.width() || p.py < 1 || p.py > course.picture.height()) {
+        p.trajectory->stop = StopReason::Edge;
+        return true;
+    }
+    if (p.steps == course.stepLimit) {
+        p.trajectory->stop = StopReason::Limit;
+        return true;
+    }
+    return false;
+}
+
+// Steps N particles side by side until one of them stops, and returns its
+// index. The particles are independent, so their steps overlap in the
+// processor; one particle alone would wait on each step's multiplications.
+template<int N>
+int advanceTogether(Particle *particles, const Course &course)
+{
+    Particle group[N];
+    std::copy_n(particles, N, group);
+    int stopped = -1;
+    const auto stepEach = [&]<int... K>(std::integer_sequence<int, K...>)
+    {
+        // Each particle takes its step in turn, up to the first that stops.
+        return ((advance(group[K], course) && (stopped = K, true)) || ...);
+    };
+    while (!stepEach(std::make_integer_sequence<int, N>())) {
+    }
+    std::copy_n(group, N, particles);
+    return stopped;
+}
+
+// The index of an earlier particle that starts exactly like `i`, or -1.
+// Without dispersion and divergence all five start alike.
+int earlierTwin(const Particle *particles, int i)
+{
+    for (int j = 0; j < i; ++j)
+        if (particles[j].vx == particles[i].vx && particles[j].vy == particles[i].vy)
+            return j;
+    return -1;
 }
 
 } // namespace
@@ -83,8 +130,48 @@ void runParticle(int particle, const BeamSettings &settings, const FieldPicture 
 void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
              std::size_t stepLimit)
 {
-    for (int particle = 1; particle <= kParticleCount; ++particle)
-        runParticle(particle, settings, picture, stepLimit, run[particle - 1]);
+    const Course course{picture, settings.field, settings.target, stepLimit};
+    Particle launched[kParticleCount];
+    int twinOf[kParticleCount];
+    Particle running[kParticleCount];
+    int runningCount = 0;
+    for (int i = 0; i < kParticleCount; ++i) {
+        launched[i] = launch(i + 1, settings, run[i]);
+        twinOf[i] = earlierTwin(launched, i);
+        if (twinOf[i] < 0)
+            running[runningCount++] = launched[i];
+    }
+
+    while (runningCount > 0) {
+        int stopped = 0;
+        switch (runningCount) {
+        case 5:
+            stopped = advanceTogether<5>(running, course);
+            break;
+        case 4:
+            stopped = advanceTogether<4>(running, course);
+            break;
+        case 3:
+            stopped = advanceTogether<3>(running, course);
+            break;
+        case 2:
+            stopped = advanceTogether<2>(running, course);
+            break;
+        default:
+            stopped = advanceTogether<1>(running, course);
+            break;
+        }
+        running[stopped] = running[--runningCount];
+    }
+
+    // The integration is deterministic: particles that start alike travel
+    // alike, so a twin's path is copied rather than computed again.
+    for (int i = 0; i < kParticleCount; ++i) {
+        if (twinOf[i] >= 0) {
+            run[i].points = run[twinOf[i]].points;
+            run[i].stop = run[twinOf[i]].stop;
+        }
+    }
 }
 
 BeamRun RunBeam(const BeamSettings &settings, const FieldPicture &picture, std::size_t stepLimit)
