@@ -1,8 +1,7 @@
-# Shared by scripts/run and scripts/test: Debian packages and the build.
+# Shared by scripts/run and scripts/test: Debian packages and the builds.
 # shellcheck shell=bash
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev)
 
@@ -28,12 +27,13 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Configures (once) and builds the given targets, or everything.
-build() {
-    if [[ ! -f $BUILD_DIR/CMakeCache.txt ]]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# configure_and_build DIR [CMAKE OPTIONS...]
+# Configures DIR (once) and builds everything in it.
+configure_and_build() {
+    local dir=$1
+    shift
+    if [[ ! -f $dir/CMakeCache.txt ]]; then
+        cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     fi
-    local targets=()
-    for target in "$@"; do targets+=(--target "$target"); done
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+    cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -40,6 +40,9 @@ int main(int argc, char **argv)
     std::ofstream out(output, std::ios::binary);
     out << "// Generated from " << argv[1] << " by embed_file; do not edit.\n"
         << "#include <cstdint>\n#include <span>\n\n"
+        // Standard C++ only promises 65,536 characters in a literal; GCC and
+        // clang take any length, and say so under -Wpedantic.
+        << "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
         << "namespace " << nameSpace << " {\n\n"
         << "namespace {\n"
         // String literals compile far faster than a brace list of numbers.
