@@ -1,0 +1,120 @@
+#include "info_figure.h"
+
+#include "beam_controls.h"
+#include "beam_run.h"
+#include "builtin_field.h"
+#include "magnet_sectors.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
+
+namespace quorastel {
+
+namespace {
+
+const QColor kSectorFill(184, 184, 184);
+const QColor kSectorOutline(77, 77, 77);
+const QColor kBeamBlue(0, 0, 255);
+
+// The "LINAC" label of the field picture, columns 22-86 and rows 421-437.
+const QRectF kLinacLabel(22, 421, 65, 17);
+
+// The start-up field with the widest velocity spread and no divergence.
+// The target is left out (an empty rectangle catches nothing), so the paths
+// run on downwards past the focus.
+BeamRun dispersedBeam()
+{
+    BeamSettings settings = SettingsFromControls(kFieldPositionStartup, kDispersionPositionMax, 0,
+                                                 kTargetPositionStartup);
+    settings.target = {};
+    return RunBeam(settings, BuiltinFieldPicture());
+}
+
+QPointF pixelCentre(PixelPoint point)
+{
+    return {point.x + 0.5, point.y + 0.5};
+}
+
+void drawSectors(QPainter &painter, const QTransform &toPage)
+{
+    painter.setPen(Qt::NoPen);
+    for (const MagnetSector &sector : kMagnetSectors) {
+        painter.setBrush(kSectorOutline);
+        painter.drawPath(toPage.map(sectorShape(sector)));
+        painter.setBrush(kSectorFill);
+        painter.drawPath(toPage.map(sectorShape(sector, kSectorOutlineWidth)));
+    }
+}
+
+void drawCentreMark(QPainter &painter, const QTransform &toPage)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBeamBlue);
+    painter.drawEllipse(toPage.map(kCentreMark), 2.5, 2.5);
+}
+
+// Each path as the program draws it, point by point; a step moves less than
+// a pixel, so repeated points are dropped.
+void drawPaths(QPainter &painter, const QTransform &toPage, const BeamRun &run)
+{
+    painter.setPen(QPen(kBeamBlue, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (const Trajectory &path : run) {
+        QPolygonF line;
+        for (std::size_t i = 0; i < path.points.size(); ++i)
+            if (i == 0 || path.points[i] != path.points[i - 1])
+                line << toPage.map(pixelCentre(path.points[i]));
+        painter.drawPolyline(line);
+    }
+}
+
+// An arrowhead on the straight beam line between the accelerator and the
+// first sector, pointing the way the electrons fly.
+void drawBeamArrow(QPainter &painter, const QTransform &toPage)
+{
+    const QPointF start = toPage.map(pixelCentre(kBeamStart));
+    const double firstSectorEdge = toPage.map(kMagnetSectors[2].corner).x();
+    const QPointF tip(start.x() + 0.3 * (firstSectorEdge - start.x()), start.y());
+    constexpr double length = 9;
+    constexpr double halfWidth = 3.5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBeamBlue);
+    painter.drawPolygon(
+        QPolygonF{tip, tip + QPointF(-length, -halfWidth), tip + QPointF(-length, halfWidth)});
+}
+
+// The label is set in a font of its own rather than scaled down with the
+// picture, which would leave it unreadable; it ends where the picture's
+// label ends, just left of the beam's start.
+void drawLinacLabel(QPainter &painter, const QTransform &toPage, const QFont &font)
+{
+    const QRectF label = toPage.mapRect(kLinacLabel);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(QStringLiteral("LINAC"));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(label.right() - ink.right(), label.center().y() - ink.center().y()),
+                     QStringLiteral("LINAC"));
+}
+
+} // namespace
+
+void drawMagnetFigure(QPainter &painter, const QRectF &magnetsBox, const QFont &labelFont)
+{
+    const QTransform toPage = fitMagnetsInto(magnetsBox);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawSectors(painter, toPage);
+    drawCentreMark(painter, toPage);
+    drawLinacLabel(painter, toPage, labelFont);
+    // The paths run on below the focus until they leave the figure at the
+    // level of the lowest sector's bottom.
+    const QRectF magnets = toPage.mapRect(magnetsBoundingRect());
+    painter.setClipRect(QRectF(0, magnets.top(), painter.device()->width(), magnets.height()));
+    drawPaths(painter, toPage, dispersedBeam());
+    drawBeamArrow(painter, toPage);
+    painter.restore();
+}
+
+} // namespace quorastel

@@ -1,0 +1,41 @@
+#pragma once
+
+// The German text of the info page, as the small subset of HTML that
+// QTextDocument reads: <p> for paragraphs, <b> for emphasis. A non-breaking
+// hyphen (U+2011) keeps "270°-" and "90°-" with the word that follows, a
+// narrow no-break space (U+202F) keeps a number with its unit, and soft
+// hyphens (&shy;) mark where long words may be divided.
+
+namespace quorastel::infotext {
+
+inline constexpr char kHeading[] = "DER 270°\u2011UMLENKMAGNET";
+
+inline constexpr char kLeftColumn[] =
+    "<p>Medizinische Linear&shy;beschleuniger für die Bestrahlung sind in der Regel horizontal "
+    "aufgebaut. Ihr Elektronen&shy;strahl muss deshalb um 90° zur Patienten&shy;liege hin "
+    "umgelenkt werden. Anschließend wird er entweder direkt zur Therapie genutzt oder auf ein "
+    "Target gelenkt, das meist aus Wolfram besteht. Dort entsteht sehr harte "
+    "Röntgen&shy;strahlung, die ebenfalls gegen Tumor&shy;gewebe eingesetzt wird.</p>"
+    "<p>Die Elektronen, die den Beschleuniger verlassen, sind allerdings nicht alle gleich "
+    "schnell: Ihre Energie weist eine gewisse Dispersion auf. Ein einfacher "
+    "90°\u2011Sektor&shy;magnet würde den Strahl daher stark aufweiten, denn Elektronen "
+    "unterschiedlicher Geschwindigkeit durchlaufen das Magnetfeld auf Kreisbahnen mit "
+    "unterschiedlichen Radien und verlassen es an verschiedenen Stellen und in verschiedenen "
+    "Richtungen.</p>"
+    "<p>Ein <b>270°\u2011Umlenk&shy;magnet</b> aus drei 90°\u2011Sektoren dagegen "
+    "<b>fokussiert</b> den Strahl, nachdem er die drei Felder durchlaufen hat, auf einen "
+    "einzigen Punkt – gleichgültig, ob die Elektronen unterschiedlich schnell sind oder das "
+    "einfallende Strahlen&shy;bündel divergent ist. Weil die Lage dieses Fokus nicht von der "
+    "Energie der Elektronen abhängt, nennt man eine solche Anordnung achromatisch.</p>";
+
+inline constexpr char kRightColumn[] =
+    "<p>Ein Target aus Metall, das man in diesen Fokus stellt, liefert harte "
+    "Röntgen&shy;bremsstrahlung. Da sich die Elektronen mit relativistischer Geschwindigkeit "
+    "bewegen, ist diese Strahlung stark nach vorn gebündelt, also in Richtung der "
+    "Patienten&shy;liege.</p>";
+
+inline constexpr char kFigureCaption[] =
+    "<p>Fokussierende und achromatische Wirkung des Sektormagneten, berechnet für fünf "
+    "Elektronen mit 8\u202F% Geschwindigkeits&shy;dispersion:</p>";
+
+} // namespace quorastel::infotext

@@ -1,0 +1,322 @@
+// Sets the info page: a heading, two columns of German text and a figure
+// of the bending magnet, and writes it as a 24-bit BMP.
+//
+//   make_info_picture OUTPUT.bmp
+//
+// The text is set in DejaVu Sans, loaded from the files of Debian's
+// fonts-dejavu-core package rather than looked up by name, and rendered
+// with fixed hinting and greyscale anti-aliasing under an empty fontconfig
+// configuration, so that the page does not depend on the fonts or the font
+// settings of the machine. It draws off screen and needs no display.
+
+#include "bmp_codec.h"
+#include "field_picture.h"
+#include "info_figure.h"
+#include "info_page_text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
+using namespace quorastel;
+
+namespace {
+
+constexpr int kPageWidth = 988;
+constexpr int kPageHeight = 577;
+
+const QString kFontDirectory = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+const QStringList kFontFiles{QStringLiteral("DejaVuSans.ttf"),
+                             QStringLiteral("DejaVuSans-Bold.ttf"),
+                             QStringLiteral("DejaVuSans-Oblique.ttf")};
+
+// The page's grid, in pixels.
+constexpr int kHeadingTop = 20;    // the capitals' top row
+constexpr int kHeadingBottom = 34; // and their bottom row
+constexpr QRect kRule(24, 55, 943, 2);
+constexpr int kTextTop = 88;     // top of the first line's tallest letters
+constexpr int kTextBottom = 557; // lowest row that text may reach
+constexpr QRect kLeftColumn(25, kTextTop, 446, kTextBottom - kTextTop);
+constexpr QRect kRightColumn(520, kTextTop, 446, kTextBottom - kTextTop);
+constexpr QRectF kFigureMagnets(630, 251, 272, 255);
+constexpr int kCaptionGap = 14; // white space between the caption and the figure
+
+constexpr int kHeadingPixelSize = 20; // capitals 15 pixels high
+constexpr int kBodyPixelSize = 14;
+constexpr int kCaptionPixelSize = 13;
+constexpr int kFigureLabelPixelSize = 12;
+constexpr double kLineHeight = 20;
+constexpr double kParagraphGap = 10;
+
+const QColor kRuleGrey(150, 150, 150);
+
+struct Fonts
+{
+    QFont heading;
+    QFont body;
+    QFont caption;
+    QFont figureLabel;
+};
+
+// Fontconfig applies the machine's and the user's settings (antialiasing,
+// for one) even to fonts loaded from a file. An empty configuration leaves
+// its built-in defaults, which are the same everywhere.
+bool isolateFromFontSettings(QTemporaryFile &config)
+{
+    constexpr char kEmptyConfig[] = "<?xml version=\"1.0\"?>\n"
+                                    "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                                    "<fontconfig/>\n";
+    if (!config.open() || config.write(kEmptyConfig) < 0 || !config.flush())
+        return false;
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config.fileName()));
+    return true;
+}
+
+// Loads the font files; returns nothing if one is missing or unreadable.
+std::optional<QString> loadFontFamily()
+{
+    QString family;
+    for (const QString &file : kFontFiles) {
+        const int id = QFontDatabase::addApplicationFont(kFontDirectory + file);
+        if (id < 0) {
+            std::fprintf(stderr, "cannot load the font %s (Debian package fonts-dejavu-core)\n",
+                         qPrintable(kFontDirectory + file));
+            return std::nullopt;
+        }
+        family = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    return family;
+}
+
+QFont pageFont(const QString &family, int pixelSize, QFont::Weight weight = QFont::Normal)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    // Vertical hinting keeps baselines and stems crisp while letters keep
+    // their designed widths; greyscale anti-aliasing, since the page is a
+    // picture that any screen shows.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setKerning(true);
+    return font;
+}
+
+Fonts makeFonts(const QString &family)
+{
+    Fonts fonts{pageFont(family, kHeadingPixelSize, QFont::Bold), pageFont(family, kBodyPixelSize),
+                pageFont(family, kCaptionPixelSize),
+                pageFont(family, kFigureLabelPixelSize, QFont::Bold)};
+    fonts.heading.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    fonts.caption.setItalic(true);
+    return fonts;
+}
+
+// Returns false if the heading's capitals do not fill their rows exactly.
+bool drawHeading(QPainter &painter, const QFont &font)
+{
+    const QString heading = QString::fromUtf8(infotext::kHeading);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(heading);
+    const int baseline = kHeadingBottom + 1;
+    if (baseline + qRound(ink.top()) != kHeadingTop) {
+        std::fprintf(stderr, "the heading's capitals start on row %d, not %d\n",
+                     baseline + qRound(ink.top()), kHeadingTop);
+        return false;
+    }
+    // Centred by its ink over the rule.
+    const double left = kRule.left() + (kRule.width() - ink.width()) / 2 - ink.left();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(qRound(left), baseline), heading);
+    return true;
+}
+
+// A column of ragged-right paragraphs on a fixed line pitch, placed by its
+// baselines so that both columns share one grid.
+class TextColumn
+{
+public:
+    TextColumn(const char *html, const QFont &font, int width)
+    {
+        m_document.setDocumentMargin(0);
+        m_document.setDefaultFont(font);
+        m_document.setTextWidth(width);
+        m_document.setHtml(QString::fromUtf8(html));
+
+        QTextCursor cursor(&m_document);
+        cursor.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setLineHeight(kLineHeight, QTextBlockFormat::FixedHeight);
+        format.setTopMargin(0);
+        format.setBottomMargin(kParagraphGap);
+        cursor.mergeBlockFormat(format);
+    }
+
+    QString plainText() const { return m_document.toPlainText(); }
+
+    double firstBaseline() const { return baseline(m_document.firstBlock(), 0); }
+
+    double lastBaseline() const
+    {
+        const QTextBlock last = m_document.lastBlock();
+        return baseline(last, last.layout()->lineCount() - 1);
+    }
+
+    // Draws the column from `topLeft`, moved to whole pixels so that the
+    // hinted baselines stay on pixel rows.
+    void draw(QPainter &painter, QPointF topLeft)
+    {
+        painter.save();
+        painter.translate(topLeft.toPoint());
+        m_document.drawContents(&painter);
+        painter.restore();
+    }
+
+private:
+    double baseline(const QTextBlock &block, int lineNumber) const
+    {
+        // Asking for the block's place lays the document out.
+        const double blockTop = m_document.documentLayout()->blockBoundingRect(block).top();
+        const QTextLine line = block.layout()->lineAt(lineNumber);
+        return blockTop + line.y() + line.ascent();
+    }
+
+    QTextDocument m_document;
+};
+
+// Without fallback fonts, a character that the font lacks would show as an
+// empty box: reports those of `text`. Bold and italic runs are checked
+// against the regular face, whose character set they share.
+bool hasAllGlyphs(const QString &text, const QFont &font)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    QString missing;
+    for (const QChar character : text)
+        if (character.isPrint() && !face.supportsCharacter(character) &&
+            !missing.contains(character))
+            missing += character;
+    if (!missing.isEmpty())
+        std::fprintf(stderr, "the font has no glyph for \"%s\"\n", qPrintable(missing));
+    return missing.isEmpty();
+}
+
+// How far the tallest lower-case letters reach above the baseline.
+double ascenderHeight(const QFont &font)
+{
+    return -QFontMetricsF(font).tightBoundingRect(QStringLiteral("l")).top();
+}
+
+// Returns false if a part of the page does not fit the space it has.
+bool drawPage(QPainter &painter, const Fonts &fonts)
+{
+    if (!drawHeading(painter, fonts.heading))
+        return false;
+    painter.fillRect(kRule, kRuleGrey);
+
+    // Both columns start with their tallest letters on the same row.
+    const double firstBaseline = kTextTop + ascenderHeight(fonts.body);
+    const double descent = QFontMetricsF(fonts.body).descent();
+
+    TextColumn left(infotext::kLeftColumn, fonts.body, kLeftColumn.width());
+    TextColumn right(infotext::kRightColumn, fonts.body, kRightColumn.width());
+    TextColumn caption(infotext::kFigureCaption, fonts.caption, kRightColumn.width());
+    if (!hasAllGlyphs(QString::fromUtf8(infotext::kHeading), fonts.heading) ||
+        !hasAllGlyphs(left.plainText() + right.plainText(), fonts.body) ||
+        !hasAllGlyphs(caption.plainText(), fonts.caption))
+        return false;
+
+    const double leftTop = firstBaseline - left.firstBaseline();
+    if (leftTop + left.lastBaseline() + descent > kTextBottom) {
+        std::fprintf(stderr, "the left column runs below row %d\n", kTextBottom);
+        return false;
+    }
+    left.draw(painter, QPointF(kLeftColumn.left(), leftTop));
+
+    const double rightTop = firstBaseline - right.firstBaseline();
+    right.draw(painter, QPointF(kRightColumn.left(), rightTop));
+
+    // The caption follows after half a line's extra space.
+    const double captionBaseline = rightTop + right.lastBaseline() + 1.5 * kLineHeight;
+    const double captionTop = captionBaseline - caption.firstBaseline();
+    const double captionBottom =
+        captionTop + caption.lastBaseline() + QFontMetricsF(fonts.caption).descent();
+    if (captionBottom + kCaptionGap > kFigureMagnets.top()) {
+        std::fprintf(stderr, "the caption runs into the figure at row %d\n",
+                     int(kFigureMagnets.top()));
+        return false;
+    }
+    caption.draw(painter, QPointF(kRightColumn.left(), captionTop));
+
+    drawMagnetFigure(painter, kFigureMagnets, fonts.figureLabel);
+    return true;
+}
+
+FieldPicture toFieldPicture(const QImage &image)
+{
+    FieldPicture picture(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            picture.setPixel(x, y, rgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+        }
+    return picture;
+}
+
+bool writeFile(const char *path, const std::vector<std::uint8_t> &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return bool(out);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
+        return 2;
+    }
+    const char *const outputPath = argv[1];
+    QTemporaryFile fontconfigFile;
+    if (!isolateFromFontSettings(fontconfigFile)) {
+        std::fprintf(stderr, "make_info_picture: cannot write a temporary file\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    const std::optional<QString> family = loadFontFamily();
+    if (!family)
+        return 1;
+
+    QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const bool fits = drawPage(painter, makeFonts(*family));
+    painter.end();
+    if (!fits)
+        return 1;
+
+    if (!writeFile(outputPath, EncodeBmp(toFieldPicture(page)))) {
+        std::fprintf(stderr, "make_info_picture: cannot write %s\n", outputPath);
+        return 1;
+    }
+    return 0;
+}
