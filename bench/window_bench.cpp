@@ -1,0 +1,238 @@
+// How quickly the window answers: the time from a slider's new position to
+// its paths being painted, and the time from starting the program to its
+// first painted window.
+//
+//   window_bench              latency per slider position, on Qt's off-screen
+//                             platform unless QT_QPA_PLATFORM says otherwise
+//   window_bench --startup PROGRAM [RUNS]
+//                             starts PROGRAM (the real quorastel) RUNS times on
+//                             the X server of $DISPLAY and reports the time until
+//                             its window's pixels are on the screen, and its
+//                             resident memory then; run it with
+//                             QT_QPA_PLATFORM=xcb, e.g. under xvfb-run
+//
+// Latency: the window is shown at its full designed size; each event is
+// ScrollBar1->setValue(position), timed until it returns, which is when the
+// run has been made and its paths painted and flushed (the run repaints
+// synchronously). Pending events are handled between two positions, untimed.
+//
+// Start-up: the time runs from just before the program is started until two
+// pixels of the window read back from the X server have their painted
+// colours: the slider panel and the magnets' fill. Nothing in the program
+// helps; it is watched from outside, by polling the screen.
+
+#include "Unit1.h"
+#include "beam_controls.h"
+#include "builtin_field.h"
+#include "translations.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QThread>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+using namespace quorastel;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+struct Summary
+{
+    double median = 0;
+    double p95 = 0;
+    double worst = 0;
+    double mean = 0;
+};
+
+Summary Summarise(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    Summary summary;
+    const auto at = [&](double fraction) {
+        return times[static_cast<std::size_t>(fraction * double(times.size() - 1) + 0.5)];
+    };
+    summary.median = at(0.5);
+    summary.p95 = at(0.95);
+    summary.worst = times.back();
+    for (double time : times)
+        summary.mean += time;
+    summary.mean /= double(times.size());
+    return summary;
+}
+
+void Print(const char *what, const Summary &summary)
+{
+    std::printf("  %-34s median %.3f ms  p95 %.3f ms  worst %.3f ms  mean %.3f ms\n", what,
+                summary.median, summary.p95, summary.worst, summary.mean);
+}
+
+// One series of field strength positions, with the other sliders where they
+// are: per event, and for comparison the beam runs alone with the same
+// settings.
+void MeasureSeries(TForm1 &form, int first, int last)
+{
+    // Start next to the series, so that its first position is a change too.
+    form.ScrollBar1->setValue(first - 1);
+    QCoreApplication::processEvents();
+
+    std::vector<double> events;
+    for (int position = first; position <= last; ++position) {
+        QCoreApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        form.ScrollBar1->setValue(position);
+        events.push_back(Milliseconds(Clock::now() - start));
+    }
+
+    std::vector<double> runs;
+    BeamRun run;
+    for (int position = first; position <= last; ++position) {
+        const BeamSettings settings = SettingsFromControls(
+            position, form.ScrollBar2->value(), form.ScrollBar4->value(), form.ScrollBar3->value());
+        const Clock::time_point start = Clock::now();
+        RunBeam(settings, BuiltinFieldPicture(), run);
+        runs.push_back(Milliseconds(Clock::now() - start));
+    }
+
+    std::printf("ScrollBar1 %d..%d (B = %.3f .. %.3f), b = %.3f, c = %.3f, %d events:\n", first,
+                last, SliderValue(first), SliderValue(last), SliderValue(form.ScrollBar2->value()),
+                SliderValue(form.ScrollBar4->value()), last - first + 1);
+    Print("new position to painted paths", Summarise(events));
+    Print("of which the beam run alone", Summarise(runs));
+}
+
+int Latency(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    InstallGermanTranslations(application);
+    TForm1 form;
+    form.show();
+    while (!form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (int i = 0; i < 20; ++i)
+        form.Button1->click();
+    QCoreApplication::processEvents();
+
+    std::printf("platform %s, window %dx%d, device pixel ratio %.1f\n",
+                qPrintable(QGuiApplication::platformName()), form.width(), form.height(),
+                form.devicePixelRatio());
+    // Around the start-up field, and strong fields, where the paths wander
+    // through the sectors and are longest.
+    MeasureSeries(form, 1761, 2260);
+    MeasureSeries(form, 3101, 3600);
+    // Five distinct paths: the widest dispersion and divergence.
+    form.ScrollBar2->setValue(kDispersionPositionMax);
+    form.ScrollBar4->setValue(kDivergencePositionMax);
+    MeasureSeries(form, 1761, 2260);
+    MeasureSeries(form, 3101, 3600);
+    return 0;
+}
+
+long ResidentKilobytes(qint64 pid, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+int Startup(int argc, char *argv[], const QString &program, int runs)
+{
+    QApplication application(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "--startup watches an X server: run with QT_QPA_PLATFORM=xcb\n");
+        return 2;
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    // Without a window manager the window opens at its designed place,
+    // (175, 150); these are two of its pixels in window coordinates: the
+    // slider panel and the magnets' grey fill (picture point (300, 150)).
+    const QPoint origin(175, 150);
+    const QPoint panel = origin + QPoint(936, 28);
+    const QPoint magnet = origin + QPoint(308, 158);
+    const auto pixel = [&](QPoint at) {
+        return screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    const auto painted = [&] {
+        return pixel(panel) == QColor(60, 60, 60) && pixel(magnet) == QColor(184, 184, 184);
+    };
+
+    std::vector<double> times;
+    long resident = 0;
+    long peak = 0;
+    for (int i = 0; i < runs; ++i) {
+        if (painted()) {
+            std::fprintf(stderr, "the screen already shows the window\n");
+            return 1;
+        }
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const Clock::time_point start = Clock::now();
+        process.start(program, {});
+        if (!process.waitForStarted()) {
+            std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
+            return 1;
+        }
+        // Poll every quarter of a millisecond, leaving the processor to the
+        // program and the X server in between.
+        while (!painted()) {
+            if (Clock::now() - start > std::chrono::seconds(10)) {
+                std::fprintf(stderr, "no window at (175, 150) after 10 s\n");
+                return 1;
+            }
+            QThread::usleep(250);
+        }
+        times.push_back(Milliseconds(Clock::now() - start));
+        QThread::msleep(500);
+        resident = std::max(resident, ResidentKilobytes(process.processId(), "VmRSS"));
+        peak = std::max(peak, ResidentKilobytes(process.processId(), "VmHWM"));
+        process.terminate();
+        process.waitForFinished();
+        while (painted())
+            QThread::msleep(10);
+    }
+    std::printf("%s started %d times on %s:\n", qPrintable(program), runs,
+                qPrintable(qEnvironmentVariable("DISPLAY")));
+    Print("start to first painted window", Summarise(times));
+    std::printf("  resident memory 0.5 s after the first paint: %.1f MB (peak %.1f MB)\n",
+                double(resident) / 1024, double(peak) / 1024);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && std::string_view(argv[1]) == "--startup") {
+        const QString program = QString::fromLocal8Bit(argv[2]);
+        const int runs = argc >= 4 ? std::atoi(argv[3]) : 20;
+        int qtArgc = 1;
+        return Startup(qtArgc, argv, program, std::max(runs, 1));
+    }
+    return Latency(argc, argv);
+}

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The real program on a virtual X server, driven by the mouse like a user:
+# Start draws the beam's paths over the picture, dragging the field
+# strength's thumb moves them, and Ende ends the program with status 0.
+#
+#   window_e2e.sh PATH/TO/quorastel
+#
+# Needs xvfb-run, xdotool and ImageMagick (import, convert, compare);
+# exits with 77 (skipped) where one is missing.
+set -euo pipefail
+
+program=${1:?usage: window_e2e.sh PATH/TO/quorastel}
+
+for tool in xvfb-run xdotool import convert compare; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+# Start a virtual X server and run the rest of this script on it.
+if [[ -z ${QUORASTEL_E2E_ON_XVFB:-} ]]; then
+    export QUORASTEL_E2E_ON_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$work # private to this run, as Qt wants it
+
+failures=0
+checks=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The screen as an 8-bit PNG (without -depth 8 ImageMagick writes 16 bits).
+shot() { import -window root -depth 8 "$work/$1.png"; }
+
+# The colour of the screen shot's pixel at window point (x, y), as #RRGGBB.
+colour() {
+    convert "$work/$1.png" -crop "1x1+$((WX + $2))+$((WY + $3))" -depth 8 txt:- |
+        awk 'NR == 2 { print $3 }'
+}
+
+expect() { # SHOT X Y COLOUR WHAT
+    checks=$((checks + 1))
+    local got
+    got=$(colour "$1" "$2" "$3")
+    [[ $got == "$4" ]] || fail "$5: window pixel ($2, $3) is $got, not $4"
+}
+
+# Waits until the window's pixel (x, y) has the colour; leaves the shot.
+wait_for() { # SHOT X Y COLOUR
+    local tries
+    for tries in $(seq 50); do
+        shot "$1"
+        [[ $(colour "$1" "$2" "$3") == "$4" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The colours of the paths, the picture's background, the panels, the
+# window and the target.
+BLUE='#0000FF' WHITE='#FFFFFF' PANEL='#3C3C3C' BACKGROUND='#414141' TARGET='#408080'
+
+"$program" &
+pid=$!
+
+# Where the window is: no window manager on this server maximises it, so it
+# keeps its designed size, but its place is not assumed.
+wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+WX=$X WY=$Y
+echo "window $wid at $WX,$WY, ${WIDTH}x$HEIGHT"
+[[ $WIDTH -ge 1001 && $HEIGHT -ge 665 ]] || fail "window ${WIDTH}x$HEIGHT cannot hold its layout"
+
+# Picture coordinates are window coordinates less 8.
+wait_for start 936 28 "$PANEL" || fail "the window was not painted"
+expect start 936 28 "$PANEL" "slider panel"
+expect start 28 624 "$PANEL" "button panel"
+expect start 1050 700 "$BACKGROUND" "window"
+expect start 250 505 "$TARGET" "target"
+expect start 308 436 "$WHITE" "no path before Start"
+
+# Start: the button's centre.
+xdotool mousemove $((WX + 8 + 680 + 41)) $((WY + 584 + 24 + 12)) click 1
+wait_for run 308 436 "$BLUE" || fail "Start drew no path"
+# All five particles leave the accelerator along picture row 428 ...
+for x in 100 150 200 250 300 350 400 450; do
+    expect run $((x + 8)) 436 "$BLUE" "path along row 428"
+done
+# ... and, bent through the three sectors, end in the target at (286, 493).
+for y in 300 350 400 450 493; do
+    expect run 294 $((y + 8)) "$BLUE" "path down to the target"
+done
+expect run 250 505 "$TARGET" "target under the path"
+expect run 936 28 "$PANEL" "slider panel after Start"
+
+# Find the field strength's thumb on its scroll bar (window 752,72, 233 x 12):
+# the longest run of pixels along its middle row that differ from the
+# track's most common colour, between the arrow buttons.
+convert "$work/run.png" -crop "209x1+$((WX + 752 + 12))+$((WY + 72 + 6))" -depth 8 txt:- |
+    awk 'NR > 1 { print $3 }' >"$work/track.txt"
+groove=$(sort "$work/track.txt" | uniq -c | sort -rn | awk 'NR == 1 { print $2 }')
+read -r thumbStart thumbEnd < <(awk -v groove="$groove" '
+    $1 != groove { if (start < 0) start = NR; if (NR - start > best) { best = NR - start; from = start; to = NR } }
+    $1 == groove { start = -1 }
+    BEGIN { start = -1; best = -1 }
+    END { print from - 1, to - 1 }' "$work/track.txt")
+thumbX=$((WX + 752 + 12 + (thumbStart + thumbEnd) / 2))
+thumbY=$((WY + 72 + 6))
+echo "thumb at track pixels $thumbStart..$thumbEnd"
+
+# Drag it to the right by real button and motion events.
+crop="720x570+$((WX + 8))+$((WY + 8))"
+convert "$work/run.png" -crop "$crop" +repage "$work/before.png"
+xdotool mousemove "$thumbX" "$thumbY" mousedown 1
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove_relative -- 2 0
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+shot dragged
+convert "$work/dragged.png" -crop "$crop" +repage "$work/after.png"
+checks=$((checks + 1))
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[[ $changed =~ ^[0-9]+$ && $changed -gt 100 ]] ||
+    fail "dragging the field strength's thumb did not move the paths ($changed pixels changed)"
+expect dragged 308 436 "$BLUE" "straight start of the moved paths"
+echo "dragging changed $changed pixels of the picture"
+
+# Ende: the program ends with status 0.
+xdotool mousemove $((WX + 8 + 776 + 41)) $((WY + 584 + 24 + 12)) click 1
+status=
+for tries in $(seq 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        break
+    fi
+    sleep 0.1
+done
+checks=$((checks + 1))
+if [[ -z $status ]]; then
+    fail "Ende did not end the program"
+elif [[ $status -ne 0 ]]; then
+    fail "the program ended with status $status"
+fi
+pid=
+
+echo "$((checks - failures)) passed, $failures failed"
+[[ $failures -eq 0 ]]

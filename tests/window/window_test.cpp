@@ -1,0 +1,720 @@
+// The main window: its layout, its start-up state, the runs that the controls
+// raise, the read-out, and what it draws.
+
+#include "Unit1.h"
+#include "beam_controls.h"
+#include "builtin_field.h"
+#include "scene_painter.h"
+#include "translations.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace quorastel;
+
+namespace {
+
+const QColor kBlue{0, 0, 255};
+const QColor kWindowColour{65, 65, 65};
+const QColor kPanelColour{60, 60, 60};
+
+// A slider's design: orientation, range, position and steps.
+struct SliderDesign
+{
+    Qt::Orientation orientation = Qt::Horizontal;
+    int minimum = 0;
+    int maximum = 0;
+    int position = 0;
+    int smallChange = 0;
+    int largeChange = 0;
+};
+
+// The window, shown at its designed size and ready for input.
+std::unique_ptr<TForm1> ShowForm(const QLocale &locale = QLocale::system())
+{
+    auto form = std::make_unique<TForm1>(locale);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the window was not exposed");
+    return form;
+}
+
+QImage Grab(QWidget &widget)
+{
+    return widget.grab().toImage();
+}
+
+QColor PixelAt(const QImage &image, QPoint windowPoint)
+{
+    return image.pixelColor(windowPoint);
+}
+
+// Window coordinates of a picture point.
+QPoint InWindow(QPoint picturePoint)
+{
+    return picturePoint + QPoint(kPictureOffset, kPictureOffset);
+}
+
+// Where the style draws a scroll bar's thumb, in the scroll bar's coordinates.
+QRect ThumbRect(const QScrollBar *bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
+// The last point at which the central particle stopped, in picture coordinates.
+QPoint CentralPathEnd(const TForm1 &form)
+{
+    return form.PaintBox1->paths()[2].back();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SliderDesign)
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void layout_data();
+    void layout();
+    void window();
+    void stacking();
+    void startUp();
+
+    void oneRunPerNewPosition_data();
+    void oneRunPerNewPosition();
+    void oneRunPerTrackedPositionWhileDragging_data();
+    void oneRunPerTrackedPositionWhileDragging();
+    void keysMoveSliders();
+
+    void readOut_data();
+    void readOut();
+    void targetMovesBeforeRun();
+    void runReadsTheControls();
+
+    void startDrawsThePath();
+    void startTwiceDrawsTheSame();
+    void polylinesDrawTheSamePixelsAsEveryStep();
+    void tabOrder();
+    void infoPage();
+    void endeClosesTheWindow();
+    void qtTextsAreGerman();
+
+    void highDensityScreen();
+};
+
+void WindowTest::initTestCase()
+{
+    QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
+}
+
+void WindowTest::layout_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry"); // an empty size: sized to its text
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("fill"); // invalid: not filled
+    QTest::addColumn<QColor>("text"); // invalid: not checked
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<SliderDesign>("slider"); // a zero range: not a slider
+
+    const QColor none;
+    const SliderDesign noSlider;
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    // clang-format off
+    QTest::newRow("Image1") << "Form1" << QRect(8, 8, 720, 570) << "" << none << none << 11 << false << noSlider;
+    QTest::newRow("PaintBox1") << "Form1" << QRect(8, 8, 720, 570) << "" << none << none << 11 << false << noSlider;
+    QTest::newRow("Shape1") << "Form1" << QRect(246, 500, 97, 12) << "" << none << none << 11 << false << noSlider;
+    QTest::newRow("Label5") << "Form1" << QRect(28, 448, 0, 0) << "monoenergetisch" << white << black << 13 << false << noSlider;
+    QTest::newRow("Panel1") << "Form1" << QRect(736, 8, 265, 569) << "" << kPanelColour << none << 11 << false << noSlider;
+    QTest::newRow("Label1") << "Panel1" << QRect(16, 40, 92, 16) << "Magnetfeld B" << none << white << 13 << true << noSlider;
+    QTest::newRow("Label2") << "Panel1" << QRect(16, 104, 220, 16) << "Dispersion der Geschwindigkeit" << none << white << 13 << true << noSlider;
+    QTest::newRow("Label3") << "Panel1" << QRect(16, 168, 217, 16) << "Divergenz des Strahlenbündels" << none << white << 13 << true << noSlider;
+    QTest::newRow("Label4") << "Panel1" << QRect(16, 248, 145, 16) << "Position des Targets" << none << white << 13 << true << noSlider;
+    QTest::newRow("ScrollBar1") << "Panel1" << QRect(16, 64, 233, 12) << "" << none << none << 11 << false << SliderDesign{Qt::Horizontal, 0, 3600, 2011, 1, 10};
+    QTest::newRow("ScrollBar2") << "Panel1" << QRect(16, 128, 233, 12) << "" << none << none << 11 << false << SliderDesign{Qt::Horizontal, 0, 240, 0, 3, 3};
+    QTest::newRow("ScrollBar4") << "Panel1" << QRect(16, 192, 233, 12) << "" << none << none << 11 << false << SliderDesign{Qt::Horizontal, 0, 200, 0, 1, 1};
+    QTest::newRow("ScrollBar3") << "Panel1" << QRect(40, 272, 12, 265) << "" << none << none << 11 << false << SliderDesign{Qt::Vertical, 255, 560, 500, 1, 1};
+    QTest::newRow("Panel2") << "Form1" << QRect(8, 584, 993, 81) << "" << kPanelColour << black << 13 << true << noSlider;
+    QTest::newRow("Button1") << "Panel2" << QRect(680, 24, 83, 25) << "Start" << none << none << 13 << true << noSlider;
+    QTest::newRow("Button3") << "Panel2" << QRect(776, 24, 83, 25) << "Ende" << none << none << 13 << true << noSlider;
+    QTest::newRow("Button2") << "Panel2" << QRect(872, 24, 83, 25) << "Info" << none << none << 13 << true << noSlider;
+    QTest::newRow("Panel3") << "Form1" << QRect(8, 8, 993, 657) << "" << kPanelColour << none << 11 << false << noSlider;
+    QTest::newRow("Image2") << "Panel3" << QRect(3, 16, 988, 577) << "" << none << none << 11 << false << noSlider;
+    QTest::newRow("Button4") << "Panel3" << QRect(456, 616, 83, 25) << "Zurück" << none << none << 13 << true << noSlider;
+    // clang-format on
+}
+
+void WindowTest::layout()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, text);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, bold);
+    QFETCH(SliderDesign, slider);
+
+    TForm1 form;
+    auto *control = form.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (geometry.size().isEmpty())
+        QCOMPARE(control->size(), control->sizeHint());
+    else
+        QCOMPARE(control->size(), geometry.size());
+
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+    else if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), caption);
+    else
+        QVERIFY(caption.isEmpty());
+
+    if (fill.isValid()) {
+        QCOMPARE(control->palette().color(control->backgroundRole()), fill);
+        QCOMPARE(control->grab().toImage().pixelColor(3, 1), fill);
+    }
+    if (text.isValid())
+        QCOMPARE(control->palette().color(control->foregroundRole()), text);
+
+    // The designed face is asked for first; whichever face stands in for it
+    // keeps the pixel height.
+    QCOMPARE(control->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(control->font().pixelSize(), fontPixels);
+    QCOMPARE(control->font().bold(), bold);
+
+    if (auto *frame = qobject_cast<QFrame *>(control); frame && !qobject_cast<QLabel *>(control)) {
+        QCOMPARE(frame->frameShape(), QFrame::Panel);
+        QCOMPARE(frame->frameShadow(), QFrame::Raised);
+        QCOMPARE(frame->lineWidth(), 1);
+    }
+
+    auto *bar = qobject_cast<QScrollBar *>(control);
+    QCOMPARE(bar != nullptr, slider.maximum > slider.minimum);
+    if (bar) {
+        QCOMPARE(bar->orientation(), slider.orientation);
+        QCOMPARE(bar->minimum(), slider.minimum);
+        QCOMPARE(bar->maximum(), slider.maximum);
+        QCOMPARE(bar->value(), slider.position);
+        QCOMPARE(bar->singleStep(), slider.smallChange);
+        QCOMPARE(bar->pageStep(), slider.largeChange);
+        QCOMPARE(bar->invertedAppearance(), false);
+        QVERIFY(bar->hasTracking());
+        QCOMPARE(bar->focusPolicy(), Qt::StrongFocus);
+    }
+}
+
+void WindowTest::window()
+{
+    TForm1 form;
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorastel"));
+    QCOMPARE(form.palette().color(QPalette::Window), kWindowColour);
+    QCOMPARE(form.font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().pixelSize(), 11);
+    QVERIFY(!form.font().bold());
+    QCOMPARE(form.pos(), QPoint(175, 150));
+    QCOMPARE(form.size(), QSize(1097, 797));
+    QVERIFY(!form.findChild<QMenuBar *>());
+
+    // The layout stays in the top-left corner of a larger window; the rest
+    // is the window's colour.
+    form.resize(1400, 1000);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.Panel2->geometry(), QRect(8, 584, 993, 81));
+    const QImage image = Grab(form);
+    QCOMPARE(PixelAt(image, {1300, 900}), kWindowColour);
+    QCOMPARE(PixelAt(image, {1050, 700}), kWindowColour);
+}
+
+void WindowTest::stacking()
+{
+    TForm1 form;
+    QStringList order;
+    for (QObject *child : form.children())
+        if (child->isWidgetType())
+            order << child->objectName();
+    // Later ones lie over earlier ones: the paths over the target and the
+    // read-out, the panels over all of them, the info page on top.
+    QCOMPARE(order, QStringList(
+                        {"Image1", "Shape1", "Label5", "PaintBox1", "Panel1", "Panel2", "Panel3"}));
+    // The drawing surface lets the mouse through.
+    QVERIFY(form.PaintBox1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(form.childAt(InWindow({300, 300})), form.Image1);
+    QCOMPARE(form.childAt(QPoint(250, 505)), form.Shape1);
+    // The picture is opaque, so nothing is painted under it.
+    QVERIFY(form.Image1->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCOMPARE(form.Image1->image().format(), QImage::Format_RGB32);
+}
+
+void WindowTest::startUp()
+{
+    auto form = ShowForm();
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(form->Label5->text(), QStringLiteral("monoenergetisch"));
+    QCOMPARE(form->Shape1->y(), 500);
+    QVERIFY(!form->Panel3->isVisible());
+    QVERIFY(!form->PaintBox1->hasPaths());
+    QCOMPARE(runs.count(), 0);
+
+    // The picture shows unchanged: white where the paths would run.
+    const QImage image = Grab(*form);
+    const FieldPicture &picture = BuiltinFieldPicture();
+    for (int x = 110; x < 470; ++x)
+        QCOMPARE(PixelAt(image, InWindow({x, 428})), QColor(Qt::white));
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7) {
+            const QPoint at = InWindow({x, y});
+            if (form->Shape1->geometry().contains(at) || form->Label5->geometry().contains(at))
+                continue;
+            const Colour colour = picture.pixel(x, y);
+            QCOMPARE(PixelAt(image, at), QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+        }
+}
+
+void WindowTest::oneRunPerNewPosition_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::newRow("ScrollBar1") << "ScrollBar1";
+    QTest::newRow("ScrollBar2") << "ScrollBar2";
+    QTest::newRow("ScrollBar3") << "ScrollBar3";
+    QTest::newRow("ScrollBar4") << "ScrollBar4";
+}
+
+void WindowTest::oneRunPerNewPosition()
+{
+    QFETCH(QString, slider);
+    auto form = ShowForm();
+    auto *bar = form->findChild<QScrollBar *>(slider);
+    QVERIFY(bar);
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+
+    bar->setValue(bar->value() == bar->minimum() ? bar->minimum() + 1 : bar->minimum());
+    QCOMPARE(runs.count(), 1);
+    bar->setValue(bar->value());
+    QCOMPARE(runs.count(), 1);
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(runs.count(), 2);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(runs.count(), 3);
+
+    // A further press at an end of the range moves nothing and runs nothing.
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(runs.count(), 4);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(runs.count(), 4);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(runs.count(), 5);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(runs.count(), 5);
+
+    // So do real clicks on the arrow at the end of the range.
+    const QPoint lowArrow = bar->orientation() == Qt::Horizontal ? QPoint(3, bar->height() / 2)
+                                                                 : QPoint(bar->width() / 2, 3);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, lowArrow);
+    QCOMPARE(bar->value(), bar->minimum());
+    QCOMPARE(runs.count(), 5);
+}
+
+void WindowTest::oneRunPerTrackedPositionWhileDragging_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::newRow("ScrollBar1") << "ScrollBar1";
+    QTest::newRow("ScrollBar3") << "ScrollBar3";
+}
+
+void WindowTest::oneRunPerTrackedPositionWhileDragging()
+{
+    QFETCH(QString, slider);
+    auto form = ShowForm();
+    auto *bar = form->findChild<QScrollBar *>(slider);
+    QVERIFY(bar);
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    QSignalSpy positions(bar, &QScrollBar::valueChanged);
+
+    const QPoint step = bar->orientation() == Qt::Horizontal ? QPoint(4, 0) : QPoint(0, 4);
+    QPoint at = ThumbRect(bar).center();
+    const int start = bar->value();
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    QVERIFY(bar->isSliderDown());
+    QCOMPARE(runs.count(), 0);
+    for (int move = 0; move < 6; ++move) {
+        at += step;
+        QTest::mouseMove(bar, at);
+    }
+    const int tracked = int(positions.count());
+    QVERIFY2(tracked >= 5, qPrintable(QStringLiteral("%1 positions tracked").arg(tracked)));
+    QVERIFY(bar->value() > start);
+    QCOMPARE(runs.count(), tracked);
+    // Releasing the thumb where it is raises no further run.
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    QVERIFY(!bar->isSliderDown());
+    QCOMPARE(positions.count(), tracked);
+    QCOMPARE(runs.count(), tracked);
+}
+
+void WindowTest::keysMoveSliders()
+{
+    auto form = ShowForm();
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    QScrollBar *bar = form->ScrollBar1;
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->value(), 2012);
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), 2022);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(bar->value(), 2021);
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(bar->value(), 3600);
+    QCOMPARE(runs.count(), 4);
+    QTest::keyClick(bar, Qt::Key_End);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(runs.count(), 4);
+    QTest::keyClick(bar, Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(runs.count(), 5);
+    QTest::keyClick(bar, Qt::Key_Down);
+    QCOMPARE(bar->value(), 1);
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(bar, Qt::Key_PageUp);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(runs.count(), 7);
+
+    // The target slider's keys move the target down and up.
+    QTest::keyClick(form->ScrollBar3, Qt::Key_Down);
+    QCOMPARE(form->Shape1->y(), 501);
+    QTest::keyClick(form->ScrollBar3, Qt::Key_Right);
+    QCOMPARE(form->Shape1->y(), 502);
+    QTest::keyClick(form->ScrollBar3, Qt::Key_Up);
+    QTest::keyClick(form->ScrollBar3, Qt::Key_Left);
+    QCOMPARE(form->Shape1->y(), 500);
+    QTest::keyClick(form->ScrollBar3, Qt::Key_PageDown);
+    QCOMPARE(form->Shape1->y(), 501);
+    QTest::keyClick(form->ScrollBar3, Qt::Key_PageUp);
+    QCOMPARE(form->Shape1->y(), 500);
+}
+
+void WindowTest::readOut_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de 0") << german << 0 << "monoenergetisch";
+    QTest::newRow("de 1") << german << 1 << "Geschwindigkeitsdispersion: 0,0 %";
+    QTest::newRow("de 3") << german << 3 << "Geschwindigkeitsdispersion: 0,1 %";
+    QTest::newRow("de 240") << german << 240 << "Geschwindigkeitsdispersion: 8,0 %";
+    QTest::newRow("en 0") << english << 0 << "monoenergetisch";
+    QTest::newRow("en 1") << english << 1 << "Geschwindigkeitsdispersion: 0.0 %";
+    QTest::newRow("en 3") << english << 3 << "Geschwindigkeitsdispersion: 0.1 %";
+    QTest::newRow("en 240") << english << 240 << "Geschwindigkeitsdispersion: 8.0 %";
+}
+
+void WindowTest::readOut()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+
+    QCOMPARE(TForm1::DispersionText(position, locale), text);
+
+    auto form = ShowForm(locale);
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    // Elsewhere first, so that the position is a change even if it is 0.
+    form->ScrollBar2->setValue(position == 120 ? 60 : 120);
+    form->ScrollBar2->setValue(position);
+    QCOMPARE(runs.count(), 2);
+    QCOMPARE(form->Label5->text(), text);
+    QCOMPARE(form->Label5->pos(), QPoint(28, 448));
+    QCOMPARE(form->Label5->size(), form->Label5->sizeHint());
+
+    // The other sliders leave the read-out alone.
+    form->ScrollBar1->setValue(2000);
+    form->ScrollBar4->setValue(100);
+    form->ScrollBar3->setValue(400);
+    QCOMPARE(form->Label5->text(), text);
+}
+
+void WindowTest::targetMovesBeforeRun()
+{
+    auto form = ShowForm();
+    QList<int> targetTopAtRun;
+    connect(form.get(), &TForm1::beamRun, this, [&] { targetTopAtRun << form->Shape1->y(); });
+
+    form->ScrollBar3->setValue(400);
+    QCOMPARE(targetTopAtRun, QList<int>({400}));
+    QCOMPARE(form->Shape1->geometry(), QRect(246, 400, 97, 12));
+    // The beam comes down column 286 and stops one row inside the moved
+    // target's top border.
+    QCOMPARE(CentralPathEnd(*form), QPoint(286, 400 - kPictureOffset + 1));
+
+    form->ScrollBar3->setValue(kTargetPositionMax);
+    QCOMPARE(form->Shape1->y(), kTargetPositionMax);
+    QCOMPARE(CentralPathEnd(*form), QPoint(286, 560 - kPictureOffset + 1));
+
+    // On the screen too: the target's fill is at its new place and the
+    // path runs through its old one.
+    const QImage image = Grab(*form);
+    QCOMPARE(PixelAt(image, {250, 565}), kTargetFill);
+    QCOMPARE(PixelAt(image, {250, 505}), QColor(Qt::white));
+    QCOMPARE(PixelAt(image, InWindow({286, 497})), kBlue);
+}
+
+void WindowTest::runReadsTheControls()
+{
+    auto form = ShowForm();
+    form->ScrollBar2->setValue(240);
+    form->ScrollBar4->setValue(200);
+    form->ScrollBar3->setValue(450);
+    form->ScrollBar1->setValue(1900);
+    const BeamRun expected =
+        RunBeam(SettingsFromControls(1900, 240, 200, 450), BuiltinFieldPicture());
+    BeamPolylines polylines;
+    ToPolylines(expected, polylines);
+    QCOMPARE(form->PaintBox1->paths(), polylines);
+}
+
+void WindowTest::startDrawsThePath()
+{
+    auto form = ShowForm();
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(runs.count(), 1);
+
+    const QImage image = Grab(*form);
+    // All five particles leave the accelerator along row 428 ...
+    for (int x = 94; x < 470; ++x)
+        QCOMPARE(PixelAt(image, InWindow({x, 428})), kBlue);
+    // ... and after the three sectors end in the target at (286, 493).
+    QCOMPARE(CentralPathEnd(*form), QPoint(286, 493));
+    QCOMPARE(PixelAt(image, InWindow({286, 493})), kBlue);
+    for (int y = 300; y <= 493; ++y)
+        QCOMPARE(PixelAt(image, InWindow({286, y})), kBlue);
+    for (const std::vector<QPoint> &path : form->PaintBox1->paths())
+        QCOMPARE(path, form->PaintBox1->paths()[0]);
+    // The path goes over the read-out and the target's outline; the target's
+    // fill and outline show elsewhere.
+    QCOMPARE(PixelAt(image, {250, 505}), kTargetFill);
+    QCOMPARE(PixelAt(image, {246, 500}), QColor(Qt::black));
+    QCOMPARE(PixelAt(image, {342, 511}), QColor(Qt::black));
+    QCOMPARE(PixelAt(image, {294, 500}), kBlue);
+    // The panels and the window keep their colours.
+    QCOMPARE(PixelAt(image, {936, 28}), kPanelColour);
+    QCOMPARE(PixelAt(image, {28, 624}), kPanelColour);
+    QCOMPARE(PixelAt(image, {1050, 700}), kWindowColour);
+    // The picture itself is never drawn into.
+    QCOMPARE(form->Image1->image(), PictureImage(BuiltinFieldPicture()));
+}
+
+void WindowTest::startTwiceDrawsTheSame()
+{
+    auto form = ShowForm();
+    form->ScrollBar2->setValue(120); // paths that differ from one another
+    form->Button1->click();
+    const QImage first = Grab(*form);
+    form->Button1->click();
+    QCOMPARE(Grab(*form), first);
+
+    // A run replaces the previous paths: back at the start-up field strength
+    // the picture is the same as with no run between.
+    form->ScrollBar1->setValue(3000);
+    QVERIFY(Grab(*form) != first);
+    form->ScrollBar1->setValue(kFieldPositionStartup);
+    QCOMPARE(Grab(*form), first);
+}
+
+// Drawing only the points where a path moves on gives the same pixels as
+// drawing a segment for every integration step.
+void WindowTest::polylinesDrawTheSamePixelsAsEveryStep()
+{
+    const FieldPicture &picture = BuiltinFieldPicture();
+    std::vector<BeamSettings> sweep;
+    for (int field = 0; field <= kFieldPositionMax; field += 97)
+        for (const auto &[dispersion, divergence] :
+             {std::pair{0, 0}, {240, 0}, {0, 200}, {120, 100}})
+            sweep.push_back(SettingsFromControls(field, dispersion, divergence,
+                                                 field % 2 ? kTargetPositionStartup : 400));
+    for (const BeamSettings &settings : sweep) {
+        const BeamRun run = RunBeam(settings, picture);
+        BeamPolylines everyStep;
+        for (std::size_t i = 0; i < run.size(); ++i)
+            for (const PixelPoint &point : run[i].points)
+                everyStep[i].emplace_back(point.x, point.y);
+        BeamPolylines moving;
+        ToPolylines(run, moving);
+        QVERIFY(moving[0].size() < everyStep[0].size());
+
+        QImage expected(picture.width(), picture.height(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QImage actual = expected;
+        {
+            QPainter painter(&expected);
+            PaintBeam(painter, everyStep);
+        }
+        {
+            QPainter painter(&actual);
+            PaintBeam(painter, moving);
+        }
+        if (actual != expected)
+            QFAIL(qPrintable(QStringLiteral("B = %1, b = %2, c = %3: the pixels differ")
+                                 .arg(settings.field)
+                                 .arg(settings.dispersion)
+                                 .arg(settings.divergence)));
+    }
+}
+
+void WindowTest::tabOrder()
+{
+    auto form = ShowForm();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->ScrollBar1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
+
+    const QList<QWidget *> expected{form->ScrollBar2, form->ScrollBar4, form->ScrollBar3,
+                                    form->Button1,    form->Button3,    form->Button2,
+                                    form->ScrollBar1}; // the info page's button is hidden
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->Button2);
+
+    // Behind the buttons comes the info page's button.
+    form->Button2->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button4);
+}
+
+void WindowTest::infoPage()
+{
+    auto form = ShowForm();
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    form->Button2->click();
+    QVERIFY(form->Panel3->isVisible());
+    QCOMPARE(runs.count(), 0);
+    // It covers the picture and both panels.
+    QCOMPARE(form->Panel3->geometry(),
+             form->Image1->geometry() | form->Panel1->geometry() | form->Panel2->geometry());
+    QCOMPARE(form->childAt(form->Button1->mapTo(form.get(), QPoint(5, 5)))->objectName(),
+             QStringLiteral("Panel3"));
+
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    QVERIFY(!form->Panel3->isVisible());
+    QCOMPARE(runs.count(), 1);
+    QCOMPARE(form->Label5->text(), QStringLiteral("monoenergetisch"));
+    QCOMPARE(form->Shape1->y(), 500);
+    QCOMPARE(PixelAt(Grab(*form), InWindow({200, 428})), kBlue);
+}
+
+void WindowTest::endeClosesTheWindow()
+{
+    auto form = ShowForm();
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(runs.count(), 0);
+}
+
+void WindowTest::qtTextsAreGerman()
+{
+    QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"),
+             QStringLiteral("Hierher scrollen"));
+}
+
+// On a screen of twice the pixel density the layout keeps its logical
+// pixels, the picture's pixels stay sharp and the paths stay on them.
+void WindowTest::highDensityScreen()
+{
+    auto form = ShowForm();
+    if (form->devicePixelRatio() == 1.0)
+        QSKIP("needs a screen with two device pixels per logical pixel (QT_SCALE_FACTOR=2)");
+    QCOMPARE(form->devicePixelRatio(), 2.0);
+    QCOMPARE(form->Image1->geometry(), QRect(8, 8, 720, 570));
+
+    const FieldPicture &picture = BuiltinFieldPicture();
+    QImage image = Grab(*form);
+    QCOMPARE(image.size(), form->size() * 2);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint at = InWindow({x, y});
+            if (form->Shape1->geometry().contains(at) || form->Label5->geometry().contains(at))
+                continue;
+            const Colour colour = picture.pixel(x, y);
+            const QRgb expected = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if (image.pixel(2 * at.x() + dx, 2 * at.y() + dy) != expected)
+                        QFAIL(qPrintable(
+                            QStringLiteral("picture pixel (%1, %2) is not sharp").arg(x).arg(y)));
+        }
+
+    // The target's outline is one logical pixel wide, its fill inside.
+    QCOMPARE(image.pixelColor(2 * 246, 2 * 500), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(2 * 246 + 1, 2 * 500 + 1), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(2 * 342 + 1, 2 * 511 + 1), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(2 * 247, 2 * 501), kTargetFill);
+    QCOMPARE(image.pixelColor(2 * 341 + 1, 2 * 510 + 1), kTargetFill);
+
+    // Each point of the path lies on the device pixels of its picture pixel.
+    form->Button1->click();
+    image = Grab(*form);
+    const QRgb blue = kBlue.rgb();
+    for (const QPoint &point : form->PaintBox1->paths()[2]) {
+        const QPoint at = InWindow(point) * 2;
+        bool onIt = false;
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                onIt = onIt || image.pixel(at.x() + dx, at.y() + dy) == blue;
+        QVERIFY2(
+            onIt,
+            qPrintable(
+                QStringLiteral("no blue at picture point (%1, %2)").arg(point.x()).arg(point.y())));
+    }
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,263 @@
+#include "Unit1.h"
+
+#include "beam_controls.h"
+#include "builtin_field.h"
+#include "dispersion_percent.h"
+#include "scroll_bar.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace quorastel;
+
+namespace {
+
+const QColor kWindowColour{65, 65, 65};
+const QColor kPanelColour{60, 60, 60};
+
+// The designed font is "MS Sans Serif", which few systems have. The captions
+// are laid out for its widths, so the faces of Arial's widths come next,
+// which most systems have one of; the common default sans-serif, DejaVu
+// Sans, is wider and would cut the slider captions short, so its condensed
+// cut comes before the style hint's own fall-back. The pixel height stays.
+QFont SansSerif(int pixelHeight, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// A panel: a raised frame with a 1-pixel bevel, filled with its colour.
+QFrame *MakePanel(QWidget *parent, const QString &name, const QRect &bounds)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    SetColour(panel, QPalette::Window, kPanelColour);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(bounds);
+    return panel;
+}
+
+// A caption on the slider panel: bold, white on the panel's colour.
+QLabel *MakeSliderCaption(QWidget *parent, const QString &name, const QString &text,
+                          const QRect &bounds)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(SansSerif(13, true));
+    SetColour(label, QPalette::WindowText, Qt::white);
+    label->setGeometry(bounds);
+    return label;
+}
+
+// A slider: `largeChange` is a click in the track or Page Up/Down. Scroll
+// bars refuse the keyboard focus by default; these take it, so that Tab
+// reaches them and the arrows, Page Up/Down, Home and End move them.
+QScrollBar *MakeSlider(QWidget *parent, const QString &name, Qt::Orientation orientation,
+                       const QRect &bounds, int minimum, int maximum, int position, int smallChange,
+                       int largeChange)
+{
+    auto *slider = new ScrollBar(orientation, parent);
+    slider->setObjectName(name);
+    slider->setGeometry(bounds);
+    slider->setRange(minimum, maximum);
+    slider->setSingleStep(smallChange);
+    slider->setPageStep(largeChange);
+    slider->setValue(position);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    return slider;
+}
+
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &bounds)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(const QLocale &locale, QWidget *parent)
+    : QWidget(parent)
+    , m_picture(BuiltinFieldPicture())
+    , m_locale(locale)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorastel"));
+    SetColour(this, QPalette::Window, kWindowColour);
+    setFont(SansSerif(11, false));
+    // The designed bounds. Maximised, the layout stays in the top-left corner;
+    // where no window manager maximises it, the window keeps this size.
+    move(175, 150);
+    resize(1097, 797);
+
+    Image1 = new PictureView(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(kPictureOffset, kPictureOffset, m_picture.width(), m_picture.height());
+    Image1->setImage(PictureImage(m_picture));
+
+    PaintBox1 = new PathView(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(Image1->geometry());
+
+    Shape1 = new TargetShape(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(kTargetWindowLeft, kTargetPositionStartup, kTargetWidth, kTargetHeight);
+
+    Label5 = new FilledLabel(QStringLiteral("monoenergetisch"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(SansSerif(13, false));
+    SetColour(Label5, QPalette::Window, Qt::white);
+    SetColour(Label5, QPalette::WindowText, Qt::black);
+    Label5->move(28, 448);
+    Label5->adjustSize();
+
+    Panel1 = MakePanel(this, QStringLiteral("Panel1"), {736, 8, 265, 569});
+    Label1 = MakeSliderCaption(Panel1, QStringLiteral("Label1"), QStringLiteral("Magnetfeld B"),
+                               {16, 40, 92, 16});
+    Label2 =
+        MakeSliderCaption(Panel1, QStringLiteral("Label2"),
+                          QStringLiteral("Dispersion der Geschwindigkeit"), {16, 104, 220, 16});
+    Label3 = MakeSliderCaption(Panel1, QStringLiteral("Label3"),
+                               QStringLiteral("Divergenz des Strahlenbündels"), {16, 168, 217, 16});
+    Label4 = MakeSliderCaption(Panel1, QStringLiteral("Label4"),
+                               QStringLiteral("Position des Targets"), {16, 248, 145, 16});
+    ScrollBar1 = MakeSlider(Panel1, QStringLiteral("ScrollBar1"), Qt::Horizontal, {16, 64, 233, 12},
+                            0, kFieldPositionMax, kFieldPositionStartup, 1, 10);
+    ScrollBar2 = MakeSlider(Panel1, QStringLiteral("ScrollBar2"), Qt::Horizontal,
+                            {16, 128, 233, 12}, 0, kDispersionPositionMax, 0, 3, 3);
+    ScrollBar4 = MakeSlider(Panel1, QStringLiteral("ScrollBar4"), Qt::Horizontal,
+                            {16, 192, 233, 12}, 0, kDivergencePositionMax, 0, 1, 1);
+    // Its minimum is at the top: moving the thumb down moves the target down.
+    ScrollBar3 = MakeSlider(Panel1, QStringLiteral("ScrollBar3"), Qt::Vertical, {40, 272, 12, 265},
+                            kTargetPositionMin, kTargetPositionMax, kTargetPositionStartup, 1, 1);
+
+    Panel2 = MakePanel(this, QStringLiteral("Panel2"), {8, 584, 993, 81});
+    Panel2->setFont(SansSerif(13, true)); // its buttons take it over
+    SetColour(Panel2, QPalette::WindowText, Qt::black);
+    Button1 =
+        MakeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("Start"), {680, 24, 83, 25});
+    Button3 =
+        MakeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Ende"), {776, 24, 83, 25});
+    Button2 =
+        MakeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Info"), {872, 24, 83, 25});
+
+    Panel3 = MakePanel(this, QStringLiteral("Panel3"), {8, 8, 993, 657});
+    Image2 = new PictureView(Panel3);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(3, 16, 988, 577);
+    Button4 =
+        MakeButton(Panel3, QStringLiteral("Button4"), QStringLiteral("Zurück"), {456, 616, 83, 25});
+    Button4->setFont(SansSerif(13, true));
+    Panel3->hide();
+
+    // The paths go over the target and the read-out, under the panels.
+    PaintBox1->stackUnder(Panel1);
+
+    setTabOrder(ScrollBar1, ScrollBar2);
+    setTabOrder(ScrollBar2, ScrollBar4);
+    setTabOrder(ScrollBar4, ScrollBar3);
+    setTabOrder(ScrollBar3, Button1);
+    setTabOrder(Button1, Button3);
+    setTabOrder(Button3, Button2);
+    setTabOrder(Button2, Button4);
+
+    // Connected only now that every control holds its design value, so that
+    // building the window runs nothing.
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    // Tracking is on, so each position that a dragged thumb passes counts.
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
+    connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
+}
+
+QString TForm1::DispersionText(int position, const QLocale &locale)
+{
+    if (position == 0)
+        return QStringLiteral("monoenergetisch");
+    return QStringLiteral("Geschwindigkeitsdispersion: ") +
+           locale.toString(DispersionPercent(position), 'f', 1) + QStringLiteral(" %");
+}
+
+// Runs the beam with the controls' settings and shows its paths at once,
+// before the next event is handled. The paths replace the previous run's.
+void TForm1::Button1Click()
+{
+    const QRect target = Shape1->geometry();
+    const BeamSettings settings{
+        SliderValue(ScrollBar1->value()),
+        SliderValue(ScrollBar2->value()),
+        SliderValue(ScrollBar4->value()),
+        {target.left() - kPictureOffset, target.top() - kPictureOffset, target.width(),
+         target.height()},
+    };
+    RunBeam(settings, m_picture, m_run);
+    PaintBox1->setPaths(m_run);
+    PaintBox1->repaint();
+    emit beamRun();
+}
+
+void TForm1::ScrollBar1Change()
+{
+    Button1->click();
+}
+
+void TForm1::ScrollBar2Change()
+{
+    Button1->click();
+    Label5->setText(DispersionText(ScrollBar2->value(), m_locale));
+    Label5->adjustSize();
+}
+
+// The target moves first, so that the run meets it at its new place.
+void TForm1::ScrollBar3Change()
+{
+    Shape1->move(Shape1->x(), ScrollBar3->value());
+    Button1->click();
+}
+
+void TForm1::ScrollBar4Change()
+{
+    Button1->click();
+}
+
+void TForm1::Button3Click()
+{
+    close();
+}
+
+void TForm1::Button2Click()
+{
+    Panel3->show();
+}
+
+// The uncovered window repaints before the run draws onto it.
+void TForm1::Button4Click()
+{
+    Panel3->hide();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Button1->click();
+}

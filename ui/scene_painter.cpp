@@ -1,0 +1,72 @@
+#include "scene_painter.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace quorastel {
+
+QImage PictureImage(const FieldPicture &picture)
+{
+    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const Colour colour = picture.pixel(x, y);
+            line[x] = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+        }
+    }
+    return image;
+}
+
+void ToPolylines(const BeamRun &run, BeamPolylines &polylines)
+{
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        std::vector<QPoint> &polyline = polylines[i];
+        polyline.clear();
+        for (const PixelPoint &point : run[i].points) {
+            const QPoint next(point.x, point.y);
+            if (polyline.empty() || polyline.back() != next)
+                polyline.push_back(next);
+        }
+    }
+}
+
+void PaintBeam(QPainter &painter, const BeamPolylines &polylines)
+{
+    QPen pen(kPathColour, 1, Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    for (auto polyline = polylines.begin(); polyline != polylines.end(); ++polyline) {
+        // Without dispersion and divergence the five paths coincide, and
+        // drawing the same pixels again changes nothing.
+        if (std::find(polylines.begin(), polyline, *polyline) != polyline)
+            continue;
+        if (polyline->size() == 1)
+            painter.drawPoint(polyline->front());
+        else if (!polyline->empty())
+            painter.drawPolyline(polyline->data(), static_cast<int>(polyline->size()));
+    }
+    painter.restore();
+}
+
+void PaintTarget(QPainter &painter, const QRect &rect)
+{
+    // The outline as a frame of whole pixels, so that on a screen of any
+    // density it is one pixel wide and the fill lies inside it.
+    painter.fillRect(rect, kTargetOutline);
+    painter.fillRect(rect.adjusted(1, 1, -1, -1), kTargetFill);
+}
+
+void PaintPicture(QPainter &painter, const QImage &image, const QRect &area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(area, image, area);
+    painter.restore();
+}
+
+} // namespace quorastel

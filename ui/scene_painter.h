@@ -1,0 +1,51 @@
+#pragma once
+
+// The drawing of the simulation's scene, kept apart from the widgets so that
+// the window and an off-screen export draw exactly the same pixels.
+
+#include "beam_run.h"
+#include "field_picture.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <array>
+#include <vector>
+
+class QPainter;
+
+namespace quorastel {
+
+inline const QColor kPathColour{0, 0, 255};
+inline const QColor kTargetFill{64, 128, 128};
+inline const QColor kTargetOutline{0, 0, 0};
+
+// The picture as an opaque image (QImage::Format_RGB32) for the screen.
+// Converts every pixel, so it is made once, not per run.
+QImage PictureImage(const FieldPicture &picture);
+
+// A run's five paths as polylines in picture coordinates, particle 1 first.
+// A path holds one point per integration step and most steps stay on the
+// same pixel; a polyline keeps only the points where the path moves on,
+// which draws the same pixels with far fewer segments.
+using BeamPolylines = std::array<std::vector<QPoint>, kParticleCount>;
+
+// Refills `polylines` from `run`, reusing their storage.
+void ToPolylines(const BeamRun &run, BeamPolylines &polylines);
+
+// Draws the paths with a solid blue 1-pixel cosmetic pen, without
+// antialiasing, in the painter's current coordinates and clip.
+void PaintBeam(QPainter &painter, const BeamPolylines &polylines);
+
+// Draws the target: `rect` filled in its colour inside a black outline
+// along its outermost rows and columns.
+void PaintTarget(QPainter &painter, const QRect &rect);
+
+// Draws `image` unscaled with its top-left corner at the painter's origin,
+// only its part `area` (in the image's own coordinates), without smoothing,
+// so that on a high-density screen each pixel stays sharp.
+void PaintPicture(QPainter &painter, const QImage &image, const QRect &area);
+
+} // namespace quorastel

@@ -1,0 +1,74 @@
+#include "scene_widgets.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quorastel {
+
+PictureView::PictureView(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void PictureView::setImage(QImage image)
+{
+    m_image = std::move(image);
+    // Qt then skips the background under the picture.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_image.isNull() && !m_image.hasAlphaChannel());
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent *event)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    PaintPicture(painter, m_image, event->rect());
+}
+
+PathView::PathView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PathView::setPaths(const BeamRun &run)
+{
+    ToPolylines(run, m_paths);
+}
+
+bool PathView::hasPaths() const
+{
+    return std::any_of(m_paths.begin(), m_paths.end(),
+                       [](const std::vector<QPoint> &path) { return !path.empty(); });
+}
+
+void PathView::paintEvent(QPaintEvent *)
+{
+    if (!hasPaths())
+        return;
+    QPainter painter(this);
+    PaintBeam(painter, m_paths);
+}
+
+TargetShape::TargetShape(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void TargetShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintTarget(painter, rect());
+}
+
+void FilledLabel::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+    }
+    QLabel::paintEvent(event);
+}
+
+} // namespace quorastel
