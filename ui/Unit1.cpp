@@ -3,6 +3,7 @@
 #include "beam_controls.h"
 #include "builtin_field.h"
 #include "dispersion_percent.h"
+#include "embedded_pictures.h"
 #include "scroll_bar.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorastel"));
+    setWindowIcon(ProgramIcon());
     SetColour(this, QPalette::Window, kWindowColour);
     setFont(SansSerif(11, false));
     // The designed bounds. Maximised, the layout stays in the top-left corner;
@@ -251,6 +253,9 @@ void TForm1::Button3Click()
 
 void TForm1::Button2Click()
 {
+    // Decoded when first needed, which keeps it out of the start-up time.
+    if (Image2->image().isNull())
+        Image2->setImage(InfoPageImage());
     Panel3->show();
 }
 

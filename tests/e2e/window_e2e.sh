@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The real program on a virtual X server, driven by the mouse like a user:
 # Start draws the beam's paths over the picture, dragging the field
-# strength's thumb moves them, and Ende ends the program with status 0.
+# strength's thumb moves them, Info shows the info picture over the whole
+# working area and Zurück brings the paths back, and Ende ends the program
+# with status 0.
 #
-#   window_e2e.sh PATH/TO/quorastel
+#   window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp
 #
 # Needs xvfb-run, xdotool and ImageMagick (import, convert, compare);
 # exits with 77 (skipped) where one is missing.
 set -euo pipefail
 
-program=${1:?usage: window_e2e.sh PATH/TO/quorastel}
+program=${1:?usage: window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp}
+infoPicture=${2:?usage: window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp}
 
 for tool in xvfb-run xdotool import convert compare; do
     if ! command -v "$tool" >/dev/null; then
@@ -139,6 +142,25 @@ changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || 
     fail "dragging the field strength's thumb did not move the paths ($changed pixels changed)"
 expect dragged 308 436 "$BLUE" "straight start of the moved paths"
 echo "dragging changed $changed pixels of the picture"
+
+# Info: the page covers the picture and both panels with the info picture.
+xdotool mousemove $((WX + 8 + 872 + 41)) $((WY + 584 + 24 + 12)) click 1
+wait_for info 12 14 "$PANEL" || fail "Info did not cover the picture"
+convert "$work/info.png" -crop "988x577+$((WX + 8 + 3))+$((WY + 8 + 16))" +repage "$work/shown.png"
+checks=$((checks + 1))
+differing=$(compare -metric AE "$work/shown.png" "$infoPicture" null: 2>&1 || true)
+[[ $differing == 0 ]] || fail "the info page does not show the info picture ($differing pixels differ)"
+expect info 12 660 "$PANEL" "info page where the button panel was"
+expect info 998 12 "$PANEL" "info page where the slider panel was"
+
+# Zurück: the page goes and the paths of the current settings come back.
+xdotool mousemove $((WX + 8 + 456 + 41)) $((WY + 8 + 616 + 12)) click 1
+wait_for back 308 436 "$BLUE" || fail "Zurück did not bring the paths back"
+convert "$work/back.png" -crop "$crop" +repage "$work/back-picture.png"
+checks=$((checks + 1))
+differing=$(compare -metric AE "$work/after.png" "$work/back-picture.png" null: 2>&1 || true)
+[[ $differing == 0 ]] || fail "after Zurück the picture area differs from before Info ($differing pixels)"
+expect back 936 28 "$PANEL" "slider panel after Zurück"
 
 # Ende: the program ends with status 0.
 xdotool mousemove $((WX + 8 + 776 + 41)) $((WY + 584 + 24 + 12)) click 1

@@ -1,0 +1,121 @@
+// The info page: what it shows, that it shields the controls under it, and
+// that leaving it restores the simulation as it was.
+
+#include "Unit1.h"
+#include "beam_controls.h"
+#include "builtin_field.h"
+#include "embedded_pictures.h"
+#include "scene_painter.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace quorastel;
+
+namespace {
+
+std::unique_ptr<TForm1> ShowForm()
+{
+    auto form = std::make_unique<TForm1>(QLocale(QLocale::German, QLocale::Germany));
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the window was not exposed");
+    return form;
+}
+
+// Clicks the window where `widget` lies, as a user would: the click goes to
+// whatever is on top there.
+void ClickWindowAt(TForm1 &form, const QWidget *widget)
+{
+    const QPoint centre = widget->mapTo(&form, widget->rect().center());
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+} // namespace
+
+class InfoPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheInfoPictureUnscaled();
+    void coversTheControls();
+    void leavingItRestoresTheSimulation();
+};
+
+void InfoPageTest::showsTheInfoPictureUnscaled()
+{
+    auto form = ShowForm();
+    form->Button2->click();
+    const QImage expected = InfoPageImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), QSize(988, 577));
+    const QImage shown = form->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, expected);
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+void InfoPageTest::coversTheControls()
+{
+    auto form = ShowForm();
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    ClickWindowAt(*form, form->Button2);
+    QVERIFY(form->Panel3->isVisible());
+    QCOMPARE(runs.count(), 0);
+
+    // Start, Ende and Info lie under the page: clicking there does nothing.
+    for (QPushButton *covered : {form->Button1, form->Button3, form->Button2})
+        ClickWindowAt(*form, covered);
+    const int fieldBefore = form->ScrollBar1->value();
+    ClickWindowAt(*form, form->ScrollBar1);
+    QCOMPARE(runs.count(), 0);
+    QCOMPARE(form->ScrollBar1->value(), fieldBefore);
+    QVERIFY(form->isVisible());
+    QVERIFY(form->Panel3->isVisible());
+
+    ClickWindowAt(*form, form->Button4);
+    QVERIFY(!form->Panel3->isVisible());
+    QCOMPARE(runs.count(), 1);
+}
+
+void InfoPageTest::leavingItRestoresTheSimulation()
+{
+    auto form = ShowForm();
+    form->ScrollBar2->setValue(240);
+    form->ScrollBar4->setValue(100);
+    form->ScrollBar3->setValue(400);
+    const QString readOut = form->Label5->text();
+    const QRect target = form->Shape1->geometry();
+    QCOMPARE(readOut, QStringLiteral("Geschwindigkeitsdispersion: 8,0 %"));
+
+    form->Button2->click();
+    form->Button4->click();
+
+    QCOMPARE(form->Label5->text(), readOut);
+    QCOMPARE(form->Shape1->geometry(), target);
+    // The paths on the screen are those of the current settings.
+    BeamPolylines expected;
+    ToPolylines(
+        RunBeam(SettingsFromControls(kFieldPositionStartup, 240, 100, 400), BuiltinFieldPicture()),
+        expected);
+    QCOMPARE(form->PaintBox1->paths(), expected);
+    // (Qt's clipping may leave out a path's pixel on the picture's outermost
+    // rows and columns where the path leaves it, so those are not checked.)
+    const QImage shown = form->grab().toImage();
+    const QRect inner(1, 1, 718, 568);
+    for (const auto &path : expected)
+        for (const QPoint &point : path)
+            if (inner.contains(point) && !target.contains(point + QPoint(8, 8)))
+                QVERIFY2(shown.pixelColor(point + QPoint(kPictureOffset, kPictureOffset)) ==
+                             QColor(0, 0, 255),
+                         qPrintable(
+                             QStringLiteral("no blue at (%1, %2)").arg(point.x()).arg(point.y())));
+}
+
+QTEST_MAIN(InfoPageTest)
+#include "info_page_test.moc"
