@@ -61,6 +61,13 @@ expect() { # SHOT X Y COLOUR WHAT
     [[ $got == "$4" ]] || fail "$5: window pixel ($2, $3) is $got, not $4"
 }
 
+expect_same() { # IMAGE IMAGE WHAT
+    checks=$((checks + 1))
+    local differing
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [[ $differing == 0 ]] || fail "$3 ($differing pixels differ)"
+}
+
 # Waits until the window's pixel (x, y) has the colour; leaves the shot.
 wait_for() { # SHOT X Y COLOUR
     local tries
@@ -147,9 +154,7 @@ echo "dragging changed $changed pixels of the picture"
 xdotool mousemove $((WX + 8 + 872 + 41)) $((WY + 584 + 24 + 12)) click 1
 wait_for info 12 14 "$PANEL" || fail "Info did not cover the picture"
 convert "$work/info.png" -crop "988x577+$((WX + 8 + 3))+$((WY + 8 + 16))" +repage "$work/shown.png"
-checks=$((checks + 1))
-differing=$(compare -metric AE "$work/shown.png" "$infoPicture" null: 2>&1 || true)
-[[ $differing == 0 ]] || fail "the info page does not show the info picture ($differing pixels differ)"
+expect_same "$work/shown.png" "$infoPicture" "the info page does not show the info picture"
 expect info 12 660 "$PANEL" "info page where the button panel was"
 expect info 998 12 "$PANEL" "info page where the slider panel was"
 
@@ -157,9 +162,7 @@ expect info 998 12 "$PANEL" "info page where the slider panel was"
 xdotool mousemove $((WX + 8 + 456 + 41)) $((WY + 8 + 616 + 12)) click 1
 wait_for back 308 436 "$BLUE" || fail "Zurück did not bring the paths back"
 convert "$work/back.png" -crop "$crop" +repage "$work/back-picture.png"
-checks=$((checks + 1))
-differing=$(compare -metric AE "$work/after.png" "$work/back-picture.png" null: 2>&1 || true)
-[[ $differing == 0 ]] || fail "after Zurück the picture area differs from before Info ($differing pixels)"
+expect_same "$work/after.png" "$work/back-picture.png" "after Zurück the picture area differs from before Info"
 expect back 936 28 "$PANEL" "slider panel after Zurück"
 
 # Ende: the program ends with status 0.
