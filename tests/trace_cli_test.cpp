@@ -28,6 +28,7 @@ TEST(TraceOptions, DefaultsAreTheWindowsStartUpState)
     EXPECT_EQ(options.settings.target, (TargetRect{238, 492, 97, 12}));
     EXPECT_FALSE(options.printPoints);
     EXPECT_FALSE(options.picturePath);
+    EXPECT_FALSE(options.pngPath);
     EXPECT_FALSE(options.showHelp);
 }
 
@@ -35,13 +36,15 @@ TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
 {
     const TraceOptions options =
         parse({"--field", "3.6", "--dispersion=0.24", "--divergence", "0.2", "--target-top=247",
-               "--points", "--picture", "magnet.bmp"});
+               "--points", "--picture", "magnet.bmp", "--png=worksheet.png"});
     EXPECT_EQ(options.settings.field, 3.6);
     EXPECT_EQ(options.settings.dispersion, 0.24);
     EXPECT_EQ(options.settings.divergence, 0.2);
     EXPECT_EQ(options.settings.target, (TargetRect{238, 247, 97, 12}));
     EXPECT_TRUE(options.printPoints);
     EXPECT_EQ(options.picturePath, "magnet.bmp");
+    EXPECT_EQ(options.pngPath, "worksheet.png");
+    EXPECT_EQ(parse({"--png", "a b.png"}).pngPath, "a b.png");
     EXPECT_TRUE(parse({"--help"}).showHelp);
 }
 
@@ -87,6 +90,8 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
         {{"--target-top", "300.5"}, "--target-top needs a whole number"},
         {{"--target-top="}, "--target-top needs a whole number"},
         {{"--picture="}, "--picture needs a file name"},
+        {{"--png"}, "--png needs a value"},
+        {{"--png="}, "--png needs a file name"},
     };
     for (const auto &c : cases) {
         try {

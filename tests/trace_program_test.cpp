@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +44,30 @@ std::string quoted(const std::string &argument)
     for (const char c : argument)
         result += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return result + "'";
+}
+
+// The width and height in a PNG's header, or nothing if `bytes` is no PNG.
+std::optional<std::pair<int, int>> pngSize(const std::string &bytes)
+{
+    const std::string signature = "\x89PNG\r\n\x1a\nIHDR";
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature, 0, 8) != 0 ||
+        bytes.compare(12, 4, signature, 8, 4) != 0)
+        return std::nullopt;
+    const auto bigEndian = [&bytes](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    return std::pair(bigEndian(16), bigEndian(20));
+}
+
+std::set<std::string> filesIn(const fs::path &folder)
+{
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 class TraceProgram : public ::testing::Test
@@ -132,6 +159,24 @@ TEST_F(TraceProgram, RunsOverATeachersOwnPicture)
         << straight.out;
 }
 
+TEST_F(TraceProgram, PngOfThePictureAreaReplacesTheFileBesideTheReport)
+{
+    const fs::path png = m_dir / "beam.png";
+    std::ofstream(png) << "last week's worksheet";
+    const Outcome outcome = run({"--png", png.string(), "--dispersion", "0.24"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, run({"--dispersion", "0.24"}).out);
+    EXPECT_EQ(pngSize(readFile(png)), std::pair(720, 570));
+    // No temporary file is left beside it.
+    EXPECT_EQ(filesIn(m_dir), (std::set<std::string>{"beam.png", "err", "out"}));
+
+    // A picture of a teacher's own is drawn at its own size.
+    const auto own = writePicture("own.bmp", fixtures::uniformPicture(400, 500, kWhite));
+    ASSERT_EQ(run({"--picture", own.string(), "--png", (m_dir / "own.png").string()}).status, 0);
+    EXPECT_EQ(pngSize(readFile(m_dir / "own.png")), std::pair(400, 500));
+}
+
 TEST_F(TraceProgram, HelpGoesToStandardOutput)
 {
     const Outcome outcome = run({"--help"});
@@ -156,6 +201,9 @@ TEST_F(TraceProgram, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         {{"--picture", m_dir.string()}, "Is a directory"},
         {{"--picture", (m_dir / "not-a-picture.bmp").string()}, "too short"},
         {{"--points", "--target-top", "1000"}, "must lie between"},
+        {{"--png", (m_dir / "missing" / "beam.png").string()}, "cannot write"},
+        {{"--png", m_dir.string()}, "directory"},
+        {{"--png", (m_dir / "beam.png").string(), "--field", "9"}, "must lie between"},
     };
     for (const auto &c : cases) {
         const Outcome outcome = run(c.arguments);
@@ -166,4 +214,22 @@ TEST_F(TraceProgram, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
+    // Not even part of a picture was written.
+    EXPECT_EQ(filesIn(m_dir), (std::set<std::string>{"err", "not-a-picture.bmp", "out"}));
+}
+
+TEST_F(TraceProgram, PngInAFolderWithoutWritePermissionIsRefused)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere";
+    const fs::path locked = m_dir / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const Outcome outcome = run({"--png", (locked / "beam.png").string()});
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.rfind("quorastel-trace: cannot write ", 0), 0u) << outcome.err;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    EXPECT_TRUE(fs::is_empty(locked));
 }

@@ -3,6 +3,7 @@
 
 #include "bmp_codec.h"
 #include "builtin_field.h"
+#include "png_export.h"
 #include "trace_options.h"
 #include "trace_report.h"
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -62,12 +64,12 @@ int main(int argc, char **argv)
             return 0;
         }
 
-        BeamRun run;
+        std::optional<FieldPicture> userPicture;
         if (options.picturePath)
-            run =
-                RunBeam(options.settings, readPicture(*options.picturePath), kUserPictureStepLimit);
-        else
-            run = RunBeam(options.settings, BuiltinFieldPicture());
+            userPicture = readPicture(*options.picturePath);
+        const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
+        const BeamRun run =
+            RunBeam(options.settings, picture, userPicture ? kUserPictureStepLimit : kNoStepLimit);
 
         // Assembled first, so that a failure leaves nothing half-printed.
         std::ostringstream report;
@@ -75,6 +77,10 @@ int main(int argc, char **argv)
             WritePoints(report, run);
         else
             WriteSummary(report, run);
+        // Before the report, so that a picture that cannot be written leaves
+        // nothing on the standard output.
+        if (options.pngPath)
+            ExportScenePng(*options.pngPath, picture, options.settings, run);
         std::cout << report.str() << std::flush;
         return std::cout ? 0 : 1;
     } catch (const UsageError &error) {

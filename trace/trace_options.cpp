@@ -44,6 +44,13 @@ int parseInteger(std::string_view option, std::string_view text, int low, int hi
     return value;
 }
 
+std::string fileName(std::string_view option, std::string_view text)
+{
+    if (text.empty())
+        throw UsageError(std::string(option) + " needs a file name");
+    return std::string(text);
+}
+
 } // namespace
 
 TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
@@ -71,11 +78,8 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
              settings.target.top = parseInteger(option, value, kMinTargetTop, kMaxTargetTop);
          }},
         {"--picture",
-         [&](auto option, auto value) {
-             if (value.empty())
-                 throw UsageError(std::string(option) + " needs a file name");
-             options.picturePath = std::string(value);
-         }},
+         [&](auto option, auto value) { options.picturePath = fileName(option, value); }},
+        {"--png", [&](auto option, auto value) { options.pngPath = fileName(option, value); }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -112,6 +116,7 @@ std::string TraceUsage()
 {
     return "usage: quorastel-trace [--field B] [--dispersion b] [--divergence c]\n"
            "                       [--target-top Y] [--points] [--picture FILE.bmp]\n"
+           "                       [--png FILE.png]\n"
            "\n"
            "Runs the five particles of the bending-magnet simulation and prints where\n"
            "each one stops, as the window would draw them.\n"
@@ -125,11 +130,16 @@ std::string TraceUsage()
            "  --points          print every point as CSV: particle,step,x,y\n"
            "  --picture FILE    run over your own 24-bit BMP instead of the built-in\n"
            "                    magnets; a particle stops after 1000000 steps there\n"
+           "  --png FILE        also draw the picture as the window shows it after the\n"
+           "                    run, with the target, the paths and the dispersion\n"
+           "                    read-out (worded as on a German system, with a decimal\n"
+           "                    comma), and save it as a PNG of the picture's size\n"
+           "                    (720 x 570); the report is printed as without it\n"
            "  --help            show this text\n"
            "\n"
            "Numbers take a decimal point whatever the locale. Each particle prints as\n"
            "  particle=I steps=N end=X,Y stop=target|edge|limit\n"
-           "Exit status: 0 on success, 2 on bad input.\n";
+           "Exit status: 0 on success, 2 on bad input or a FILE that cannot be written.\n";
 }
 
 } // namespace quorastel

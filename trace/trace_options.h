@@ -22,6 +22,7 @@ struct TraceOptions
     BeamSettings settings;
     bool printPoints = false;
     std::optional<std::string> picturePath;
+    std::optional<std::string> pngPath; // where to write the picture area
     bool showHelp = false;
 };
 

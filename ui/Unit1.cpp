@@ -4,7 +4,9 @@
 #include "builtin_field.h"
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
-#include "scroll_bar.h"
+#include "read_out.h"
+#include "scene_font.h"
+#include "slider_texts.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -18,23 +20,6 @@ namespace {
 
 const QColor kWindowColour{65, 65, 65};
 const QColor kPanelColour{60, 60, 60};
-
-// The designed font is "MS Sans Serif", which few systems have. The captions
-// are laid out for its widths, so the faces of Arial's widths come next,
-// which most systems have one of; the common default sans-serif, DejaVu
-// Sans, is wider and would cut the slider captions short, so its condensed
-// cut comes before the style hint's own fall-back. The pixel height stays.
-QFont SansSerif(int pixelHeight, bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
 
 void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
@@ -71,9 +56,9 @@ QLabel *MakeSliderCaption(QWidget *parent, const QString &name, const QString &t
 // A slider: `largeChange` is a click in the track or Page Up/Down. Scroll
 // bars refuse the keyboard focus by default; these take it, so that Tab
 // reaches them and the arrows, Page Up/Down, Home and End move them.
-QScrollBar *MakeSlider(QWidget *parent, const QString &name, Qt::Orientation orientation,
-                       const QRect &bounds, int minimum, int maximum, int position, int smallChange,
-                       int largeChange)
+ScrollBar *MakeSlider(QWidget *parent, const QString &name, Qt::Orientation orientation,
+                      const QRect &bounds, int minimum, int maximum, int position, int smallChange,
+                      int largeChange)
 {
     auto *slider = new ScrollBar(orientation, parent);
     slider->setObjectName(name);
@@ -125,12 +110,9 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(kTargetWindowLeft, kTargetPositionStartup, kTargetWidth, kTargetHeight);
 
-    Label5 = new FilledLabel(QStringLiteral("monoenergetisch"), this);
+    Label5 = new ReadOutLabel(DispersionText(0, m_locale), this);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFont(SansSerif(13, false));
-    SetColour(Label5, QPalette::Window, Qt::white);
-    SetColour(Label5, QPalette::WindowText, Qt::black);
-    Label5->move(28, 448);
+    Label5->move(kReadOutTopLeft + QPoint(kPictureOffset, kPictureOffset));
     Label5->adjustSize();
 
     Panel1 = MakePanel(this, QStringLiteral("Panel1"), {736, 8, 265, 569});
@@ -175,6 +157,8 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     // The paths go over the target and the read-out, under the panels.
     PaintBox1->stackUnder(Panel1);
 
+    describeControls();
+
     setTabOrder(ScrollBar1, ScrollBar2);
     setTabOrder(ScrollBar2, ScrollBar4);
     setTabOrder(ScrollBar4, ScrollBar3);
@@ -198,10 +182,37 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
 
 QString TForm1::DispersionText(int position, const QLocale &locale)
 {
-    if (position == 0)
-        return QStringLiteral("monoenergetisch");
-    return QStringLiteral("Geschwindigkeitsdispersion: ") +
-           locale.toString(DispersionPercent(position), 'f', 1) + QStringLiteral(" %");
+    return quorastel::DispersionText(DispersionPercent(position), locale);
+}
+
+// Assistive technology reads each slider by its caption and each button by
+// its label, with a sentence on what it does; the sliders' tooltips tell
+// their values as they change.
+void TForm1::describeControls()
+{
+    const auto describeSlider = [this](ScrollBar *slider, QLabel *caption, SliderSetting setting) {
+        caption->setBuddy(slider);
+        slider->setAccessibleName(caption->text());
+        slider->setAccessibleDescription(SliderDescription(setting, m_locale));
+        slider->setValueText([setting, locale = m_locale](int position) {
+            return SliderValueText(setting, position, locale);
+        });
+    };
+    describeSlider(ScrollBar1, Label1, SliderSetting::Field);
+    describeSlider(ScrollBar2, Label2, SliderSetting::Dispersion);
+    describeSlider(ScrollBar4, Label3, SliderSetting::Divergence);
+    describeSlider(ScrollBar3, Label4, SliderSetting::TargetTop);
+
+    const auto describeButton = [](QPushButton *button, const QString &description) {
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(description);
+        button->setToolTip(description);
+    };
+    describeButton(Button1,
+                   QStringLiteral("Berechnet die Bahnen der fünf Teilchen und zeichnet sie."));
+    describeButton(Button3, QStringLiteral("Beendet das Programm."));
+    describeButton(Button2, QStringLiteral("Zeigt die Erklärung des Umlenkmagneten."));
+    describeButton(Button4, QStringLiteral("Schließt die Erklärung und zeigt wieder die Bahnen."));
 }
 
 // Runs the beam with the controls' settings and shows its paths at once,

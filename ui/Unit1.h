@@ -7,6 +7,7 @@
 #include "beam_run.h"
 #include "field_picture.h"
 #include "scene_widgets.h"
+#include "scroll_bar.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -14,7 +15,6 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QScrollBar;
 
 class TForm1 : public QWidget
 {
@@ -28,16 +28,16 @@ public:
     quorastel::PictureView *Image1;
     quorastel::PathView *PaintBox1; // raised over Shape1 and Label5
     quorastel::TargetShape *Shape1;
-    quorastel::FilledLabel *Label5;
+    quorastel::ReadOutLabel *Label5;
     QFrame *Panel1;
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
     QLabel *Label4;
-    QScrollBar *ScrollBar1;
-    QScrollBar *ScrollBar2;
-    QScrollBar *ScrollBar4;
-    QScrollBar *ScrollBar3;
+    quorastel::ScrollBar *ScrollBar1;
+    quorastel::ScrollBar *ScrollBar2;
+    quorastel::ScrollBar *ScrollBar4;
+    quorastel::ScrollBar *ScrollBar3;
     QFrame *Panel2;
     QPushButton *Button1;
     QPushButton *Button3;
@@ -64,6 +64,8 @@ public slots:
     void Button4Click();
 
 private:
+    void describeControls();
+
     const quorastel::FieldPicture &m_picture;
     quorastel::BeamRun m_run; // refilled by every run, so its storage is reused
     QLocale m_locale;

@@ -1,5 +1,7 @@
 #include "scene_widgets.h"
 
+#include "read_out.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -62,13 +64,31 @@ void TargetShape::paintEvent(QPaintEvent *)
     PaintTarget(painter, rect());
 }
 
-void FilledLabel::paintEvent(QPaintEvent *event)
+ReadOutLabel::ReadOutLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
 {
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().window());
-    }
-    QLabel::paintEvent(event);
+    // What it paints, also for those who ask the label for its look.
+    setFont(ReadOutFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kReadOutBackground);
+    colours.setColor(QPalette::WindowText, kReadOutText);
+    setPalette(colours);
+}
+
+QSize ReadOutLabel::sizeHint() const
+{
+    return ReadOutSize(text());
+}
+
+QSize ReadOutLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void ReadOutLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintReadOut(painter, QPoint(0, 0), text());
 }
 
 } // namespace quorastel

@@ -1,7 +1,9 @@
 #pragma once
 
 // The window's own kinds of control: the picture, the transparent drawing
-// surface over it that shows the last run's paths, and the target.
+// surface over it that shows the last run's paths, the target and the
+// dispersion read-out. Each paints its part of the scene with the scene's
+// own painters.
 
 #include "scene_painter.h"
 
@@ -60,7 +62,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A label on its palette's window colour, which it paints itself.
+// The dispersion read-out: a label that draws itself, text, background and
+// size, with the read-out's own painter, as the exported picture does.
 //
 // The target and this label lie over the picture and its paths. Were either
 // marked opaque (as autoFillBackground marks a label), Qt would cut it out
@@ -69,11 +72,15 @@ protected:
 // worker threads, instead of copying one block: on every run, several times
 // slower and with stalls of milliseconds. So both paint their own
 // background and leave the picture's clip a rectangle.
-class FilledLabel : public QLabel
+class ReadOutLabel : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ReadOutLabel(const QString &text, QWidget *parent = nullptr);
+
+    // Exactly its text's read-out, so that adjustSize() fits it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

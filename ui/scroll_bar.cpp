@@ -1,8 +1,18 @@
 #include "scroll_bar.h"
 
+#include <QCursor>
 #include <QKeyEvent>
+#include <QToolTip>
 
 namespace quorastel {
+
+void ScrollBar::setValueText(ValueText valueText)
+{
+    m_valueText = std::move(valueText);
+    setToolTip(m_valueText ? m_valueText(value()) : QString());
+    connect(this, &QAbstractSlider::sliderPressed, this, &ScrollBar::showValue,
+            Qt::UniqueConnection);
+}
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)
 {
@@ -16,6 +26,27 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     const bool towardsMaximum = (key == Qt::Key_Right) != mirrored;
     triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
     event->accept();
+}
+
+// Called before valueChanged() is emitted, so the words are new before the
+// run that the new value starts.
+void ScrollBar::sliderChange(SliderChange change)
+{
+    QScrollBar::sliderChange(change);
+    if (change == SliderValueChange)
+        showValue();
+}
+
+void ScrollBar::showValue()
+{
+    if (!m_valueText)
+        return;
+    const QString text = m_valueText(value());
+    setToolTip(text);
+    // A tooltip shows only after the pointer rests; while dragging, the
+    // value is shown at once, and follows the cursor.
+    if (isSliderDown())
+        QToolTip::showText(QCursor::pos(), text, this);
 }
 
 } // namespace quorastel

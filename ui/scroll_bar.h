@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include <functional>
+
 namespace quorastel {
 
 // A scroll bar whose arrow keys move it as a desktop scroll bar's do: Left
@@ -9,14 +11,27 @@ namespace quorastel {
 // maximum, whatever its orientation (Page Up/Down, Home and End as
 // QScrollBar has them). QScrollBar itself turns its Left and Right keys
 // round, since it inverts its controls so that Up and Page Up scroll back.
+//
+// Given a value text, it also tells its value in words: as its tooltip when
+// hovered, and beside the cursor at every position while its thumb is held.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
 public:
     using QScrollBar::QScrollBar;
 
+    // The words for a position, such as "B = 2,011".
+    using ValueText = std::function<QString(int position)>;
+    void setValueText(ValueText valueText);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void sliderChange(SliderChange change) override;
+
+private:
+    void showValue();
+
+    ValueText m_valueText;
 };
 
 } // namespace quorastel

@@ -7,6 +7,7 @@
 #include "scene_painter.h"
 #include "translations.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 #include <utility>
@@ -128,6 +130,12 @@ private slots:
     void infoPage();
     void endeClosesTheWindow();
     void qtTextsAreGerman();
+
+    void describedForAssistiveTechnology_data();
+    void describedForAssistiveTechnology();
+    void toolTipTellsTheValue_data();
+    void toolTipTellsTheValue();
+    void toolTipFollowsTheDraggedThumb();
 
     void highDensityScreen();
 };
@@ -663,6 +671,103 @@ void WindowTest::qtTextsAreGerman()
 {
     QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"),
              QStringLiteral("Hierher scrollen"));
+}
+
+void WindowTest::describedForAssistiveTechnology_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // the slider's label; empty for a button
+    QTest::addColumn<QString>("largest"); // a slider's largest value, as its description says it
+
+    // clang-format off
+    QTest::newRow("ScrollBar1") << "Magnetfeld B" << "Label1" << "3,6";
+    QTest::newRow("ScrollBar2") << "Dispersion der Geschwindigkeit" << "Label2" << "0,24";
+    QTest::newRow("ScrollBar4") << "Divergenz des Strahlenbündels" << "Label3" << "0,2";
+    QTest::newRow("ScrollBar3") << "Position des Targets" << "Label4" << "560";
+    QTest::newRow("Button1") << "Start" << "" << "";
+    QTest::newRow("Button3") << "Ende" << "" << "";
+    QTest::newRow("Button2") << "Info" << "" << "";
+    QTest::newRow("Button4") << "Zurück" << "" << "";
+    // clang-format on
+}
+
+void WindowTest::describedForAssistiveTechnology()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, largest);
+
+    TForm1 form(QLocale(QLocale::German, QLocale::Germany));
+    auto *control = form.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    // As a screen reader asks for them.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    const QString description = accessible->text(QAccessible::Description);
+    QVERIFY2(description.endsWith(QLatin1Char('.')), qPrintable(description));
+    QVERIFY2(description.contains(largest), qPrintable(description));
+
+    if (!caption.isEmpty()) {
+        auto *label = form.findChild<QLabel *>(caption);
+        QVERIFY(label);
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->buddy(), control);
+    }
+}
+
+void WindowTest::toolTipTellsTheValue_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // clang-format off
+    QTest::newRow("field") << german << "ScrollBar1" << 2500 << "B = 2,500";
+    QTest::newRow("no field") << german << "ScrollBar1" << 0 << "B = 0,000";
+    QTest::newRow("field, en") << english << "ScrollBar1" << 3600 << "B = 3.600";
+    QTest::newRow("dispersion") << german << "ScrollBar2" << 120 << "Dispersion b = 0,120 (4,0 %)";
+    QTest::newRow("dispersion, en") << english << "ScrollBar2" << 3 << "Dispersion b = 0.003 (0.1 %)";
+    QTest::newRow("divergence") << german << "ScrollBar4" << 50 << "Divergenz c = 0,050";
+    QTest::newRow("target") << german << "ScrollBar3" << 255 << "Target oben = 255";
+    // clang-format on
+}
+
+void WindowTest::toolTipTellsTheValue()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, slider);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+
+    TForm1 form(locale);
+    auto *bar = form.findChild<QScrollBar *>(slider);
+    QVERIFY(bar);
+    QVERIFY(!bar->toolTip().isEmpty());
+    bar->setValue(position);
+    QCOMPARE(bar->toolTip(), text);
+}
+
+// While the thumb is held the value shows at once, and follows every
+// position the thumb passes.
+void WindowTest::toolTipFollowsTheDraggedThumb()
+{
+    auto form = ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    QScrollBar *bar = form->ScrollBar1;
+    QPoint at = ThumbRect(bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("B = 2,011"));
+    for (int move = 0; move < 3; ++move) {
+        at += QPoint(4, 0);
+        QTest::mouseMove(bar, at);
+    }
+    QVERIFY(bar->value() > kFieldPositionStartup);
+    QVERIFY(bar->toolTip() != QStringLiteral("B = 2,011"));
+    QCOMPARE(QToolTip::text(), bar->toolTip());
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
 }
 
 // On a screen of twice the pixel density the layout keeps its logical

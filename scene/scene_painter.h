@@ -1,7 +1,8 @@
 #pragma once
 
-// The drawing of the simulation's scene, kept apart from the widgets so that
-// the window and an off-screen export draw exactly the same pixels.
+// The picture, the target and the beam's paths, drawn into any QPainter: the
+// window's widgets paint their parts with these, and PaintScene (scene.h)
+// paints them all, so that the window and an export show the same pixels.
 
 #include "beam_run.h"
 #include "field_picture.h"

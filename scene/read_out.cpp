@@ -1,0 +1,39 @@
+#include "read_out.h"
+
+#include "scene_font.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace quorastel {
+
+QString DispersionText(double percent, const QLocale &locale)
+{
+    if (percent == 0)
+        return QStringLiteral("monoenergetisch");
+    return QStringLiteral("Geschwindigkeitsdispersion: ") + locale.toString(percent, 'f', 1) +
+           QStringLiteral(" %");
+}
+
+QFont ReadOutFont()
+{
+    return SansSerif(13, false);
+}
+
+QSize ReadOutSize(const QString &text)
+{
+    return QFontMetrics(ReadOutFont()).size(Qt::TextSingleLine, text);
+}
+
+void PaintReadOut(QPainter &painter, const QPoint &topLeft, const QString &text)
+{
+    const QRect area(topLeft, ReadOutSize(text));
+    painter.save();
+    painter.fillRect(area, kReadOutBackground);
+    painter.setFont(ReadOutFont());
+    painter.setPen(kReadOutText);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
+} // namespace quorastel

@@ -1,0 +1,34 @@
+#pragma once
+
+// The whole picture area as the window shows it, for painting off the screen.
+
+#include "scene_painter.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace quorastel {
+
+// What the picture area shows, in picture coordinates, from the bottom up:
+// the field picture, the target, the dispersion read-out and the paths of
+// the last run.
+struct Scene
+{
+    QImage picture; // opaque, as PictureImage makes it
+    QRect target;
+    QString readOut;
+    BeamPolylines paths; // all empty before the first run
+};
+
+// Draws `scene` with the picture's top-left corner at the painter's origin,
+// clipped to the picture, exactly as the window's widgets draw their parts.
+void PaintScene(QPainter &painter, const Scene &scene);
+
+// The scene as an opaque image of the picture's size (QImage::Format_RGB32);
+// a null image if there is not memory enough for it.
+QImage RenderScene(const Scene &scene);
+
+} // namespace quorastel
