@@ -9,9 +9,8 @@ namespace quorastel {
 
 namespace {
 
-constexpr double kTimeStep = 0.002;   // dt
-constexpr double kCentralSpeed = 3.0; // units of 100 pixels per unit time
-constexpr int kOriginColumn = 100;    // pixel of the physical origin (0, 0)
+constexpr double kTimeStep = 0.002; // dt
+constexpr int kOriginColumn = 100;  // pixel of the physical origin (0, 0)
 constexpr int kOriginRow = 428;
 // Before the first step the field is read four rows above the start point.
 constexpr PixelPoint kFirstFieldTest{94, 424};

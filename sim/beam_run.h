@@ -60,6 +60,9 @@ using BeamRun = std::array<Trajectory, kParticleCount>;
 // and meets the target or the picture's edge.
 constexpr std::size_t kNoStepLimit = 0;
 
+// The central particle's speed, in units of 100 pixels per unit time.
+constexpr double kCentralSpeed = 3.0;
+
 // Where the beam leaves the accelerator, the first point of every path.
 constexpr PixelPoint kBeamStart{94, 428};
 

@@ -1,5 +1,6 @@
 #include "scene_export.h"
 
+#include "dispersion_percent.h"
 #include "read_out.h"
 #include "scene.h"
 
@@ -15,10 +16,6 @@ namespace quorastel {
 
 namespace {
 
-// The read-out gives b as a percentage of the central speed 3, as the window
-// does for its slider position b * 1000 (see DispersionPercent).
-constexpr double kCentralSpeed = 3.0;
-
 Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, const BeamRun &run)
 {
     const TargetRect &target = settings.target;
@@ -26,7 +23,7 @@ Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, c
     scene.picture = PictureImage(picture);
     scene.target = QRect(target.left, target.top, target.width, target.height);
     // A worksheet is in German, whatever the system that made it.
-    scene.readOut = DispersionText(100 * settings.dispersion / kCentralSpeed,
+    scene.readOut = DispersionText(DispersionPercentOf(settings.dispersion),
                                    QLocale(QLocale::German, QLocale::Germany));
     ToPolylines(run, scene.paths);
     return scene;
