@@ -1,0 +1,175 @@
+// Long use of the main window: twenty thousand random actions of a user,
+// drawn from a fixed seed, must neither crash the program nor make it grow.
+
+#include "Unit1.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr std::mt19937::result_type kSeed = 270;
+constexpr int kActions = 20'000;
+// By then every way through the window has been taken many times and the
+// caches of Qt and of the allocator are warm, so later growth is a leak.
+constexpr int kWarmUpActions = 1'000;
+constexpr long kGrowthLimitKiB = 5 * 1024;
+
+// This process's resident memory as the kernel counts it, in KiB.
+long ResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6)); // "VmRSS:     51234 kB"
+    }
+    qFatal("no VmRSS in /proc/self/status");
+}
+
+// A user who does at random what the window lets them do, and counts the
+// runs that this ought to raise: one for each new slider position, for each
+// Start and for each Zurück.
+class RandomUser
+{
+public:
+    RandomUser(TForm1 &form, std::mt19937::result_type seed)
+        : m_form(form)
+        , m_random(seed)
+    {}
+
+    void act();
+    int expectedRuns() const { return m_expectedRuns; }
+
+private:
+    void moveSlider(QScrollBar *slider);
+    void click(QPushButton *button);
+
+    TForm1 &m_form;
+    std::mt19937 m_random;
+    // Which control: the four sliders, Start, Info.
+    std::discrete_distribution<int> m_control{20, 20, 20, 20, 12, 8};
+    // How a slider moves: one arrow key, a jump, or to where it already is.
+    std::discrete_distribution<int> m_move{50, 40, 10};
+    std::bernoulli_distribution m_towardsMaximum;
+    bool m_readingInfo = false;
+    int m_expectedRuns = 0;
+};
+
+void RandomUser::act()
+{
+    // The info page covers every control but its own Zurück.
+    if (m_readingInfo) {
+        click(m_form.Button4);
+        m_readingInfo = false;
+        ++m_expectedRuns;
+        return;
+    }
+    const std::array sliders{m_form.ScrollBar1, m_form.ScrollBar2, m_form.ScrollBar4,
+                             m_form.ScrollBar3};
+    const int control = m_control(m_random);
+    if (control < int(sliders.size())) {
+        moveSlider(sliders[control]);
+    } else if (control == int(sliders.size())) {
+        click(m_form.Button1);
+        ++m_expectedRuns;
+    } else {
+        click(m_form.Button2);
+        m_readingInfo = true;
+    }
+}
+
+void RandomUser::moveSlider(QScrollBar *slider)
+{
+    const int before = slider->value();
+    int after = before;
+    switch (m_move(m_random)) {
+    case 0: {
+        // At either end of the range, the key leaves the position as it is.
+        const bool up = m_towardsMaximum(m_random);
+        QTest::keyClick(slider, up ? Qt::Key_Right : Qt::Key_Left);
+        after = std::clamp(before + (up ? 1 : -1) * slider->singleStep(), slider->minimum(),
+                           slider->maximum());
+        break;
+    }
+    case 1:
+        // A jump to anywhere in the range.
+        after = std::uniform_int_distribution(slider->minimum(), slider->maximum())(m_random);
+        slider->setValue(after);
+        break;
+    default:
+        slider->setValue(before);
+        break;
+    }
+    if (after != before)
+        ++m_expectedRuns;
+}
+
+// Clicks the window where the button lies: the click goes to whatever is on
+// top there, as a user's would.
+void RandomUser::click(QPushButton *button)
+{
+    const QPoint centre = button->mapTo(&m_form, button->rect().center());
+    QTest::mouseClick(m_form.windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void longUseNeitherCrashesNorGrows();
+};
+
+void SoakTest::longUseNeitherCrashesNorGrows()
+{
+    TForm1 form(QLocale(QLocale::German, QLocale::Germany));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // A plain counter: a QSignalSpy would keep a record of every run and grow.
+    int runs = 0;
+    connect(&form, &TForm1::beamRun, &form, [&runs] { ++runs; });
+
+    qInfo("seed %u, %d actions", unsigned(kSeed), kActions);
+    RandomUser user(form, kSeed);
+    long warmKiB = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int action = 1; action <= kActions; ++action) {
+        user.act();
+        // Back in the event loop, as after every real action: the window paints.
+        QCoreApplication::processEvents();
+        if (runs != user.expectedRuns()) {
+            QFAIL(qPrintable(QStringLiteral("action %1: %2 runs, expected %3")
+                                 .arg(action)
+                                 .arg(runs)
+                                 .arg(user.expectedRuns())));
+        }
+        if (action == kWarmUpActions)
+            warmKiB = ResidentKiB();
+    }
+    const long finalKiB = ResidentKiB();
+    const long growthKiB = finalKiB - warmKiB;
+
+    qInfo("resident after %d actions: %ld KiB", kWarmUpActions, warmKiB);
+    qInfo("resident after %d actions: %ld KiB", kActions, finalKiB);
+    qInfo("growth: %ld KiB (limit %ld KiB)", growthKiB, kGrowthLimitKiB);
+    qInfo("runs: %d, time: %.1f s", runs, clock.elapsed() / 1000.0);
+    QVERIFY(form.isVisible());
+    QVERIFY2(growthKiB <= kGrowthLimitKiB,
+             qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(growthKiB)));
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
