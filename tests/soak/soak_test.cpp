@@ -2,6 +2,7 @@
 // drawn from a fixed seed, must neither crash the program nor make it grow.
 
 #include "Unit1.h"
+#include "window_fixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -118,8 +119,7 @@ void RandomUser::moveSlider(QScrollBar *slider)
 // top there, as a user's would.
 void RandomUser::click(QPushButton *button)
 {
-    const QPoint centre = button->mapTo(&m_form, button->rect().center());
-    QTest::mouseClick(m_form.windowHandle(), Qt::LeftButton, {}, centre);
+    quorastel::fixtures::ClickWindowAt(m_form, button);
 }
 
 } // namespace

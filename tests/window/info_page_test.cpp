@@ -6,6 +6,7 @@
 #include "builtin_field.h"
 #include "embedded_pictures.h"
 #include "scene_painter.h"
+#include "window_fixtures.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,24 +17,13 @@
 #include <memory>
 
 using namespace quorastel;
+using quorastel::fixtures::ClickWindowAt;
 
 namespace {
 
 std::unique_ptr<TForm1> ShowForm()
 {
-    auto form = std::make_unique<TForm1>(QLocale(QLocale::German, QLocale::Germany));
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qFatal("the window was not exposed");
-    return form;
-}
-
-// Clicks the window where `widget` lies, as a user would: the click goes to
-// whatever is on top there.
-void ClickWindowAt(TForm1 &form, const QWidget *widget)
-{
-    const QPoint centre = widget->mapTo(&form, widget->rect().center());
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
+    return fixtures::ShowForm(QLocale(QLocale::German, QLocale::Germany));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "builtin_field.h"
 #include "scene_painter.h"
 #include "translations.h"
+#include "window_fixtures.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <vector>
 
 using namespace quorastel;
+using quorastel::fixtures::ShowForm;
 
 namespace {
 
@@ -41,16 +43,6 @@ struct SliderDesign
     int smallChange = 0;
     int largeChange = 0;
 };
-
-// The window, shown at its designed size and ready for input.
-std::unique_ptr<TForm1> ShowForm(const QLocale &locale = QLocale::system())
-{
-    auto form = std::make_unique<TForm1>(locale);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qFatal("the window was not exposed");
-    return form;
-}
 
 QImage Grab(QWidget &widget)
 {

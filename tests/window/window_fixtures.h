@@ -1,0 +1,32 @@
+#pragma once
+
+// Shared by the window's tests: the window shown, and clicks as a user's.
+
+#include "Unit1.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace quorastel::fixtures {
+
+// The window, shown at its designed size and ready for input.
+inline std::unique_ptr<TForm1> ShowForm(const QLocale &locale = QLocale::system())
+{
+    auto form = std::make_unique<TForm1>(locale);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the window was not exposed");
+    return form;
+}
+
+// Clicks the window where `widget` lies, as a user would: the click goes to
+// whatever is on top there.
+inline void ClickWindowAt(QWidget &window, const QWidget *widget)
+{
+    const QPoint centre = widget->mapTo(&window, widget->rect().center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+} // namespace quorastel::fixtures
