@@ -3,6 +3,7 @@
 #include "round_half_even.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace quorastel {
@@ -114,6 +115,15 @@ int advanceTogether(Particle *particles, const Course &course)
     return stopped;
 }
 
+// advanceTogether<N> for N = 1 to 5, picked by the number still running.
+using GroupAdvance = int (*)(Particle *, const Course &);
+template<std::size_t... I>
+constexpr std::array<GroupAdvance, sizeof...(I)> groupAdvances(std::index_sequence<I...>)
+{
+    return {&advanceTogether<static_cast<int>(I) + 1>...};
+}
+constexpr auto kAdvanceGroup = groupAdvances(std::make_index_sequence<kParticleCount>());
+
 // The index of an earlier particle that starts exactly like `i`, or -1.
 // Without dispersion and divergence all five start alike.
 int earlierTwin(const Particle *particles, int i)
@@ -142,24 +152,7 @@ void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun 
     }
 
     while (runningCount > 0) {
-        int stopped = 0;
-        switch (runningCount) {
-        case 5:
-            stopped = advanceTogether<5>(running, course);
-            break;
-        case 4:
-            stopped = advanceTogether<4>(running, course);
-            break;
-        case 3:
-            stopped = advanceTogether<3>(running, course);
-            break;
-        case 2:
-            stopped = advanceTogether<2>(running, course);
-            break;
-        default:
-            stopped = advanceTogether<1>(running, course);
-            break;
-        }
+        const int stopped = kAdvanceGroup[runningCount - 1](running, course);
         running[stopped] = running[--runningCount];
     }
 
