@@ -21,6 +21,10 @@ grep -qx 'Icon=quorastel' "$entry"
 icon=$prefix/share/icons/hicolor/32x32/apps/quorastel.png
 [[ -s $icon ]] || { echo "icon not installed" >&2; exit 1; }
 
-# The pictures are compiled in: the installed tracer needs nothing beside it.
+# The pictures are compiled in: the installed tracer needs nothing beside it
+# but its picture-export module, which it finds from its own folder.
 "$prefix/bin/quorastel-trace" | grep -q '^particle=3 steps=2337 end=286,493 stop=target$'
+"$prefix/bin/quorastel-trace" --png "$prefix/scene.png" >/dev/null
+[[ $(head -c 8 "$prefix/scene.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+    { echo "the installed tracer wrote no PNG" >&2; exit 1; }
 echo "installed and valid: $prefix"

@@ -10,7 +10,7 @@ trap 'rm -rf "$out"' EXIT
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 deb=$(ls "$out"/*.deb)
 contents=$(dpkg-deb --contents "$deb")
-for path in ./usr/bin/quorastel ./usr/bin/quorastel-trace \
+for path in ./usr/bin/quorastel ./usr/bin/quorastel-trace ./usr/lib/quorastel/quorastel-trace-png.so \
     ./usr/share/applications/quorastel.desktop ./usr/share/icons/hicolor/32x32/apps/quorastel.png; do
     grep -q " $path\$" <<<"$contents" || { echo "$path missing from $deb" >&2; exit 1; }
 done
