@@ -15,7 +15,7 @@ using namespace quorastel;
 
 namespace {
 
-void runBeam(benchmark::State &state, const BeamSettings &settings)
+void RunBeam(benchmark::State &state, const BeamSettings &settings)
 {
     const FieldPicture &picture = BuiltinFieldPicture();
     BeamRun run;
@@ -31,20 +31,20 @@ void runBeam(benchmark::State &state, const BeamSettings &settings)
 }
 
 // The window as it starts: five identical particles focused into the target.
-void BM_RunBeamStartup(benchmark::State &state)
+void BmRunBeamStartup(benchmark::State &state)
 {
-    runBeam(state, StartupSettings());
+    RunBeam(state, StartupSettings());
 }
 
 // A strong field and wide dispersion: the paths wander through the sectors,
 // about 25,000 steps a run.
-void BM_RunBeamSlow(benchmark::State &state)
+void BmRunBeamSlow(benchmark::State &state)
 {
-    runBeam(state, SettingsFromControls(3592, 216, 0, kTargetPositionStartup));
+    RunBeam(state, SettingsFromControls(3592, 216, 0, kTargetPositionStartup));
 }
 
 } // namespace
 
-BENCHMARK(BM_RunBeamStartup);
-BENCHMARK(BM_RunBeamSlow);
+BENCHMARK(BmRunBeamStartup);
+BENCHMARK(BmRunBeamSlow);
 BENCHMARK_MAIN();

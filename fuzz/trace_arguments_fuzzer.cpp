@@ -18,10 +18,10 @@ namespace {
 
 bool withinRanges(const BeamSettings &settings)
 {
-    return settings.field >= 0 && settings.field <= kMaxField && settings.dispersion >= 0
-           && settings.dispersion <= kMaxDispersion && settings.divergence >= 0
-           && settings.divergence <= kMaxDivergence && settings.target.top >= kMinTargetTop
-           && settings.target.top <= kMaxTargetTop;
+    return settings.field >= 0 && settings.field <= kMaxField && settings.dispersion >= 0 &&
+           settings.dispersion <= kMaxDispersion && settings.divergence >= 0 &&
+           settings.divergence <= kMaxDivergence && settings.target.top >= kMinTargetTop &&
+           settings.target.top <= kMaxTargetTop;
 }
 
 } // namespace

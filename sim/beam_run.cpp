@@ -41,7 +41,7 @@ struct Course
     std::size_t stepLimit;
 };
 
-Particle launch(int particle, const BeamSettings &settings, Trajectory &trajectory)
+Particle Launch(int particle, const BeamSettings &settings, Trajectory &trajectory)
 {
     const double b = settings.dispersion;
     const double c = settings.divergence;
@@ -59,7 +59,7 @@ Particle launch(int particle, const BeamSettings &settings, Trajectory &trajecto
 
 // One Euler step. Returns true when the particle has stopped, with the
 // reason recorded in its trajectory.
-inline bool advance(Particle &p, const Course &course)
+inline bool Advance(Particle &p, const Course &course)
 {
     double ax = 0.0;
     double ay = 0.0;
@@ -73,8 +73,8 @@ inline bool advance(Particle &p, const Course &course)
     p.vy = ay * kTimeStep + p.vy;
     p.x = p.vx * kTimeStep + p.x;
     p.y = p.vy * kTimeStep + p.y;
-    p.px = roundHalfEven(p.x * 100) + kOriginColumn;
-    p.py = kOriginRow - roundHalfEven(p.y * 100);
+    p.px = RoundHalfEven(p.x * 100) + kOriginColumn;
+    p.py = kOriginRow - RoundHalfEven(p.y * 100);
     p.trajectory->points.push_back({p.px, p.py});
     ++p.steps;
 
@@ -99,7 +99,7 @@ inline bool advance(Particle &p, const Course &course)
 // index. The particles are independent, so their steps overlap in the
 // processor; one particle alone would wait on each step's multiplications.
 template<int N>
-int advanceTogether(Particle *particles, const Course &course)
+int AdvanceTogether(Particle *particles, const Course &course)
 {
     Particle group[N];
     std::copy_n(particles, N, group);
@@ -107,7 +107,7 @@ int advanceTogether(Particle *particles, const Course &course)
     const auto stepEach = [&]<int... K>(std::integer_sequence<int, K...>)
     {
         // Each particle takes its step in turn, up to the first that stops.
-        return ((advance(group[K], course) && (stopped = K, true)) || ...);
+        return ((Advance(group[K], course) && (stopped = K, true)) || ...);
     };
     while (!stepEach(std::make_integer_sequence<int, N>())) {
     }
@@ -118,15 +118,15 @@ int advanceTogether(Particle *particles, const Course &course)
 // advanceTogether<N> for N = 1 to 5, picked by the number still running.
 using GroupAdvance = int (*)(Particle *, const Course &);
 template<std::size_t... I>
-constexpr std::array<GroupAdvance, sizeof...(I)> groupAdvances(std::index_sequence<I...>)
+constexpr std::array<GroupAdvance, sizeof...(I)> GroupAdvances(std::index_sequence<I...>)
 {
-    return {&advanceTogether<static_cast<int>(I) + 1>...};
+    return {&AdvanceTogether<static_cast<int>(I) + 1>...};
 }
-constexpr auto kAdvanceGroup = groupAdvances(std::make_index_sequence<kParticleCount>());
+constexpr auto kAdvanceGroup = GroupAdvances(std::make_index_sequence<kParticleCount>());
 
 // The index of an earlier particle that starts exactly like `i`, or -1.
 // Without dispersion and divergence all five start alike.
-int earlierTwin(const Particle *particles, int i)
+int EarlierTwin(const Particle *particles, int i)
 {
     for (int j = 0; j < i; ++j)
         if (particles[j].vx == particles[i].vx && particles[j].vy == particles[i].vy)
@@ -145,8 +145,8 @@ void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun 
     Particle running[kParticleCount];
     int runningCount = 0;
     for (int i = 0; i < kParticleCount; ++i) {
-        launched[i] = launch(i + 1, settings, run[i]);
-        twinOf[i] = earlierTwin(launched, i);
+        launched[i] = Launch(i + 1, settings, run[i]);
+        twinOf[i] = EarlierTwin(launched, i);
         if (twinOf[i] < 0)
             running[runningCount++] = launched[i];
     }

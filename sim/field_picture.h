@@ -10,21 +10,21 @@ using Colour = std::uint32_t;
 
 constexpr Colour kWhite = 0xFFFFFF;
 
-constexpr Colour rgb(int red, int green, int blue)
+constexpr Colour Rgb(int red, int green, int blue)
 {
     return static_cast<Colour>(red) | static_cast<Colour>(green) << 8 |
            static_cast<Colour>(blue) << 16;
 }
 
-constexpr int redOf(Colour colour)
+constexpr int RedOf(Colour colour)
 {
     return static_cast<int>(colour & 0xFF);
 }
-constexpr int greenOf(Colour colour)
+constexpr int GreenOf(Colour colour)
 {
     return static_cast<int>(colour >> 8 & 0xFF);
 }
-constexpr int blueOf(Colour colour)
+constexpr int BlueOf(Colour colour)
 {
     return static_cast<int>(colour >> 16 & 0xFF);
 }

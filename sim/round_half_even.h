@@ -13,7 +13,7 @@ static_assert(FLT_EVAL_METHOD == 0, "the rounding below needs plain double arith
 // the library call that would dominate an integration step. The compiler may
 // not fold the two operations away unless told to ignore IEEE semantics,
 // which this project never does.
-inline int roundHalfEven(double value)
+inline int RoundHalfEven(double value)
 {
     constexpr double shifter = 6755399441055744.0; // 1.5 * 2^52
     return static_cast<int>((value + shifter) - shifter);

@@ -24,7 +24,7 @@ const QRectF kLinacLabel(22, 421, 65, 17);
 // The start-up field with the widest velocity spread and no divergence.
 // The target is left out (an empty rectangle catches nothing), so the paths
 // run on downwards past the focus.
-BeamRun dispersedBeam()
+BeamRun DispersedBeam()
 {
     BeamSettings settings = SettingsFromControls(kFieldPositionStartup, kDispersionPositionMax, 0,
                                                  kTargetPositionStartup);
@@ -32,23 +32,23 @@ BeamRun dispersedBeam()
     return RunBeam(settings, BuiltinFieldPicture());
 }
 
-QPointF pixelCentre(PixelPoint point)
+QPointF PixelCentre(PixelPoint point)
 {
     return {point.x + 0.5, point.y + 0.5};
 }
 
-void drawSectors(QPainter &painter, const QTransform &toPage)
+void DrawSectors(QPainter &painter, const QTransform &toPage)
 {
     painter.setPen(Qt::NoPen);
     for (const MagnetSector &sector : kMagnetSectors) {
         painter.setBrush(kSectorOutline);
-        painter.drawPath(toPage.map(sectorShape(sector)));
+        painter.drawPath(toPage.map(SectorShape(sector)));
         painter.setBrush(kSectorFill);
-        painter.drawPath(toPage.map(sectorShape(sector, kSectorOutlineWidth)));
+        painter.drawPath(toPage.map(SectorShape(sector, kSectorOutlineWidth)));
     }
 }
 
-void drawCentreMark(QPainter &painter, const QTransform &toPage)
+void DrawCentreMark(QPainter &painter, const QTransform &toPage)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kBeamBlue);
@@ -57,7 +57,7 @@ void drawCentreMark(QPainter &painter, const QTransform &toPage)
 
 // Each path as the program draws it, point by point; a step moves less than
 // a pixel, so repeated points are dropped.
-void drawPaths(QPainter &painter, const QTransform &toPage, const BeamRun &run)
+void DrawPaths(QPainter &painter, const QTransform &toPage, const BeamRun &run)
 {
     painter.setPen(QPen(kBeamBlue, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
@@ -65,16 +65,16 @@ void drawPaths(QPainter &painter, const QTransform &toPage, const BeamRun &run)
         QPolygonF line;
         for (std::size_t i = 0; i < path.points.size(); ++i)
             if (i == 0 || path.points[i] != path.points[i - 1])
-                line << toPage.map(pixelCentre(path.points[i]));
+                line << toPage.map(PixelCentre(path.points[i]));
         painter.drawPolyline(line);
     }
 }
 
 // An arrowhead on the straight beam line between the accelerator and the
 // first sector, pointing the way the electrons fly.
-void drawBeamArrow(QPainter &painter, const QTransform &toPage)
+void DrawBeamArrow(QPainter &painter, const QTransform &toPage)
 {
-    const QPointF start = toPage.map(pixelCentre(kBeamStart));
+    const QPointF start = toPage.map(PixelCentre(kBeamStart));
     const double firstSectorEdge = toPage.map(kMagnetSectors[2].corner).x();
     const QPointF tip(start.x() + 0.3 * (firstSectorEdge - start.x()), start.y());
     constexpr double length = 9;
@@ -88,7 +88,7 @@ void drawBeamArrow(QPainter &painter, const QTransform &toPage)
 // The label is set in a font of its own rather than scaled down with the
 // picture, which would leave it unreadable; it ends where the picture's
 // label ends, just left of the beam's start.
-void drawLinacLabel(QPainter &painter, const QTransform &toPage, const QFont &font)
+void DrawLinacLabel(QPainter &painter, const QTransform &toPage, const QFont &font)
 {
     const QRectF label = toPage.mapRect(kLinacLabel);
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(QStringLiteral("LINAC"));
@@ -100,20 +100,20 @@ void drawLinacLabel(QPainter &painter, const QTransform &toPage, const QFont &fo
 
 } // namespace
 
-void drawMagnetFigure(QPainter &painter, const QRectF &magnetsBox, const QFont &labelFont)
+void DrawMagnetFigure(QPainter &painter, const QRectF &magnetsBox, const QFont &labelFont)
 {
-    const QTransform toPage = fitMagnetsInto(magnetsBox);
+    const QTransform toPage = FitMagnetsInto(magnetsBox);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    drawSectors(painter, toPage);
-    drawCentreMark(painter, toPage);
-    drawLinacLabel(painter, toPage, labelFont);
+    DrawSectors(painter, toPage);
+    DrawCentreMark(painter, toPage);
+    DrawLinacLabel(painter, toPage, labelFont);
     // The paths run on below the focus until they leave the figure at the
     // level of the lowest sector's bottom.
-    const QRectF magnets = toPage.mapRect(magnetsBoundingRect());
+    const QRectF magnets = toPage.mapRect(MagnetsBoundingRect());
     painter.setClipRect(QRectF(0, magnets.top(), painter.device()->width(), magnets.height()));
-    drawPaths(painter, toPage, dispersedBeam());
-    drawBeamArrow(painter, toPage);
+    DrawPaths(painter, toPage, DispersedBeam());
+    DrawBeamArrow(painter, toPage);
     painter.restore();
 }
 

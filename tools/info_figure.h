@@ -13,6 +13,6 @@ namespace quorastel {
 // Draws the figure with the three sectors fitted into `magnetsBox` on the
 // page. The accelerator's label and the straight beam line lie to the left
 // of the box; the paths are cut off at the box's bottom edge.
-void drawMagnetFigure(QPainter &painter, const QRectF &magnetsBox, const QFont &labelFont);
+void DrawMagnetFigure(QPainter &painter, const QRectF &magnetsBox, const QFont &labelFont);
 
 } // namespace quorastel

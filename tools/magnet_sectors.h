@@ -41,13 +41,13 @@ inline constexpr QPointF kCentreMark{455, 261};
 // The quarter ring of `sector`, shrunk by `inset` along both arcs and both
 // straight edges: inset 0 is the whole drawing, kSectorOutlineWidth the
 // fill inside the outline.
-QPainterPath sectorShape(const MagnetSector &sector, double inset = 0);
+QPainterPath SectorShape(const MagnetSector &sector, double inset = 0);
 
 // The smallest rectangle that holds all three sectors.
-QRectF magnetsBoundingRect();
+QRectF MagnetsBoundingRect();
 
 // Maps the field picture onto another picture so that the sectors fill
 // `box` there, as large as they fit unstretched and centred.
-QTransform fitMagnetsInto(const QRectF &box);
+QTransform FitMagnetsInto(const QRectF &box);
 
 } // namespace quorastel

@@ -39,7 +39,7 @@ using Shader = std::function<bool(Point, Colour &)>;
 
 // Paints a shader over the pixels of a box, blending each pixel's coverage
 // with what is already there (anti-aliasing).
-void paint(FieldPicture &picture, int left, int top, int right, int bottom, const Shader &shader)
+void Paint(FieldPicture &picture, int left, int top, int right, int bottom, const Shader &shader)
 {
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
@@ -53,38 +53,38 @@ void paint(FieldPicture &picture, int left, int top, int right, int bottom, cons
                     Colour colour = below;
                     if (shader(at, colour))
                         ++hits;
-                    red += redOf(colour);
-                    green += greenOf(colour);
-                    blue += blueOf(colour);
+                    red += RedOf(colour);
+                    green += GreenOf(colour);
+                    blue += BlueOf(colour);
                 }
             }
             if (hits == 0)
                 continue;
             constexpr double n = kSamples * kSamples;
             picture.setPixel(column, row,
-                             rgb(static_cast<int>(std::lround(red / n)),
+                             Rgb(static_cast<int>(std::lround(red / n)),
                                  static_cast<int>(std::lround(green / n)),
                                  static_cast<int>(std::lround(blue / n))));
         }
     }
 }
 
-void fillRect(FieldPicture &picture, int left, int top, int right, int bottom, Colour colour)
+void FillRect(FieldPicture &picture, int left, int top, int right, int bottom, Colour colour)
 {
     for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
             picture.setPixel(column, row, colour);
 }
 
-double distance(Point a, Point b)
+double Distance(Point a, Point b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 // --- The three 90-degree sector magnets -----------------------------------
 
-constexpr Colour kOutline = rgb(77, 77, 77);
-constexpr Colour kFill = rgb(184, 184, 184);
+constexpr Colour kOutline = Rgb(77, 77, 77);
+constexpr Colour kFill = Rgb(184, 184, 184);
 constexpr double kInnerRadius = 78;
 constexpr double kOuterRadius = 219;
 constexpr double kOutlineWidth = 2;
@@ -111,11 +111,11 @@ constexpr Sector kSectors[] = {
     {{474, 279}, 474.5, true, 279.5, true, 475, 280, 693, 498},  // lower right
 };
 
-bool shadeSector(const Sector &sector, Point at, Colour &colour)
+bool ShadeSector(const Sector &sector, Point at, Colour &colour)
 {
     const double fromEdgeX = sector.rightOfEdge ? at.x - sector.edgeX : sector.edgeX - at.x;
     const double fromEdgeY = sector.belowEdge ? at.y - sector.edgeY : sector.edgeY - at.y;
-    const double radius = distance(at, sector.centre);
+    const double radius = Distance(at, sector.centre);
     if (fromEdgeX < 0 || fromEdgeY < 0 || radius < kInnerRadius || radius > kOuterRadius)
         return false;
     const bool onOutline = fromEdgeX < kOutlineWidth || fromEdgeY < kOutlineWidth ||
@@ -125,53 +125,53 @@ bool shadeSector(const Sector &sector, Point at, Colour &colour)
     return true;
 }
 
-void drawSectors(FieldPicture &picture)
+void DrawSectors(FieldPicture &picture)
 {
     for (const Sector &sector : kSectors)
-        paint(picture, sector.left, sector.top, sector.right, sector.bottom,
-              [&sector](Point at, Colour &colour) { return shadeSector(sector, at, colour); });
+        Paint(picture, sector.left, sector.top, sector.right, sector.bottom,
+              [&sector](Point at, Colour &colour) { return ShadeSector(sector, at, colour); });
 }
 
 // --- Near-white marks: invisible on screen, field all the same ------------
 
-constexpr Colour kNearWhite = rgb(254, 254, 254);
-constexpr Colour kNearWhiteBlue = rgb(254, 254, 255);
+constexpr Colour kNearWhite = Rgb(254, 254, 254);
+constexpr Colour kNearWhiteBlue = Rgb(254, 254, 255);
 
 // A sliver of near-white against the upper-right sector's outer arc: the
 // part of a ring of radius 219 about (488.5, 241) that lies outside the one
 // about (474.5, 241), 14 pixels wide on row 241 and thinning out upwards.
 // Drawn before the sectors, which then cover it where they overlap.
-void drawCrescent(FieldPicture &picture)
+void DrawCrescent(FieldPicture &picture)
 {
     const Point outer{488.5, 241};
     const Point sector{474.5, 241};
     for (int row = 23; row <= 241; ++row)
         for (int column = 474; column < kWidth; ++column) {
             const Point at{double(column), double(row)};
-            if (distance(at, outer) <= kOuterRadius && distance(at, sector) > kOuterRadius)
+            if (Distance(at, outer) <= kOuterRadius && Distance(at, sector) > kOuterRadius)
                 picture.setPixel(column, row, kNearWhite);
         }
 }
 
 // One-pixel lines that close each sector's white cut-out along its straight
 // edges.
-void drawCutOutClosingLines(FieldPicture &picture)
+void DrawCutOutClosingLines(FieldPicture &picture)
 {
-    fillRect(picture, 434, 165, 434, 241, kNearWhite); // upper left
-    fillRect(picture, 358, 241, 434, 241, kNearWhite);
-    fillRect(picture, 475, 165, 475, 241, kNearWhite); // upper right
-    fillRect(picture, 489, 166, 489, 241, kNearWhite);
-    fillRect(picture, 475, 241, 551, 241, kNearWhite);
-    fillRect(picture, 475, 280, 475, 356, kNearWhite); // lower right
-    fillRect(picture, 475, 280, 551, 280, kNearWhite);
+    FillRect(picture, 434, 165, 434, 241, kNearWhite); // upper left
+    FillRect(picture, 358, 241, 434, 241, kNearWhite);
+    FillRect(picture, 475, 165, 475, 241, kNearWhite); // upper right
+    FillRect(picture, 489, 166, 489, 241, kNearWhite);
+    FillRect(picture, 475, 241, 551, 241, kNearWhite);
+    FillRect(picture, 475, 280, 475, 356, kNearWhite); // lower right
+    FillRect(picture, 475, 280, 551, 280, kNearWhite);
 }
 
 // --- The "LINAC" label -------------------------------------------------------
 
-constexpr Colour kBlack = rgb(0, 0, 0);
-constexpr Colour kNearBlack = rgb(1, 1, 1);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kNearBlack = Rgb(1, 1, 1);
 
-bool insidePolygon(const std::vector<Point> &polygon, Point at)
+bool InsidePolygon(const std::vector<Point> &polygon, Point at)
 {
     bool inside = false;
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
@@ -183,12 +183,12 @@ bool insidePolygon(const std::vector<Point> &polygon, Point at)
     return inside;
 }
 
-std::vector<Point> box(double left, double top, double right, double bottom)
+std::vector<Point> Box(double left, double top, double right, double bottom)
 {
     return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 }
 
-bool insideEllipse(Point at, Point centre, double rx, double ry)
+bool InsideEllipse(Point at, Point centre, double rx, double ry)
 {
     const double dx = (at.x - centre.x) / rx;
     const double dy = (at.y - centre.y) / ry;
@@ -197,39 +197,39 @@ bool insideEllipse(Point at, Point centre, double rx, double ry)
 
 // Sans-serif capitals 17 pixels high (rows 421 to 437) with 2-pixel stems,
 // drawn as polygons and an elliptic ring in pixel-boundary coordinates.
-bool insideLabel(Point at)
+bool InsideLabel(Point at)
 {
     constexpr double top = 420.5;
     constexpr double bottom = 437.5;
     static const std::vector<std::vector<Point>> strokes = {
-        box(21.5, top, 23.5, bottom),                               // L stem
-        box(21.5, 435.5, 31.5, bottom),                             // L foot
-        box(34.5, top, 36.5, bottom),                               // I
-        box(39.5, top, 41.5, bottom),                               // N left stem
-        box(50.5, top, 52.5, bottom),                               // N right stem
+        Box(21.5, top, 23.5, bottom),                               // L stem
+        Box(21.5, 435.5, 31.5, bottom),                             // L foot
+        Box(34.5, top, 36.5, bottom),                               // I
+        Box(39.5, top, 41.5, bottom),                               // N left stem
+        Box(50.5, top, 52.5, bottom),                               // N right stem
         {{39.5, top}, {41.9, top}, {52.5, bottom}, {50.1, bottom}}, // N diagonal
         {{54.5, bottom}, {60.3, top}, {62.7, top}, {56.9, bottom}}, // A left leg
         {{66.1, bottom}, {60.3, top}, {62.7, top}, {68.5, bottom}}, // A right leg
-        box(56.5, 430.5, 66.5, 432.5),                              // A bar
+        Box(56.5, 430.5, 66.5, 432.5),                              // A bar
     };
     for (const auto &stroke : strokes)
-        if (insidePolygon(stroke, at))
+        if (InsidePolygon(stroke, at))
             return true;
 
     // C: an elliptic ring open to the right.
     const Point centre{80, 429};
-    const bool inRing = insideEllipse(at, centre, 8.5, 8.5) && !insideEllipse(at, centre, 6.3, 6.3);
+    const bool inRing = InsideEllipse(at, centre, 8.5, 8.5) && !InsideEllipse(at, centre, 6.3, 6.3);
     const double angle = std::atan2(std::abs(at.y - centre.y), at.x - centre.x);
     return inRing && angle > 0.55 && at.x >= 71.5 && at.x <= 86.5;
 }
 
-void drawLabel(FieldPicture &picture)
+void DrawLabel(FieldPicture &picture)
 {
     // The frame round the label area, near-white.
-    fillRect(picture, 1, 409, 99, 410, kNearWhite);
-    fillRect(picture, 1, 445, 99, 446, kNearWhite);
+    FillRect(picture, 1, 409, 99, 410, kNearWhite);
+    FillRect(picture, 1, 445, 99, 446, kNearWhite);
     for (int column : {1, 16, 91, 98})
-        fillRect(picture, column, 409, column + 1, 446, kNearWhite);
+        FillRect(picture, column, 409, column + 1, 446, kNearWhite);
 
     // Letters: black where a pixel is mostly covered, near-black where about
     // half; no grey, so the letters stay crisp.
@@ -239,7 +239,7 @@ void drawLabel(FieldPicture &picture)
             int hits = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)
-                    hits += insideLabel(
+                    hits += InsideLabel(
                         {column - 0.5 + (sx + 0.5) / kSamples, row - 0.5 + (sy + 0.5) / kSamples});
             const double coverage = hits / double(kSamples * kSamples);
             if (coverage >= 0.7)
@@ -262,31 +262,31 @@ void drawLabel(FieldPicture &picture)
 
 // --- Centre mark and the beam's start ----------------------------------------
 
-void drawCentreMark(FieldPicture &picture)
+void DrawCentreMark(FieldPicture &picture)
 {
     // A near-white cross through the magnets' common centre ...
-    fillRect(picture, 454, 245, 455, 287, kNearWhiteBlue);
-    fillRect(picture, 450, 260, 459, 261, kNearWhiteBlue);
+    FillRect(picture, 454, 245, 455, 287, kNearWhiteBlue);
+    FillRect(picture, 450, 260, 459, 261, kNearWhiteBlue);
     // ... under a round blue dot: a 4 x 4 square less its corners.
-    fillRect(picture, 453, 260, 456, 261, rgb(1, 1, 255));
-    fillRect(picture, 454, 259, 455, 262, rgb(1, 1, 255));
-    fillRect(picture, 454, 260, 455, 261, rgb(0, 0, 255));
+    FillRect(picture, 453, 260, 456, 261, Rgb(1, 1, 255));
+    FillRect(picture, 454, 259, 455, 262, Rgb(1, 1, 255));
+    FillRect(picture, 454, 260, 455, 261, Rgb(0, 0, 255));
 }
 
-void drawBeamStartStroke(FieldPicture &picture)
+void DrawBeamStartStroke(FieldPicture &picture)
 {
-    fillRect(picture, 93, 428, 97, 428, kNearWhiteBlue);
+    FillRect(picture, 93, 428, 97, 428, kNearWhiteBlue);
 }
 
-FieldPicture drawFieldPicture()
+FieldPicture DrawFieldPicture()
 {
     FieldPicture picture(kWidth, kHeight);
-    drawCrescent(picture);
-    drawSectors(picture);
-    drawCutOutClosingLines(picture);
-    drawLabel(picture);
-    drawCentreMark(picture);
-    drawBeamStartStroke(picture);
+    DrawCrescent(picture);
+    DrawSectors(picture);
+    DrawCutOutClosingLines(picture);
+    DrawLabel(picture);
+    DrawCentreMark(picture);
+    DrawBeamStartStroke(picture);
     return picture;
 }
 
@@ -298,7 +298,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
         return 2;
     }
-    const std::vector<std::uint8_t> bytes = EncodeBmp(drawFieldPicture());
+    const std::vector<std::uint8_t> bytes = EncodeBmp(DrawFieldPicture());
     std::ofstream out(argv[1], std::ios::binary);
     out.write(reinterpret_cast<const char *>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

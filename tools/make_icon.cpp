@@ -52,7 +52,7 @@ constexpr QRectF kMagnetsArea(2, 2, kSize - 4, kSize - 4);
 // Which pixels of the icon a shape covers: those whose centre lies inside.
 using Mask = std::array<std::array<bool, kSize>, kSize>;
 
-Mask rasterise(const QPainterPath &shape)
+Mask Rasterise(const QPainterPath &shape)
 {
     Mask mask{};
     for (int y = 0; y < kSize; ++y)
@@ -61,41 +61,41 @@ Mask rasterise(const QPainterPath &shape)
     return mask;
 }
 
-bool covers(const Mask &mask, int x, int y)
+bool Covers(const Mask &mask, int x, int y)
 {
     return x >= 0 && x < kSize && y >= 0 && y < kSize && mask[y][x];
 }
 
 // Paints a mask's pixels; those with a neighbour outside it get the edge colour.
-void paintShape(QImage &icon, const Mask &mask, uchar inside, uchar edge)
+void PaintShape(QImage &icon, const Mask &mask, uchar inside, uchar edge)
 {
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             if (!mask[y][x])
                 continue;
-            const bool onEdge = !covers(mask, x - 1, y) || !covers(mask, x + 1, y) ||
-                                !covers(mask, x, y - 1) || !covers(mask, x, y + 1);
+            const bool onEdge = !Covers(mask, x - 1, y) || !Covers(mask, x + 1, y) ||
+                                !Covers(mask, x, y - 1) || !Covers(mask, x, y + 1);
             icon.setPixel(x, y, onEdge ? edge : inside);
         }
 }
 
-void paintTile(QImage &icon)
+void PaintTile(QImage &icon)
 {
     QPainterPath tile;
     tile.addRoundedRect(QRectF(0, 0, kSize, kSize), 4, 4);
-    paintShape(icon, rasterise(tile), TileWhite, TileBorder);
+    PaintShape(icon, Rasterise(tile), TileWhite, TileBorder);
 }
 
-void paintSectors(QImage &icon, const QTransform &toIcon)
+void PaintSectors(QImage &icon, const QTransform &toIcon)
 {
     for (const MagnetSector &sector : kMagnetSectors)
-        paintShape(icon, rasterise(toIcon.map(sectorShape(sector))), SectorFill, SectorOutline);
+        PaintShape(icon, Rasterise(toIcon.map(SectorShape(sector))), SectorFill, SectorOutline);
 }
 
 // The icon pixels that a path crosses, each once, as a line one pixel wide:
 // where the path turns a corner through two pixels, the corner pixel is
 // dropped so the line stays thin.
-std::vector<QPoint> iconPath(const Trajectory &path, const QTransform &toIcon)
+std::vector<QPoint> IconPath(const Trajectory &path, const QTransform &toIcon)
 {
     std::vector<QPoint> pixels;
     for (const PixelPoint point : path.points) {
@@ -112,24 +112,24 @@ std::vector<QPoint> iconPath(const Trajectory &path, const QTransform &toIcon)
     return pixels;
 }
 
-void paintBeam(QImage &icon, const QTransform &toIcon)
+void PaintBeam(QImage &icon, const QTransform &toIcon)
 {
     const Trajectory central = RunBeam(StartupSettings(), BuiltinFieldPicture())[2];
     // The beam enters from the tile's edge, which stays whole.
-    for (const QPoint pixel : iconPath(central, toIcon))
+    for (const QPoint pixel : IconPath(central, toIcon))
         if (icon.rect().contains(pixel) && icon.pixelIndex(pixel) != Transparent &&
             icon.pixelIndex(pixel) != TileBorder)
             icon.setPixel(pixel, Beam);
 }
 
-void paintCentreMark(QImage &icon, const QTransform &toIcon)
+void PaintCentreMark(QImage &icon, const QTransform &toIcon)
 {
     const QPointF centre = toIcon.map(kCentreMark);
     icon.setPixel(int(centre.x()), int(centre.y()), Beam);
 }
 
 // The target at its start-up place, two pixels high so that it shows.
-void paintTarget(QImage &icon, const QTransform &toIcon)
+void PaintTarget(QImage &icon, const QTransform &toIcon)
 {
     const TargetRect target = StartupSettings().target;
     const QRect area = toIcon.mapRect(QRectF(target.left, target.top, target.width, target.height))
@@ -139,7 +139,7 @@ void paintTarget(QImage &icon, const QTransform &toIcon)
             icon.setPixel(x, y, Target);
 }
 
-QImage drawIcon()
+QImage DrawIcon()
 {
     QImage icon(kSize, kSize, QImage::Format_Indexed8);
     icon.setColorTable(kPalette);
@@ -148,12 +148,12 @@ QImage drawIcon()
     icon.setDotsPerMeterX(3780);
     icon.setDotsPerMeterY(3780);
 
-    const QTransform toIcon = fitMagnetsInto(kMagnetsArea);
-    paintTile(icon);
-    paintSectors(icon, toIcon);
-    paintTarget(icon, toIcon);
-    paintBeam(icon, toIcon);
-    paintCentreMark(icon, toIcon);
+    const QTransform toIcon = FitMagnetsInto(kMagnetsArea);
+    PaintTile(icon);
+    PaintSectors(icon, toIcon);
+    PaintTarget(icon, toIcon);
+    PaintBeam(icon, toIcon);
+    PaintCentreMark(icon, toIcon);
     return icon;
 }
 
@@ -165,7 +165,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    if (!drawIcon().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!DrawIcon().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }

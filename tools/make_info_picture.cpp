@@ -74,7 +74,7 @@ struct Fonts
 // Fontconfig applies the machine's and the user's settings (antialiasing,
 // for one) even to fonts loaded from a file. An empty configuration leaves
 // its built-in defaults, which are the same everywhere.
-bool isolateFromFontSettings(QTemporaryFile &config)
+bool IsolateFromFontSettings(QTemporaryFile &config)
 {
     constexpr char kEmptyConfig[] = "<?xml version=\"1.0\"?>\n"
                                     "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
@@ -86,7 +86,7 @@ bool isolateFromFontSettings(QTemporaryFile &config)
 }
 
 // Loads the font files; returns nothing if one is missing or unreadable.
-std::optional<QString> loadFontFamily()
+std::optional<QString> LoadFontFamily()
 {
     QString family;
     for (const QString &file : kFontFiles) {
@@ -101,7 +101,7 @@ std::optional<QString> loadFontFamily()
     return family;
 }
 
-QFont pageFont(const QString &family, int pixelSize, QFont::Weight weight = QFont::Normal)
+QFont PageFont(const QString &family, int pixelSize, QFont::Weight weight = QFont::Normal)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
@@ -116,18 +116,18 @@ QFont pageFont(const QString &family, int pixelSize, QFont::Weight weight = QFon
     return font;
 }
 
-Fonts makeFonts(const QString &family)
+Fonts MakeFonts(const QString &family)
 {
-    Fonts fonts{pageFont(family, kHeadingPixelSize, QFont::Bold), pageFont(family, kBodyPixelSize),
-                pageFont(family, kCaptionPixelSize),
-                pageFont(family, kFigureLabelPixelSize, QFont::Bold)};
+    Fonts fonts{PageFont(family, kHeadingPixelSize, QFont::Bold), PageFont(family, kBodyPixelSize),
+                PageFont(family, kCaptionPixelSize),
+                PageFont(family, kFigureLabelPixelSize, QFont::Bold)};
     fonts.heading.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     fonts.caption.setItalic(true);
     return fonts;
 }
 
 // Returns false if the heading's capitals do not fill their rows exactly.
-bool drawHeading(QPainter &painter, const QFont &font)
+bool DrawHeading(QPainter &painter, const QFont &font)
 {
     const QString heading = QString::fromUtf8(infotext::kHeading);
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(heading);
@@ -201,7 +201,7 @@ private:
 // Without fallback fonts, a character that the font lacks would show as an
 // empty box: reports those of `text`. Bold and italic runs are checked
 // against the regular face, whose character set they share.
-bool hasAllGlyphs(const QString &text, const QFont &font)
+bool HasAllGlyphs(const QString &text, const QFont &font)
 {
     const QRawFont face = QRawFont::fromFont(font);
     QString missing;
@@ -215,28 +215,28 @@ bool hasAllGlyphs(const QString &text, const QFont &font)
 }
 
 // How far the tallest lower-case letters reach above the baseline.
-double ascenderHeight(const QFont &font)
+double AscenderHeight(const QFont &font)
 {
     return -QFontMetricsF(font).tightBoundingRect(QStringLiteral("l")).top();
 }
 
 // Returns false if a part of the page does not fit the space it has.
-bool drawPage(QPainter &painter, const Fonts &fonts)
+bool DrawPage(QPainter &painter, const Fonts &fonts)
 {
-    if (!drawHeading(painter, fonts.heading))
+    if (!DrawHeading(painter, fonts.heading))
         return false;
     painter.fillRect(kRule, kRuleGrey);
 
     // Both columns start with their tallest letters on the same row.
-    const double firstBaseline = kTextTop + ascenderHeight(fonts.body);
+    const double firstBaseline = kTextTop + AscenderHeight(fonts.body);
     const double descent = QFontMetricsF(fonts.body).descent();
 
     TextColumn left(infotext::kLeftColumn, fonts.body, kLeftColumn.width());
     TextColumn right(infotext::kRightColumn, fonts.body, kRightColumn.width());
     TextColumn caption(infotext::kFigureCaption, fonts.caption, kRightColumn.width());
-    if (!hasAllGlyphs(QString::fromUtf8(infotext::kHeading), fonts.heading) ||
-        !hasAllGlyphs(left.plainText() + right.plainText(), fonts.body) ||
-        !hasAllGlyphs(caption.plainText(), fonts.caption))
+    if (!HasAllGlyphs(QString::fromUtf8(infotext::kHeading), fonts.heading) ||
+        !HasAllGlyphs(left.plainText() + right.plainText(), fonts.body) ||
+        !HasAllGlyphs(caption.plainText(), fonts.caption))
         return false;
 
     const double leftTop = firstBaseline - left.firstBaseline();
@@ -261,22 +261,22 @@ bool drawPage(QPainter &painter, const Fonts &fonts)
     }
     caption.draw(painter, QPointF(kRightColumn.left(), captionTop));
 
-    drawMagnetFigure(painter, kFigureMagnets, fonts.figureLabel);
+    DrawMagnetFigure(painter, kFigureMagnets, fonts.figureLabel);
     return true;
 }
 
-FieldPicture toFieldPicture(const QImage &image)
+FieldPicture ToFieldPicture(const QImage &image)
 {
     FieldPicture picture(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            picture.setPixel(x, y, rgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+            picture.setPixel(x, y, Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
         }
     return picture;
 }
 
-bool writeFile(const char *path, const std::vector<std::uint8_t> &bytes)
+bool WriteFile(const char *path, const std::vector<std::uint8_t> &bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char *>(bytes.data()),
@@ -295,26 +295,26 @@ int main(int argc, char **argv)
     }
     const char *const outputPath = argv[1];
     QTemporaryFile fontconfigFile;
-    if (!isolateFromFontSettings(fontconfigFile)) {
+    if (!IsolateFromFontSettings(fontconfigFile)) {
         std::fprintf(stderr, "make_info_picture: cannot write a temporary file\n");
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 
-    const std::optional<QString> family = loadFontFamily();
+    const std::optional<QString> family = LoadFontFamily();
     if (!family)
         return 1;
 
     QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    const bool fits = drawPage(painter, makeFonts(*family));
+    const bool fits = DrawPage(painter, MakeFonts(*family));
     painter.end();
     if (!fits)
         return 1;
 
-    if (!writeFile(outputPath, EncodeBmp(toFieldPicture(page)))) {
+    if (!WriteFile(outputPath, EncodeBmp(ToFieldPicture(page)))) {
         std::fprintf(stderr, "make_info_picture: cannot write %s\n", outputPath);
         return 1;
     }

@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kUserPictureStepLimit = 1'000'000;
 constexpr int kBadInput = 2;
 
-std::vector<std::uint8_t> readFile(const std::string &path)
+std::vector<std::uint8_t> ReadFile(const std::string &path)
 {
     const auto fail = [&path] {
         return UsageError("cannot read " + path + ": " + std::strerror(errno));
@@ -42,9 +42,9 @@ std::vector<std::uint8_t> readFile(const std::string &path)
     return bytes;
 }
 
-FieldPicture readPicture(const std::string &path)
+FieldPicture ReadPicture(const std::string &path)
 {
-    const std::vector<std::uint8_t> bytes = readFile(path);
+    const std::vector<std::uint8_t> bytes = ReadFile(path);
     try {
         return DecodeBmp(bytes);
     } catch (const BmpError &error) {
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
 
         std::optional<FieldPicture> userPicture;
         if (options.picturePath)
-            userPicture = readPicture(*options.picturePath);
+            userPicture = ReadPicture(*options.picturePath);
         const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
         const BeamRun run =
             RunBeam(options.settings, picture, userPicture ? kUserPictureStepLimit : kNoStepLimit);

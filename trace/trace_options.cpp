@@ -12,7 +12,7 @@ namespace quorastel {
 
 namespace {
 
-double parseDecimal(std::string_view option, std::string_view text, double low, double high)
+double ParseDecimal(std::string_view option, std::string_view text, double low, double high)
 {
     double value = 0;
     const char *end = text.data() + text.size();
@@ -29,7 +29,7 @@ double parseDecimal(std::string_view option, std::string_view text, double low, 
     return value;
 }
 
-int parseInteger(std::string_view option, std::string_view text, int low, int high)
+int ParseInteger(std::string_view option, std::string_view text, int low, int high)
 {
     int value = 0;
     const char *end = text.data() + text.size();
@@ -44,7 +44,7 @@ int parseInteger(std::string_view option, std::string_view text, int low, int hi
     return value;
 }
 
-std::string fileName(std::string_view option, std::string_view text)
+std::string FileName(std::string_view option, std::string_view text)
 {
     if (text.empty())
         throw UsageError(std::string(option) + " needs a file name");
@@ -63,23 +63,23 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
     const std::map<std::string_view, Setter, std::less<>> valueOptions = {
         {"--field",
          [&](auto option, auto value) {
-             settings.field = parseDecimal(option, value, 0.0, kMaxField);
+             settings.field = ParseDecimal(option, value, 0.0, kMaxField);
          }},
         {"--dispersion",
          [&](auto option, auto value) {
-             settings.dispersion = parseDecimal(option, value, 0.0, kMaxDispersion);
+             settings.dispersion = ParseDecimal(option, value, 0.0, kMaxDispersion);
          }},
         {"--divergence",
          [&](auto option, auto value) {
-             settings.divergence = parseDecimal(option, value, 0.0, kMaxDivergence);
+             settings.divergence = ParseDecimal(option, value, 0.0, kMaxDivergence);
          }},
         {"--target-top",
          [&](auto option, auto value) {
-             settings.target.top = parseInteger(option, value, kMinTargetTop, kMaxTargetTop);
+             settings.target.top = ParseInteger(option, value, kMinTargetTop, kMaxTargetTop);
          }},
         {"--picture",
-         [&](auto option, auto value) { options.picturePath = fileName(option, value); }},
-        {"--png", [&](auto option, auto value) { options.pngPath = fileName(option, value); }},
+         [&](auto option, auto value) { options.picturePath = FileName(option, value); }},
+        {"--png", [&](auto option, auto value) { options.pngPath = FileName(option, value); }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {

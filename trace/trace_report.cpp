@@ -4,7 +4,7 @@ namespace quorastel {
 
 namespace {
 
-const char *stopName(StopReason stop)
+const char *StopName(StopReason stop)
 {
     switch (stop) {
     case StopReason::Target:
@@ -25,7 +25,7 @@ void WriteSummary(std::ostream &out, const BeamRun &run)
         const Trajectory &trajectory = run[particle];
         const PixelPoint end = trajectory.points.back();
         out << "particle=" << particle + 1 << " steps=" << trajectory.steps() << " end=" << end.x
-            << ',' << end.y << " stop=" << stopName(trajectory.stop) << '\n';
+            << ',' << end.y << " stop=" << StopName(trajectory.stop) << '\n';
     }
 }
 

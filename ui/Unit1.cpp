@@ -110,7 +110,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(kTargetWindowLeft, kTargetPositionStartup, kTargetWidth, kTargetHeight);
 
-    Label5 = new ReadOutLabel(DispersionText(0, m_locale), this);
+    Label5 = new ReadOutLabel(dispersionText(0, m_locale), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->move(kReadOutTopLeft + QPoint(kPictureOffset, kPictureOffset));
     Label5->adjustSize();
@@ -180,7 +180,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
 }
 
-QString TForm1::DispersionText(int position, const QLocale &locale)
+QString TForm1::dispersionText(int position, const QLocale &locale)
 {
     return quorastel::DispersionText(DispersionPercent(position), locale);
 }
@@ -241,7 +241,7 @@ void TForm1::ScrollBar1Change()
 void TForm1::ScrollBar2Change()
 {
     Button1->click();
-    Label5->setText(DispersionText(ScrollBar2->value(), m_locale));
+    Label5->setText(dispersionText(ScrollBar2->value(), m_locale));
     Label5->adjustSize();
 }
 

@@ -47,7 +47,7 @@ public:
     QPushButton *Button4;
 
     // The read-out's text for a dispersion slider position.
-    static QString DispersionText(int position, const QLocale &locale);
+    static QString dispersionText(int position, const QLocale &locale);
 
 signals:
     // At the end of every run, once its paths are on the screen.

@@ -22,7 +22,7 @@ namespace {
 constexpr int kWidth = 988;
 constexpr int kHeight = 577;
 
-const std::vector<std::uint8_t> &infoBytes()
+const std::vector<std::uint8_t> &InfoBytes()
 {
     static const std::vector<std::uint8_t> bytes = [] {
         std::ifstream in(QUORASTEL_INFO_BMP, std::ios::binary);
@@ -31,17 +31,17 @@ const std::vector<std::uint8_t> &infoBytes()
     return bytes;
 }
 
-const FieldPicture &infoPicture()
+const FieldPicture &InfoPicture()
 {
-    static const FieldPicture picture = DecodeBmp(infoBytes());
+    static const FieldPicture picture = DecodeBmp(InfoBytes());
     return picture;
 }
 
-std::uint32_t littleEndian(std::size_t offset, int size)
+std::uint32_t LittleEndian(std::size_t offset, int size)
 {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | infoBytes().at(offset + i);
+        value = value << 8 | InfoBytes().at(offset + i);
     return value;
 }
 
@@ -52,37 +52,37 @@ struct Area
     int left, top, right, bottom;
 };
 
-bool isBlue(Colour colour)
+bool IsBlue(Colour colour)
 {
-    return blueOf(colour) >= 200 && redOf(colour) <= 120 && greenOf(colour) <= 120;
+    return BlueOf(colour) >= 200 && RedOf(colour) <= 120 && GreenOf(colour) <= 120;
 }
 
-bool isGrey(Colour colour)
+bool IsGrey(Colour colour)
 {
-    return redOf(colour) == greenOf(colour) && greenOf(colour) == blueOf(colour);
+    return RedOf(colour) == GreenOf(colour) && GreenOf(colour) == BlueOf(colour);
 }
 
 // Text is black, anti-aliased at its edges: its cores are dark.
-bool isInk(Colour colour)
+bool IsInk(Colour colour)
 {
-    return std::max({redOf(colour), greenOf(colour), blueOf(colour)}) < 100;
+    return std::max({RedOf(colour), GreenOf(colour), BlueOf(colour)}) < 100;
 }
 
 template<typename Predicate>
-int countPixels(const Area &area, Predicate predicate)
+int CountPixels(const Area &area, Predicate predicate)
 {
     int count = 0;
     for (int y = area.top; y <= area.bottom; ++y)
         for (int x = area.left; x <= area.right; ++x)
-            count += predicate(infoPicture().pixel(x, y)) ? 1 : 0;
+            count += predicate(InfoPicture().pixel(x, y)) ? 1 : 0;
     return count;
 }
 
 TEST(InfoPictureFile, IsAnUncompressed24BitBottomUpBmp)
 {
-    ASSERT_EQ(infoBytes().size(), 1'710'282u);
-    EXPECT_EQ(infoBytes()[0], 'B');
-    EXPECT_EQ(infoBytes()[1], 'M');
+    ASSERT_EQ(InfoBytes().size(), 1'710'282u);
+    EXPECT_EQ(InfoBytes()[0], 'B');
+    EXPECT_EQ(InfoBytes()[1], 'M');
 
     struct Field
     {
@@ -103,13 +103,13 @@ TEST(InfoPictureFile, IsAnUncompressed24BitBottomUpBmp)
         {"image size, 577 rows of 2,964 bytes", 34, 4, 1'710'228},
     };
     for (const Field &field : fields)
-        EXPECT_EQ(littleEndian(field.offset, field.size), field.expected) << field.name;
+        EXPECT_EQ(LittleEndian(field.offset, field.size), field.expected) << field.name;
 }
 
 TEST(InfoPictureLayout, MarginsAndGapsAreWhite)
 {
-    ASSERT_EQ(infoPicture().width(), kWidth);
-    ASSERT_EQ(infoPicture().height(), kHeight);
+    ASSERT_EQ(InfoPicture().width(), kWidth);
+    ASSERT_EQ(InfoPicture().height(), kHeight);
     const Area blank[] = {
         {"top margin", 0, 0, kWidth - 1, 19},
         {"between heading and rule", 0, 35, kWidth - 1, 54},
@@ -120,17 +120,17 @@ TEST(InfoPictureLayout, MarginsAndGapsAreWhite)
         {"gutter between the columns", 474, 57, 517, kHeight - 1},
     };
     for (const Area &area : blank)
-        EXPECT_EQ(countPixels(area, [](Colour c) { return c != kWhite; }), 0) << area.name;
+        EXPECT_EQ(CountPixels(area, [](Colour c) { return c != kWhite; }), 0) << area.name;
 }
 
 TEST(InfoPictureLayout, AThinGreyRuleSpansThePageUnderTheHeading)
 {
-    const Colour rule = infoPicture().pixel(24, 55);
-    EXPECT_TRUE(isGrey(rule) && rule != kWhite && redOf(rule) > 0);
-    EXPECT_EQ(countPixels({"rule", 24, 55, 966, 56}, [rule](Colour c) { return c != rule; }), 0);
+    const Colour rule = InfoPicture().pixel(24, 55);
+    EXPECT_TRUE(IsGrey(rule) && rule != kWhite && RedOf(rule) > 0);
+    EXPECT_EQ(CountPixels({"rule", 24, 55, 966, 56}, [rule](Colour c) { return c != rule; }), 0);
     for (const int row : {55, 56}) {
-        EXPECT_EQ(infoPicture().pixel(23, row), kWhite);
-        EXPECT_EQ(infoPicture().pixel(967, row), kWhite);
+        EXPECT_EQ(InfoPicture().pixel(23, row), kWhite);
+        EXPECT_EQ(InfoPicture().pixel(967, row), kWhite);
     }
 }
 
@@ -139,7 +139,7 @@ TEST(InfoPictureLayout, HeadingFillsItsRowsCentredOverTheRule)
     int left = kWidth, right = -1, top = kHeight, bottom = -1;
     for (int y = 0; y < 55; ++y)
         for (int x = 0; x < kWidth; ++x)
-            if (infoPicture().pixel(x, y) != kWhite) {
+            if (InfoPicture().pixel(x, y) != kWhite) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -157,8 +157,8 @@ TEST(InfoPictureLayout, BothColumnsStartOnRow88)
         {"right column", 520, 88, 965, 100},
     };
     for (const Area &area : firstLines) {
-        EXPECT_GT(countPixels(area, isInk), 100) << area.name;
-        EXPECT_GT(countPixels({"", area.left, 88, area.right, 88}, isInk), 0) << area.name;
+        EXPECT_GT(CountPixels(area, IsInk), 100) << area.name;
+        EXPECT_GT(CountPixels({"", area.left, 88, area.right, 88}, IsInk), 0) << area.name;
     }
 }
 
@@ -167,16 +167,16 @@ TEST(InfoPictureLayout, BothColumnsStartOnRow88)
 TEST(InfoPictureFigure, BlueAppearsOnlyInTheFigure)
 {
     const Area figure{"figure", 520, 245, 910, 510};
-    const int inside = countPixels(figure, isBlue);
+    const int inside = CountPixels(figure, IsBlue);
     EXPECT_GT(inside, 1000);
-    EXPECT_EQ(countPixels({"page", 0, 0, kWidth - 1, kHeight - 1}, isBlue), inside);
+    EXPECT_EQ(CountPixels({"page", 0, 0, kWidth - 1, kHeight - 1}, IsBlue), inside);
 }
 
 TEST(InfoPictureFigure, ShowsTheSectorsInTheFieldPicturesColours)
 {
     const Area figure{"figure", 630, 251, 901, 505};
-    EXPECT_GT(countPixels(figure, [](Colour c) { return c == rgb(184, 184, 184); }), 10'000);
-    EXPECT_GT(countPixels(figure, [](Colour c) { return isGrey(c) && redOf(c) < 110; }), 300);
+    EXPECT_GT(CountPixels(figure, [](Colour c) { return c == Rgb(184, 184, 184); }), 10'000);
+    EXPECT_GT(CountPixels(figure, [](Colour c) { return IsGrey(c) && RedOf(c) < 110; }), 300);
 }
 
 // Electrons of different speeds take circles of different radii: where the
@@ -188,7 +188,7 @@ TEST(InfoPictureFigure, FivePathsRunApartBetweenTheUpperSectors)
     int lines = 0;
     bool previousBlue = false;
     for (int y = 251; y < 340; ++y) {
-        const bool blue = isBlue(infoPicture().pixel(gapColumn, y));
+        const bool blue = IsBlue(InfoPicture().pixel(gapColumn, y));
         lines += blue && !previousBlue ? 1 : 0;
         previousBlue = blue;
     }
@@ -197,7 +197,7 @@ TEST(InfoPictureFigure, FivePathsRunApartBetweenTheUpperSectors)
 
 TEST(InfoPictureFigure, PathsRunOnDownwardsBelowTheUpperLeftSector)
 {
-    EXPECT_GT(countPixels({"below the focus", 640, 485, 720, 505}, isBlue), 20);
+    EXPECT_GT(CountPixels({"below the focus", 640, 485, 720, 505}, IsBlue), 20);
 }
 
 } // namespace

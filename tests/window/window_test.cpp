@@ -306,7 +306,7 @@ void WindowTest::startUp()
             if (form->Shape1->geometry().contains(at) || form->Label5->geometry().contains(at))
                 continue;
             const Colour colour = picture.pixel(x, y);
-            QCOMPARE(PixelAt(image, at), QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+            QCOMPARE(PixelAt(image, at), QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
         }
 }
 
@@ -458,7 +458,7 @@ void WindowTest::readOut()
     QFETCH(int, position);
     QFETCH(QString, text);
 
-    QCOMPARE(TForm1::DispersionText(position, locale), text);
+    QCOMPARE(TForm1::dispersionText(position, locale), text);
 
     auto form = ShowForm(locale);
     QSignalSpy runs(form.get(), &TForm1::beamRun);
@@ -781,7 +781,7 @@ void WindowTest::highDensityScreen()
             if (form->Shape1->geometry().contains(at) || form->Label5->geometry().contains(at))
                 continue;
             const Colour colour = picture.pixel(x, y);
-            const QRgb expected = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+            const QRgb expected = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx)
                     if (image.pixel(2 * at.x() + dx, 2 * at.y() + dy) != expected)

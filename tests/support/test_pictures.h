@@ -6,7 +6,7 @@ namespace quorastel::fixtures {
 
 // A picture of one colour throughout: white for a field-free space,
 // anything else for a field everywhere.
-inline FieldPicture uniformPicture(int width, int height, Colour colour)
+inline FieldPicture UniformPicture(int width, int height, Colour colour)
 {
     FieldPicture picture(width, height);
     for (int y = 0; y < height; ++y)

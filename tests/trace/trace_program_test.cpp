@@ -30,7 +30,7 @@ struct Outcome
     std::string err;
 };
 
-std::string readFile(const fs::path &path)
+std::string ReadFile(const fs::path &path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -38,7 +38,7 @@ std::string readFile(const fs::path &path)
     return text.str();
 }
 
-std::string quoted(const std::string &argument)
+std::string Quoted(const std::string &argument)
 {
     std::string result = "'";
     for (const char c : argument)
@@ -47,7 +47,7 @@ std::string quoted(const std::string &argument)
 }
 
 // The width and height in a PNG's header, or nothing if `bytes` is no PNG.
-std::optional<std::pair<int, int>> pngSize(const std::string &bytes)
+std::optional<std::pair<int, int>> PngSize(const std::string &bytes)
 {
     const std::string signature = "\x89PNG\r\n\x1a\nIHDR";
     if (bytes.size() < 24 || bytes.compare(0, 8, signature, 0, 8) != 0 ||
@@ -62,7 +62,7 @@ std::optional<std::pair<int, int>> pngSize(const std::string &bytes)
     return std::pair(bigEndian(16), bigEndian(20));
 }
 
-std::set<std::string> filesIn(const fs::path &folder)
+std::set<std::string> FilesIn(const fs::path &folder)
 {
     std::set<std::string> names;
     for (const auto &entry : fs::directory_iterator(folder))
@@ -84,15 +84,15 @@ protected:
 
     Outcome run(const std::vector<std::string> &arguments) const
     {
-        std::string command = quoted(QUORASTEL_TRACE_PROGRAM);
+        std::string command = Quoted(QUORASTEL_TRACE_PROGRAM);
         for (const auto &argument : arguments)
-            command += " " + quoted(argument);
-        command += " >" + quoted(m_dir / "out") + " 2>" + quoted(m_dir / "err") + " </dev/null";
+            command += " " + Quoted(argument);
+        command += " >" + Quoted(m_dir / "out") + " 2>" + Quoted(m_dir / "err") + " </dev/null";
         const int raw = std::system(command.c_str());
         Outcome outcome;
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        outcome.out = readFile(m_dir / "out");
-        outcome.err = readFile(m_dir / "err");
+        outcome.out = ReadFile(m_dir / "out");
+        outcome.err = ReadFile(m_dir / "err");
         return outcome;
     }
 
@@ -152,7 +152,7 @@ TEST_F(TraceProgram, PointsAreOneCsvRowPerPoint)
 TEST_F(TraceProgram, RunsOverATeachersOwnPicture)
 {
     // An empty picture: nothing bends the beam, it leaves on the right.
-    const auto empty = writePicture("empty.bmp", fixtures::uniformPicture(400, 500, kWhite));
+    const auto empty = writePicture("empty.bmp", fixtures::UniformPicture(400, 500, kWhite));
     const Outcome straight = run({"--picture", empty.string()});
     EXPECT_EQ(straight.status, 0) << straight.err;
     EXPECT_NE(straight.out.find("particle=3 steps=501 end=401,428 stop=edge"), std::string::npos)
@@ -167,14 +167,14 @@ TEST_F(TraceProgram, PngOfThePictureAreaReplacesTheFileBesideTheReport)
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out, run({"--dispersion", "0.24"}).out);
-    EXPECT_EQ(pngSize(readFile(png)), std::pair(720, 570));
+    EXPECT_EQ(PngSize(ReadFile(png)), std::pair(720, 570));
     // No temporary file is left beside it.
-    EXPECT_EQ(filesIn(m_dir), (std::set<std::string>{"beam.png", "err", "out"}));
+    EXPECT_EQ(FilesIn(m_dir), (std::set<std::string>{"beam.png", "err", "out"}));
 
     // A picture of a teacher's own is drawn at its own size.
-    const auto own = writePicture("own.bmp", fixtures::uniformPicture(400, 500, kWhite));
+    const auto own = writePicture("own.bmp", fixtures::UniformPicture(400, 500, kWhite));
     ASSERT_EQ(run({"--picture", own.string(), "--png", (m_dir / "own.png").string()}).status, 0);
-    EXPECT_EQ(pngSize(readFile(m_dir / "own.png")), std::pair(400, 500));
+    EXPECT_EQ(PngSize(ReadFile(m_dir / "own.png")), std::pair(400, 500));
 }
 
 TEST_F(TraceProgram, HelpGoesToStandardOutput)
@@ -215,7 +215,7 @@ TEST_F(TraceProgram, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
     // Not even part of a picture was written.
-    EXPECT_EQ(filesIn(m_dir), (std::set<std::string>{"err", "not-a-picture.bmp", "out"}));
+    EXPECT_EQ(FilesIn(m_dir), (std::set<std::string>{"err", "not-a-picture.bmp", "out"}));
 }
 
 TEST_F(TraceProgram, PngInAFolderWithoutWritePermissionIsRefused)

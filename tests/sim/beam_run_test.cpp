@@ -11,18 +11,18 @@
 #include <optional>
 
 using namespace quorastel;
-using quorastel::fixtures::uniformPicture;
+using quorastel::fixtures::UniformPicture;
 
 namespace {
 
-BeamSettings settings(int fieldPosition, int dispersionPosition, int divergencePosition,
+BeamSettings Settings(int fieldPosition, int dispersionPosition, int divergencePosition,
                       int targetWindowTop = kTargetPositionStartup)
 {
     return SettingsFromControls(fieldPosition, dispersionPosition, divergencePosition,
                                 targetWindowTop);
 }
 
-BeamRun runOverMagnets(const BeamSettings &beam)
+BeamRun RunOverMagnets(const BeamSettings &beam)
 {
     return RunBeam(beam, BuiltinFieldPicture());
 }
@@ -48,47 +48,47 @@ TEST(RunBeam, ReproducesTheTeachingFigures)
         ParticleEnd ends[kParticleCount];
     } cases[] = {
         {"start-up: five identical paths focused into the target",
-         settings(2011, 0, 0),
+         Settings(2011, 0, 0),
          {{286, 493, Target, 2337},
           {286, 493, Target, 2337},
           {286, 493, Target, 2337},
           {286, 493, Target, 2337},
           {286, 493, Target, 2337}}},
         {"no field: straight along row 428 out of the picture",
-         settings(0, 0, 0),
+         Settings(0, 0, 0),
          {{721, 428, Edge, 1035},
           {721, 428, Edge, 1035},
           {721, 428, Edge, 1035},
           {721, 428, Edge, 1035},
           {721, 428, Edge, 1035}}},
         {"no field, widest dispersion and divergence: a straight fan",
-         settings(0, 240, 200),
+         Settings(0, 240, 200),
          {{721, 527, Edge, {}},
           {721, 473, Edge, {}},
           {721, 428, Edge, 1035},
           {721, 390, Edge, {}},
           {721, 357, Edge, {}}}},
         {"widest dispersion: faster particles land further right",
-         settings(2011, 240, 0),
+         Settings(2011, 240, 0),
          {{262, 493, Target, {}},
           {275, 493, Target, {}},
           {286, 493, Target, 2337},
           {294, 493, Target, {}},
           {302, 493, Target, {}}}},
         {"widest divergence: the outer particles miss the target",
-         settings(2011, 0, 200),
+         Settings(2011, 0, 200),
          {{182, 571, Edge, {}},
           {248, 493, Target, {}},
           {286, 493, Target, 2337},
           {328, 493, Target, {}},
           {407, 571, Edge, {}}}},
         // The band of field strengths that hit the target, at both ends.
-        {"weakest field that still hits", settings(1641, 0, 0), {{306, 493, Target, 2667}}},
-        {"strongest field that still hits", settings(2809, 0, 0), {{333, 493, Target, 2141}}},
+        {"weakest field that still hits", Settings(1641, 0, 0), {{306, 493, Target, 2667}}},
+        {"strongest field that still hits", Settings(2809, 0, 0), {{333, 493, Target, 2141}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const BeamRun run = runOverMagnets(c.beam);
+        const BeamRun run = RunOverMagnets(c.beam);
         const bool identicalParticles = c.beam.dispersion == 0 && c.beam.divergence == 0;
         for (int i = 0; i < kParticleCount; ++i) {
             SCOPED_TRACE("particle " + std::to_string(i + 1));
@@ -108,7 +108,7 @@ TEST(RunBeam, ReproducesTheTeachingFigures)
 TEST(RunBeam, JustOutsideTheBandTheBeamMissesTheTarget)
 {
     for (const int fieldPosition : {1640, 2810}) {
-        const BeamRun run = runOverMagnets(settings(fieldPosition, 0, 0));
+        const BeamRun run = RunOverMagnets(Settings(fieldPosition, 0, 0));
         EXPECT_EQ(run[2].stop, Edge) << "B = " << fieldPosition / 1000.0;
     }
 }
@@ -117,7 +117,7 @@ TEST(RunBeam, DispersedPathsCrossAgainAfterTheLastSector)
 {
     // Leaving the upper-left sector, the five speeds meet again within about
     // two pixels on row 361: the magnet is achromatic.
-    const BeamRun run = runOverMagnets(settings(2011, 240, 0));
+    const BeamRun run = RunOverMagnets(Settings(2011, 240, 0));
     for (const Trajectory &path : run) {
         const auto onRow = std::find_if(path.points.begin(), path.points.end(),
                                         [](PixelPoint p) { return p.y == 361 && p.x < 350; });
@@ -130,7 +130,7 @@ TEST(RunBeam, FirstStepOfTheCentralParticle)
 {
     // 0.6 pixel along row 428 rounds to 1: the first segment runs from the
     // start point (94, 428) to (101, 428).
-    const BeamRun run = RunBeam(settings(2011, 0, 0), uniformPicture(720, 570, kWhite));
+    const BeamRun run = RunBeam(Settings(2011, 0, 0), UniformPicture(720, 570, kWhite));
     ASSERT_GE(run[2].points.size(), 3u);
     EXPECT_EQ(run[2].points[0], (PixelPoint{94, 428}));
     EXPECT_EQ(run[2].points[1], (PixelPoint{101, 428}));
@@ -141,13 +141,13 @@ TEST(RunBeam, FirstFieldTestIsAboveTheStartPoint)
 {
     // The first step reads the field at (94, 424); a field there turns the
     // very first step, a field only at (94, 428) does not.
-    FieldPicture fieldAboveStart = uniformPicture(720, 570, kWhite);
-    fieldAboveStart.setPixel(94, 424, rgb(0, 0, 0));
-    FieldPicture fieldOnStart = uniformPicture(720, 570, kWhite);
-    fieldOnStart.setPixel(94, 428, rgb(0, 0, 0));
+    FieldPicture fieldAboveStart = UniformPicture(720, 570, kWhite);
+    fieldAboveStart.setPixel(94, 424, Rgb(0, 0, 0));
+    FieldPicture fieldOnStart = UniformPicture(720, 570, kWhite);
+    fieldOnStart.setPixel(94, 428, Rgb(0, 0, 0));
 
-    const BeamSettings beam = settings(3600, 0, 0);
-    const BeamRun straight = RunBeam(beam, uniformPicture(720, 570, kWhite));
+    const BeamSettings beam = Settings(3600, 0, 0);
+    const BeamRun straight = RunBeam(beam, UniformPicture(720, 570, kWhite));
     EXPECT_EQ(RunBeam(beam, fieldOnStart)[2].points, straight[2].points);
     EXPECT_NE(RunBeam(beam, fieldAboveStart)[2].points, straight[2].points);
 }
@@ -155,7 +155,7 @@ TEST(RunBeam, FirstFieldTestIsAboveTheStartPoint)
 TEST(RunBeam, TargetCatchesOnlyStrictlyInside)
 {
     // In field-free space the beam runs along row 428 from column 101 on.
-    const FieldPicture empty = uniformPicture(720, 570, kWhite);
+    const FieldPicture empty = UniformPicture(720, 570, kWhite);
     const struct
     {
         TargetRect target;
@@ -171,7 +171,7 @@ TEST(RunBeam, TargetCatchesOnlyStrictlyInside)
         {{101, 420, 1, 12}, {}, "a target without inner columns"},
     };
     for (const auto &c : cases) {
-        BeamSettings beam = settings(0, 0, 0);
+        BeamSettings beam = Settings(0, 0, 0);
         beam.target = c.target;
         const Trajectory path = RunBeam(beam, empty)[2];
         if (c.caughtAt) {
@@ -188,9 +188,9 @@ TEST(RunBeam, StopsOnlyBeyondThePictureAndSizesItToThePicture)
 {
     // A particle on the last column is not yet out; over a smaller picture
     // it leaves at that picture's edge.
-    const BeamSettings beam = settings(0, 0, 0);
+    const BeamSettings beam = Settings(0, 0, 0);
     for (const int width : {720, 300}) {
-        const Trajectory path = RunBeam(beam, uniformPicture(width, 570, kWhite))[2];
+        const Trajectory path = RunBeam(beam, UniformPicture(width, 570, kWhite))[2];
         EXPECT_EQ(path.points.back(), (PixelPoint{width + 1, 428})) << width;
         EXPECT_EQ(path.points[path.points.size() - 2].x, width) << width;
         EXPECT_EQ(path.stop, Edge);
@@ -201,8 +201,8 @@ TEST(RunBeam, StepLimitEndsAParticleTrappedInTheField)
 {
     // A field everywhere, strong enough that the circles (radius 83 pixels)
     // stay inside the picture: the particles circle for ever.
-    const FieldPicture allField = uniformPicture(720, 570, rgb(184, 184, 184));
-    const BeamRun run = RunBeam(settings(3600, 0, 0), allField, 5000);
+    const FieldPicture allField = UniformPicture(720, 570, Rgb(184, 184, 184));
+    const BeamRun run = RunBeam(Settings(3600, 0, 0), allField, 5000);
     for (const Trajectory &path : run) {
         EXPECT_EQ(path.stop, StopReason::Limit);
         EXPECT_EQ(path.steps(), 5000u);
@@ -212,9 +212,9 @@ TEST(RunBeam, StepLimitEndsAParticleTrappedInTheField)
 TEST(RunBeam, RerunningInPlaceGivesTheSameRun)
 {
     const FieldPicture &magnets = BuiltinFieldPicture();
-    BeamRun reused = RunBeam(settings(3592, 216, 0), magnets);
-    RunBeam(settings(2011, 120, 100), magnets, reused);
-    const BeamRun fresh = RunBeam(settings(2011, 120, 100), magnets);
+    BeamRun reused = RunBeam(Settings(3592, 216, 0), magnets);
+    RunBeam(Settings(2011, 120, 100), magnets, reused);
+    const BeamRun fresh = RunBeam(Settings(2011, 120, 100), magnets);
     for (int i = 0; i < kParticleCount; ++i) {
         EXPECT_EQ(reused[i].points, fresh[i].points);
         EXPECT_EQ(reused[i].stop, fresh[i].stop);

@@ -12,7 +12,7 @@ using namespace quorastel;
 
 namespace {
 
-TraceOptions parse(std::vector<std::string_view> arguments)
+TraceOptions Parse(std::vector<std::string_view> arguments)
 {
     return ParseTraceArguments(arguments);
 }
@@ -21,7 +21,7 @@ TraceOptions parse(std::vector<std::string_view> arguments)
 
 TEST(TraceOptions, DefaultsAreTheWindowsStartUpState)
 {
-    const TraceOptions options = parse({});
+    const TraceOptions options = Parse({});
     EXPECT_EQ(options.settings.field, 2.011);
     EXPECT_EQ(options.settings.dispersion, 0.0);
     EXPECT_EQ(options.settings.divergence, 0.0);
@@ -35,7 +35,7 @@ TEST(TraceOptions, DefaultsAreTheWindowsStartUpState)
 TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
 {
     const TraceOptions options =
-        parse({"--field", "3.6", "--dispersion=0.24", "--divergence", "0.2", "--target-top=247",
+        Parse({"--field", "3.6", "--dispersion=0.24", "--divergence", "0.2", "--target-top=247",
                "--points", "--picture", "magnet.bmp", "--png=worksheet.png"});
     EXPECT_EQ(options.settings.field, 3.6);
     EXPECT_EQ(options.settings.dispersion, 0.24);
@@ -44,21 +44,21 @@ TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
     EXPECT_TRUE(options.printPoints);
     EXPECT_EQ(options.picturePath, "magnet.bmp");
     EXPECT_EQ(options.pngPath, "worksheet.png");
-    EXPECT_EQ(parse({"--png", "a b.png"}).pngPath, "a b.png");
-    EXPECT_TRUE(parse({"--help"}).showHelp);
+    EXPECT_EQ(Parse({"--png", "a b.png"}).pngPath, "a b.png");
+    EXPECT_TRUE(Parse({"--help"}).showHelp);
 }
 
 TEST(TraceOptions, NumbersAreTheSameInEveryLocale)
 {
     // A German locale writes 2,5; the command line always takes 2.5.
     const char *previous = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    const double field = parse({"--field", "2.5"}).settings.field;
-    EXPECT_THROW(parse({"--field", "2,5"}), UsageError);
+    const double field = Parse({"--field", "2.5"}).settings.field;
+    EXPECT_THROW(Parse({"--field", "2,5"}), UsageError);
     if (previous)
         std::setlocale(LC_ALL, "C");
     EXPECT_EQ(field, 2.5);
     // Parsed exactly as the slider's thousandths are computed.
-    EXPECT_EQ(parse({"--field", "2.011"}).settings.field, 2011 / 1000.0);
+    EXPECT_EQ(Parse({"--field", "2.011"}).settings.field, 2011 / 1000.0);
 }
 
 TEST(TraceOptions, RejectsBadInputNamingTheProblem)
@@ -95,7 +95,7 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
     };
     for (const auto &c : cases) {
         try {
-            parse(c.arguments);
+            Parse(c.arguments);
             ADD_FAILURE() << c.message << ": accepted";
         } catch (const UsageError &error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)

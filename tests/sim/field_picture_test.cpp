@@ -13,23 +13,23 @@ using namespace quorastel;
 
 namespace {
 
-const FieldPicture &picture()
+const FieldPicture &Picture()
 {
     return BuiltinFieldPicture();
 }
 
-std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at)
+std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t at)
 {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
            std::uint32_t(bytes[at + 3]) << 24;
 }
 
-constexpr Colour kOutline = rgb(77, 77, 77);
-constexpr Colour kFill = rgb(184, 184, 184);
-constexpr Colour kNearWhite = rgb(254, 254, 254);
-constexpr Colour kNearWhiteBlue = rgb(254, 254, 255);
+constexpr Colour kOutline = Rgb(77, 77, 77);
+constexpr Colour kFill = Rgb(184, 184, 184);
+constexpr Colour kNearWhite = Rgb(254, 254, 254);
+constexpr Colour kNearWhiteBlue = Rgb(254, 254, 255);
 
-bool isNearWhiteMark(Colour colour)
+bool IsNearWhiteMark(Colour colour)
 {
     return colour == kNearWhite || colour == kNearWhiteBlue;
 }
@@ -48,12 +48,12 @@ std::ostream &operator<<(std::ostream &out, const Box &box)
 
 // The smallest box round the pixels in `area` that `belongs` accepts.
 template<typename Predicate>
-Box boundingBox(const Box &area, Predicate belongs)
+Box BoundingBox(const Box &area, Predicate belongs)
 {
     Box found{area.right + 1, area.bottom + 1, area.left - 1, area.top - 1};
     for (int y = area.top; y <= area.bottom; ++y)
         for (int x = area.left; x <= area.right; ++x)
-            if (belongs(picture().pixel(x, y))) {
+            if (belongs(Picture().pixel(x, y))) {
                 found.left = std::min(found.left, x);
                 found.right = std::max(found.right, x);
                 found.top = std::min(found.top, y);
@@ -70,15 +70,15 @@ TEST(FieldPictureFile, IsAnUncompressedBottomUp24BitBmp)
     ASSERT_EQ(bytes.size(), 1'231'254u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(le32(bytes, 2), 1'231'254u) << "file size";
-    EXPECT_EQ(le32(bytes, 10), 54u) << "pixel data offset";
-    EXPECT_EQ(le32(bytes, 14), 40u) << "information header size";
-    EXPECT_EQ(le32(bytes, 18), 720u) << "width";
-    EXPECT_EQ(le32(bytes, 22), 570u) << "height, positive for bottom-up rows";
+    EXPECT_EQ(Le32(bytes, 2), 1'231'254u) << "file size";
+    EXPECT_EQ(Le32(bytes, 10), 54u) << "pixel data offset";
+    EXPECT_EQ(Le32(bytes, 14), 40u) << "information header size";
+    EXPECT_EQ(Le32(bytes, 18), 720u) << "width";
+    EXPECT_EQ(Le32(bytes, 22), 570u) << "height, positive for bottom-up rows";
     EXPECT_EQ(bytes[26] | bytes[27] << 8, 1) << "planes";
     EXPECT_EQ(bytes[28] | bytes[29] << 8, 24) << "bits per pixel";
-    EXPECT_EQ(le32(bytes, 30), 0u) << "compression";
-    EXPECT_EQ(le32(bytes, 34), 1'231'200u) << "image size";
+    EXPECT_EQ(Le32(bytes, 30), 0u) << "compression";
+    EXPECT_EQ(Le32(bytes, 34), 1'231'200u) << "image size";
 }
 
 TEST(FieldPictureFile, CompiledInBytesAreTheCommittedFile)
@@ -118,8 +118,8 @@ TEST(FieldPictureContent, SamplePixels)
         {600, 279, kWhite, "gap between the right sectors, last row"},
         {400, 400, kWhite, "the empty lower-left quarter"},
         {400, 200, kWhite, "upper-left cut-out"},
-        {454, 260, rgb(0, 0, 255), "centre dot"},
-        {453, 260, rgb(1, 1, 255), "centre dot rim"},
+        {454, 260, Rgb(0, 0, 255), "centre dot"},
+        {453, 260, Rgb(1, 1, 255), "centre dot rim"},
         {453, 259, kWhite, "the dot's square less its corners"},
         {454, 245, kNearWhiteBlue, "centre cross, top"},
         {455, 287, kNearWhiteBlue, "centre cross, bottom"},
@@ -136,14 +136,14 @@ TEST(FieldPictureContent, SamplePixels)
         {700, 240, kNearWhite, "crescent"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(picture().pixel(c.x, c.y), c.colour)
+        EXPECT_EQ(Picture().pixel(c.x, c.y), c.colour)
             << c.what << " at (" << c.x << ", " << c.y << ")";
 }
 
 TEST(FieldPictureContent, SectorsKeepTheirExtents)
 {
     const auto sectorColour = [](Colour colour) {
-        return colour != kWhite && !isNearWhiteMark(colour);
+        return colour != kWhite && !IsNearWhiteMark(colour);
     };
     const struct
     {
@@ -156,17 +156,17 @@ TEST(FieldPictureContent, SectorsKeepTheirExtents)
         {{464, 270, 719, 569}, {475, 280, 693, 498}, "lower right"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(boundingBox(c.area, sectorColour), c.extent) << c.sector;
+        EXPECT_EQ(BoundingBox(c.area, sectorColour), c.extent) << c.sector;
 }
 
 TEST(FieldPictureContent, GapsBetweenSectorsAreWhite)
 {
     for (int y = 0; y < 245; ++y)
         for (int x = 436; x <= 473; ++x)
-            ASSERT_EQ(picture().pixel(x, y), kWhite) << x << "," << y;
+            ASSERT_EQ(Picture().pixel(x, y), kWhite) << x << "," << y;
     for (int y = 242; y <= 279; ++y)
         for (int x = 460; x < 720; ++x)
-            ASSERT_EQ(picture().pixel(x, y), kWhite) << x << "," << y;
+            ASSERT_EQ(Picture().pixel(x, y), kWhite) << x << "," << y;
 }
 
 TEST(FieldPictureContent, CutOutsAreClosedByNearWhiteLines)
@@ -179,20 +179,20 @@ TEST(FieldPictureContent, CutOutsAreClosedByNearWhiteLines)
     for (const Box &line : lines)
         for (int y = line.top; y <= line.bottom; ++y)
             for (int x = line.left; x <= line.right; ++x)
-                EXPECT_EQ(picture().pixel(x, y), kNearWhite) << x << "," << y;
+                EXPECT_EQ(Picture().pixel(x, y), kNearWhite) << x << "," << y;
 }
 
 TEST(FieldPictureContent, LabelIsBlackWithinItsBox)
 {
     const auto letter = [](Colour colour) {
-        return colour == rgb(0, 0, 0) || colour == rgb(1, 1, 1);
+        return colour == Rgb(0, 0, 0) || colour == Rgb(1, 1, 1);
     };
-    EXPECT_EQ(boundingBox({0, 400, 120, 460}, letter), (Box{22, 421, 86, 437}));
+    EXPECT_EQ(BoundingBox({0, 400, 120, 460}, letter), (Box{22, 421, 86, 437}));
     // Every other mark round the label is near-white: frame and fringe.
     for (int y = 400; y <= 460; ++y)
         for (int x = 0; x <= 120; ++x) {
-            const Colour colour = picture().pixel(x, y);
-            ASSERT_TRUE(colour == kWhite || isNearWhiteMark(colour) || letter(colour))
+            const Colour colour = Picture().pixel(x, y);
+            ASSERT_TRUE(colour == kWhite || IsNearWhiteMark(colour) || letter(colour))
                 << x << "," << y;
         }
 }
@@ -200,14 +200,14 @@ TEST(FieldPictureContent, LabelIsBlackWithinItsBox)
 TEST(FieldPictureContent, CentreDotIsTwelveBluePixels)
 {
     const auto blue = [](Colour colour) {
-        return colour == rgb(0, 0, 255) || colour == rgb(1, 1, 255);
+        return colour == Rgb(0, 0, 255) || colour == Rgb(1, 1, 255);
     };
     int count = 0;
     for (int y = 250; y <= 270; ++y)
         for (int x = 445; x <= 465; ++x)
-            count += blue(picture().pixel(x, y));
+            count += blue(Picture().pixel(x, y));
     EXPECT_EQ(count, 12);
-    EXPECT_EQ(boundingBox({445, 250, 465, 270}, blue), (Box{453, 259, 456, 262}));
+    EXPECT_EQ(BoundingBox({445, 250, 465, 270}, blue), (Box{453, 259, 456, 262}));
 }
 
 TEST(IsField, OnlyExactlyWhiteIsFreeOfField)
@@ -233,6 +233,6 @@ TEST(IsField, OnlyExactlyWhiteIsFreeOfField)
         {719, 569, false, "the bottom-right corner"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(picture().IsField(c.x, c.y), c.field)
+        EXPECT_EQ(Picture().IsField(c.x, c.y), c.field)
             << c.why << " (" << c.x << ", " << c.y << ")";
 }

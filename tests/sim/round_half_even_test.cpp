@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-using quorastel::roundHalfEven;
+using quorastel::RoundHalfEven;
 
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)
 {
@@ -23,7 +23,7 @@ TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)
         {720.5, 720}, {0.49999999999999994, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+        EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
 }
 
 TEST(RoundHalfEven, AgreesWithTheLibraryOverThePictureRange)
@@ -32,6 +32,6 @@ TEST(RoundHalfEven, AgreesWithTheLibraryOverThePictureRange)
     std::uniform_real_distribution<double> value(-2000.0, 2000.0);
     for (int i = 0; i < 1'000'000; ++i) {
         const double v = value(random);
-        ASSERT_EQ(roundHalfEven(v), static_cast<int>(std::nearbyint(v))) << v;
+        ASSERT_EQ(RoundHalfEven(v), static_cast<int>(std::nearbyint(v))) << v;
     }
 }
