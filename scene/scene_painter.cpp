@@ -14,7 +14,7 @@ QImage PictureImage(const FieldPicture &picture)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
             const Colour colour = picture.pixel(x, y);
-            line[x] = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+            line[x] = ToQRgb(colour);
         }
     }
     return image;

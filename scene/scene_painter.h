@@ -6,6 +6,8 @@
 
 #include "beam_run.h"
 #include "field_picture.h"
+#include "magnet_design.h"
+#include "qt_colour.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,9 +21,9 @@ class QPainter;
 
 namespace quorastel {
 
-inline const QColor kPathColour{0, 0, 255};
-inline const QColor kTargetFill{64, 128, 128};
-inline const QColor kTargetOutline{0, 0, 0};
+inline const QColor kPathColour = ToQColor(design::kPathColour);
+inline const QColor kTargetFill = ToQColor(design::kTargetFill);
+inline const QColor kTargetOutline = ToQColor(design::kTargetOutline);
 
 // The picture as an opaque image (QImage::Format_RGB32) for the screen.
 // Converts every pixel, so it is made once, not per run.

@@ -7,9 +7,6 @@
 
 namespace quorastel {
 
-constexpr int kFieldPictureWidth = 720;
-constexpr int kFieldPictureHeight = 570;
-
 // The built-in magnet picture, compiled into the program and decoded once
 // on first use.
 const FieldPicture &BuiltinFieldPicture();

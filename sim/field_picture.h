@@ -1,33 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "colour.h"
+
+#include <cstddef>
 #include <vector>
 
 namespace quorastel {
-
-// A colour as the pictures store it: 0x00BBGGRR, red in the lowest byte.
-using Colour = std::uint32_t;
-
-constexpr Colour kWhite = 0xFFFFFF;
-
-constexpr Colour Rgb(int red, int green, int blue)
-{
-    return static_cast<Colour>(red) | static_cast<Colour>(green) << 8 |
-           static_cast<Colour>(blue) << 16;
-}
-
-constexpr int RedOf(Colour colour)
-{
-    return static_cast<int>(colour & 0xFF);
-}
-constexpr int GreenOf(Colour colour)
-{
-    return static_cast<int>(colour >> 8 & 0xFF);
-}
-constexpr int BlueOf(Colour colour)
-{
-    return static_cast<int>(colour >> 16 & 0xFF);
-}
 
 // A picture that doubles as the map of the magnetic field: a pixel that is
 // exactly white is free of field, every other pixel lies in the field.
@@ -56,8 +34,6 @@ public:
     // True unless the pixel is exactly white. A point outside the picture
     // has no colour, which is not white, so it counts as field.
     bool IsField(int x, int y) const { return !contains(x, y) || pixel(x, y) != kWhite; }
-
-    const std::vector<Colour> &pixels() const { return m_pixels; }
 
     friend bool operator==(const FieldPicture &, const FieldPicture &) = default;
 

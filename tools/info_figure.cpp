@@ -4,6 +4,7 @@
 #include "beam_run.h"
 #include "builtin_field.h"
 #include "magnet_sectors.h"
+#include "qt_colour.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -14,12 +15,14 @@ namespace quorastel {
 
 namespace {
 
-const QColor kSectorFill(184, 184, 184);
-const QColor kSectorOutline(77, 77, 77);
-const QColor kBeamBlue(0, 0, 255);
+const QColor kSectorFill = ToQColor(design::kSectorFill);
+const QColor kSectorOutline = ToQColor(design::kSectorOutline);
+const QColor kCentreMarkColour = ToQColor(design::kCentreMarkColour);
+const QColor kPathColour = ToQColor(design::kPathColour);
 
-// The "LINAC" label of the field picture, columns 22-86 and rows 421-437.
-const QRectF kLinacLabel(22, 421, 65, 17);
+// The "LINAC" label of the field picture.
+const QRectF kLinacLabel(QPointF(design::kLinacLabel.left, design::kLinacLabel.top),
+                         QPointF(design::kLinacLabel.right + 1, design::kLinacLabel.bottom + 1));
 
 // The start-up field with the widest velocity spread and no divergence.
 // The target is left out (an empty rectangle catches nothing), so the paths
@@ -40,18 +43,18 @@ QPointF PixelCentre(PixelPoint point)
 void DrawSectors(QPainter &painter, const QTransform &toPage)
 {
     painter.setPen(Qt::NoPen);
-    for (const MagnetSector &sector : kMagnetSectors) {
+    for (const design::Sector &sector : design::kSectors) {
         painter.setBrush(kSectorOutline);
         painter.drawPath(toPage.map(SectorShape(sector)));
         painter.setBrush(kSectorFill);
-        painter.drawPath(toPage.map(SectorShape(sector, kSectorOutlineWidth)));
+        painter.drawPath(toPage.map(SectorShape(sector, design::kSectorOutlineWidth)));
     }
 }
 
 void DrawCentreMark(QPainter &painter, const QTransform &toPage)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kBeamBlue);
+    painter.setBrush(kCentreMarkColour);
     painter.drawEllipse(toPage.map(kCentreMark), 2.5, 2.5);
 }
 
@@ -59,7 +62,7 @@ void DrawCentreMark(QPainter &painter, const QTransform &toPage)
 // a pixel, so repeated points are dropped.
 void DrawPaths(QPainter &painter, const QTransform &toPage, const BeamRun &run)
 {
-    painter.setPen(QPen(kBeamBlue, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(kPathColour, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     for (const Trajectory &path : run) {
         QPolygonF line;
@@ -75,12 +78,12 @@ void DrawPaths(QPainter &painter, const QTransform &toPage, const BeamRun &run)
 void DrawBeamArrow(QPainter &painter, const QTransform &toPage)
 {
     const QPointF start = toPage.map(PixelCentre(kBeamStart));
-    const double firstSectorEdge = toPage.map(kMagnetSectors[2].corner).x();
+    const double firstSectorEdge = toPage.map(Corner(design::kSectors[2])).x();
     const QPointF tip(start.x() + 0.3 * (firstSectorEdge - start.x()), start.y());
     constexpr double length = 9;
     constexpr double halfWidth = 3.5;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kBeamBlue);
+    painter.setBrush(kPathColour);
     painter.drawPolygon(
         QPolygonF{tip, tip + QPointF(-length, -halfWidth), tip + QPointF(-length, halfWidth)});
 }

@@ -20,10 +20,21 @@ double CutAngle(double inset, double radius)
     return std::asin(inset / radius) * 180 / std::numbers::pi;
 }
 
+// The quarter a sector fills, in degrees counter-clockwise from 3 o'clock.
+double StartAngle(const design::Sector &sector)
+{
+    if (sector.rightOfCorner)
+        return sector.belowCorner ? 270 : 0;
+    return sector.belowCorner ? 180 : 90;
+}
+
 } // namespace
 
-QPainterPath SectorShape(const MagnetSector &sector, double inset)
+QPainterPath SectorShape(const design::Sector &sector, double inset)
 {
+    using namespace design;
+    const QPointF corner = Corner(sector);
+    const double startAngle = StartAngle(sector);
     const double outer = kSectorOuterRadius - inset;
     const double inner = kSectorInnerRadius + inset;
     const double outerCut = CutAngle(inset, outer);
@@ -32,10 +43,9 @@ QPainterPath SectorShape(const MagnetSector &sector, double inset)
     // Along the outer arc counter-clockwise, back along the inner arc; the
     // straight edges are the lines that join the arcs' ends.
     QPainterPath path;
-    path.arcMoveTo(CircleBounds(sector.corner, outer), sector.startAngle + outerCut);
-    path.arcTo(CircleBounds(sector.corner, outer), sector.startAngle + outerCut, 90 - 2 * outerCut);
-    path.arcTo(CircleBounds(sector.corner, inner), sector.startAngle + 90 - innerCut,
-               -(90 - 2 * innerCut));
+    path.arcMoveTo(CircleBounds(corner, outer), startAngle + outerCut);
+    path.arcTo(CircleBounds(corner, outer), startAngle + outerCut, 90 - 2 * outerCut);
+    path.arcTo(CircleBounds(corner, inner), startAngle + 90 - innerCut, -(90 - 2 * innerCut));
     path.closeSubpath();
     return path;
 }
@@ -43,7 +53,7 @@ QPainterPath SectorShape(const MagnetSector &sector, double inset)
 QRectF MagnetsBoundingRect()
 {
     QRectF bounds;
-    for (const MagnetSector &sector : kMagnetSectors)
+    for (const design::Sector &sector : design::kSectors)
         bounds = bounds.united(SectorShape(sector).boundingRect());
     return bounds;
 }

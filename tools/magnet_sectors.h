@@ -13,35 +13,27 @@
 #include <QRectF>
 #include <QTransform>
 
-#include <array>
+#include "magnet_design.h"
 
 namespace quorastel {
 
-struct MagnetSector
-{
-    QPointF corner;    // where the two straight edges meet, also the arcs' centre
-    double startAngle; // the quarter it fills, in degrees counter-clockwise from 3 o'clock
-};
-
-// Upper left, upper right, lower right: a beam along row 428 is bent
-// counter-clockwise through them in the reverse order.
-inline constexpr std::array<MagnetSector, 3> kMagnetSectors{{
-    {{436, 242}, 90},
-    {{474, 242}, 0},
-    {{475, 280}, 270},
-}};
-
-inline constexpr double kSectorInnerRadius = 78; // the white cut-out round the corner
-inline constexpr double kSectorOuterRadius = 219;
-inline constexpr double kSectorOutlineWidth = 2;
+// The magnet as a drawing scaled to another size: the sectors' corners
+// serve as the arcs' centre, which at any smaller scale is the same point.
+using design::kSectors;
 
 // The blue mark on the sectors' common centre.
-inline constexpr QPointF kCentreMark{455, 261};
+inline constexpr QPointF kCentreMark{design::kCentreMark.x, design::kCentreMark.y};
+
+// Where `sector`'s two straight edges meet.
+constexpr QPointF Corner(const design::Sector &sector)
+{
+    return {sector.corner.x, sector.corner.y};
+}
 
 // The quarter ring of `sector`, shrunk by `inset` along both arcs and both
 // straight edges: inset 0 is the whole drawing, kSectorOutlineWidth the
 // fill inside the outline.
-QPainterPath SectorShape(const MagnetSector &sector, double inset = 0);
+QPainterPath SectorShape(const design::Sector &sector, double inset = 0);
 
 // The smallest rectangle that holds all three sectors.
 QRectF MagnetsBoundingRect();

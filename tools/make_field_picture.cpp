@@ -10,6 +10,7 @@
 #include "beam_run.h"
 #include "bmp_codec.h"
 #include "field_picture.h"
+#include "magnet_design.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,9 +21,6 @@
 using namespace quorastel;
 
 namespace {
-
-constexpr int kWidth = 720;
-constexpr int kHeight = 570;
 
 // Pixel (i, j) covers the square of side 1 centred on (i, j); a shape's
 // coverage of a pixel is measured on a grid of kSamples x kSamples points.
@@ -83,15 +81,10 @@ double Distance(Point a, Point b)
 
 // --- The three 90-degree sector magnets -----------------------------------
 
-constexpr Colour kOutline = Rgb(77, 77, 77);
-constexpr Colour kFill = Rgb(184, 184, 184);
-constexpr double kInnerRadius = 78;
-constexpr double kOuterRadius = 219;
-constexpr double kOutlineWidth = 2;
-
 // A quarter ring about `centre`, cut off by a vertical and a horizontal
 // straight edge that lie on pixel boundaries, so the straight edges are
-// crisp while the arcs are anti-aliased.
+// crisp while the arcs are anti-aliased. Here pixel (i, j) is centred on
+// (i, j), half a pixel from the design's coordinates.
 struct Sector
 {
     Point centre;
@@ -99,37 +92,43 @@ struct Sector
     bool rightOfEdge;
     double edgeY; // the horizontal straight edge
     bool belowEdge;
-    int left, top, right, bottom; // the drawing's extent in pixels
+    design::PixelBox extent;
 };
 
-// The centres sit a little off the straight edges' corner; that keeps each
-// ring within its extent and makes the white cut-outs 77 pixels long along
-// the straight edges, as the near-white closing lines below expect.
-constexpr Sector kSectors[] = {
-    {{435, 242}, 435.5, false, 241.5, false, 216, 23, 435, 241}, // upper left
-    {{474, 242}, 473.5, true, 241.5, false, 474, 23, 693, 241},  // upper right
-    {{474, 279}, 474.5, true, 279.5, true, 475, 280, 693, 498},  // lower right
-};
+Sector FromDesign(const design::Sector &sector)
+{
+    return {{sector.arcCentre.x - 0.5, sector.arcCentre.y - 0.5},
+            sector.corner.x - 0.5,
+            sector.rightOfCorner,
+            sector.corner.y - 0.5,
+            sector.belowCorner,
+            sector.extent};
+}
 
 bool ShadeSector(const Sector &sector, Point at, Colour &colour)
 {
+    using namespace design;
     const double fromEdgeX = sector.rightOfEdge ? at.x - sector.edgeX : sector.edgeX - at.x;
     const double fromEdgeY = sector.belowEdge ? at.y - sector.edgeY : sector.edgeY - at.y;
     const double radius = Distance(at, sector.centre);
-    if (fromEdgeX < 0 || fromEdgeY < 0 || radius < kInnerRadius || radius > kOuterRadius)
+    if (fromEdgeX < 0 || fromEdgeY < 0 || radius < kSectorInnerRadius ||
+        radius > kSectorOuterRadius)
         return false;
-    const bool onOutline = fromEdgeX < kOutlineWidth || fromEdgeY < kOutlineWidth ||
-                           radius - kInnerRadius < kOutlineWidth ||
-                           kOuterRadius - radius < kOutlineWidth;
-    colour = onOutline ? kOutline : kFill;
+    const bool onOutline = fromEdgeX < kSectorOutlineWidth || fromEdgeY < kSectorOutlineWidth ||
+                           radius - kSectorInnerRadius < kSectorOutlineWidth ||
+                           kSectorOuterRadius - radius < kSectorOutlineWidth;
+    colour = onOutline ? kSectorOutline : kSectorFill;
     return true;
 }
 
 void DrawSectors(FieldPicture &picture)
 {
-    for (const Sector &sector : kSectors)
-        Paint(picture, sector.left, sector.top, sector.right, sector.bottom,
+    for (const design::Sector &designed : design::kSectors) {
+        const Sector sector = FromDesign(designed);
+        const design::PixelBox &box = sector.extent;
+        Paint(picture, box.left, box.top, box.right, box.bottom,
               [&sector](Point at, Colour &colour) { return ShadeSector(sector, at, colour); });
+    }
 }
 
 // --- Near-white marks: invisible on screen, field all the same ------------
@@ -146,9 +145,10 @@ void DrawCrescent(FieldPicture &picture)
     const Point outer{488.5, 241};
     const Point sector{474.5, 241};
     for (int row = 23; row <= 241; ++row)
-        for (int column = 474; column < kWidth; ++column) {
+        for (int column = 474; column < design::kPictureWidth; ++column) {
             const Point at{double(column), double(row)};
-            if (Distance(at, outer) <= kOuterRadius && Distance(at, sector) > kOuterRadius)
+            if (Distance(at, outer) <= design::kSectorOuterRadius &&
+                Distance(at, sector) > design::kSectorOuterRadius)
                 picture.setPixel(column, row, kNearWhite);
         }
 }
@@ -270,7 +270,7 @@ void DrawCentreMark(FieldPicture &picture)
     // ... under a round blue dot: a 4 x 4 square less its corners.
     FillRect(picture, 453, 260, 456, 261, Rgb(1, 1, 255));
     FillRect(picture, 454, 259, 455, 262, Rgb(1, 1, 255));
-    FillRect(picture, 454, 260, 455, 261, Rgb(0, 0, 255));
+    FillRect(picture, 454, 260, 455, 261, design::kCentreMarkColour);
 }
 
 void DrawBeamStartStroke(FieldPicture &picture)
@@ -280,7 +280,7 @@ void DrawBeamStartStroke(FieldPicture &picture)
 
 FieldPicture DrawFieldPicture()
 {
-    FieldPicture picture(kWidth, kHeight);
+    FieldPicture picture(design::kPictureWidth, design::kPictureHeight);
     DrawCrescent(picture);
     DrawSectors(picture);
     DrawCutOutClosingLines(picture);

@@ -13,6 +13,7 @@
 #include "beam_run.h"
 #include "builtin_field.h"
 #include "magnet_sectors.h"
+#include "qt_colour.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -41,8 +42,10 @@ enum PaletteIndex : uchar
 };
 
 const QList<QRgb> kPalette{
-    qRgba(0, 0, 0, 0),   qRgb(255, 255, 255), qRgb(120, 120, 120), qRgb(77, 77, 77),
-    qRgb(184, 184, 184), qRgb(0, 0, 255),     qRgb(64, 128, 128),
+    qRgba(0, 0, 0, 0),           ToQRgb(kWhite),
+    qRgb(120, 120, 120),         ToQRgb(design::kSectorOutline),
+    ToQRgb(design::kSectorFill), ToQRgb(design::kPathColour),
+    ToQRgb(design::kTargetFill),
 };
 
 // The white tile fills the icon up to a 1-pixel border; the magnets fill
@@ -88,7 +91,7 @@ void PaintTile(QImage &icon)
 
 void PaintSectors(QImage &icon, const QTransform &toIcon)
 {
-    for (const MagnetSector &sector : kMagnetSectors)
+    for (const design::Sector &sector : design::kSectors)
         PaintShape(icon, Rasterise(toIcon.map(SectorShape(sector))), SectorFill, SectorOutline);
 }
 
