@@ -15,7 +15,7 @@ using namespace quorastel;
 
 namespace {
 
-void RunBeam(benchmark::State &state, const BeamSettings &settings)
+void TimeRuns(benchmark::State &state, const BeamSettings &settings)
 {
     const FieldPicture &picture = BuiltinFieldPicture();
     BeamRun run;
@@ -31,20 +31,20 @@ void RunBeam(benchmark::State &state, const BeamSettings &settings)
 }
 
 // The window as it starts: five identical particles focused into the target.
-void BmRunBeamStartup(benchmark::State &state)
+void BeamRunAtStartup(benchmark::State &state)
 {
-    RunBeam(state, StartupSettings());
+    TimeRuns(state, StartupSettings());
 }
 
 // A strong field and wide dispersion: the paths wander through the sectors,
 // about 25,000 steps a run.
-void BmRunBeamSlow(benchmark::State &state)
+void BeamRunStrongField(benchmark::State &state)
 {
-    RunBeam(state, SettingsFromControls(3592, 216, 0, kTargetPositionStartup));
+    TimeRuns(state, SettingsFromControls(3592, 216, 0, kTargetPositionStartup));
 }
 
 } // namespace
 
-BENCHMARK(BmRunBeamStartup);
-BENCHMARK(BmRunBeamSlow);
+BENCHMARK(BeamRunAtStartup);
+BENCHMARK(BeamRunStrongField);
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@ using namespace quorastel;
 
 namespace {
 
-bool withinRanges(const BeamSettings &settings)
+bool WithinRanges(const BeamSettings &settings)
 {
     return settings.field >= 0 && settings.field <= kMaxField && settings.dispersion >= 0 &&
            settings.dispersion <= kMaxDispersion && settings.divergence >= 0 &&
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     try {
         const TraceOptions options = ParseTraceArguments(arguments);
-        if (!withinRanges(options.settings))
+        if (!WithinRanges(options.settings))
             __builtin_trap();
         // Any accepted setting must give a run that ends by the usual rules.
         const BeamRun run = RunBeam(options.settings, BuiltinFieldPicture());
