@@ -1,5 +1,7 @@
 #include "read_out.h"
 
+#include "control_texts.h"
+#include "qt_text.h"
 #include "scene_font.h"
 
 #include <QFontMetrics>
@@ -9,10 +11,7 @@ namespace quorastel {
 
 QString DispersionText(double percent, const QLocale &locale)
 {
-    if (percent == 0)
-        return QStringLiteral("monoenergetisch");
-    return QStringLiteral("Geschwindigkeitsdispersion: ") + locale.toString(percent, 'f', 1) +
-           QStringLiteral(" %");
+    return ToQString(DispersionReadOut(percent, DecimalSeparator(locale)));
 }
 
 QFont ReadOutFont()

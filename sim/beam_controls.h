@@ -33,16 +33,24 @@ constexpr double SliderValue(int position)
 constexpr double kMaxField = SliderValue(kFieldPositionMax);
 constexpr double kMaxDispersion = SliderValue(kDispersionPositionMax);
 constexpr double kMaxDivergence = SliderValue(kDivergencePositionMax);
-constexpr int kMinTargetTop = kTargetPositionMin - kPictureOffset;
-constexpr int kMaxTargetTop = kTargetPositionMax - kPictureOffset;
+
+// The picture row of the target's top when it lies at `windowTop` in the
+// window: the number the tracer's --target-top takes.
+constexpr int TargetTopInPicture(int windowTop)
+{
+    return windowTop - kPictureOffset;
+}
 
 // The target rectangle in picture coordinates for a target whose top lies
 // at `windowTop` in the window.
 constexpr TargetRect TargetInPicture(int windowTop)
 {
-    return {kTargetWindowLeft - kPictureOffset, windowTop - kPictureOffset, kTargetWidth,
+    return {kTargetWindowLeft - kPictureOffset, TargetTopInPicture(windowTop), kTargetWidth,
             kTargetHeight};
 }
+
+constexpr int kMinTargetTop = TargetTopInPicture(kTargetPositionMin);
+constexpr int kMaxTargetTop = TargetTopInPicture(kTargetPositionMax);
 
 // The settings of a run from the slider positions and the target's top.
 constexpr BeamSettings SettingsFromControls(int fieldPosition, int dispersionPosition,

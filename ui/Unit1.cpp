@@ -2,11 +2,12 @@
 
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "control_texts.h"
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
+#include "qt_text.h"
 #include "read_out.h"
 #include "scene_font.h"
-#include "slider_texts.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -42,10 +43,9 @@ QFrame *MakePanel(QWidget *parent, const QString &name, const QRect &bounds)
 }
 
 // A caption on the slider panel: bold, white on the panel's colour.
-QLabel *MakeSliderCaption(QWidget *parent, const QString &name, const QString &text,
-                          const QRect &bounds)
+QLabel *MakeSliderCaption(QWidget *parent, const QString &name, Slider slider, const QRect &bounds)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(ToQString(SliderCaption(slider)), parent);
     label->setObjectName(name);
     label->setFont(SansSerif(13, true));
     SetColour(label, QPalette::WindowText, Qt::white);
@@ -71,10 +71,9 @@ ScrollBar *MakeSlider(QWidget *parent, const QString &name, Qt::Orientation orie
     return slider;
 }
 
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QRect &bounds)
+QPushButton *MakeButton(QWidget *parent, const QString &name, Command command, const QRect &bounds)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new QPushButton(ToQString(CommandCaption(command)), parent);
     button->setObjectName(name);
     button->setGeometry(bounds);
     return button;
@@ -116,15 +115,13 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     Label5->adjustSize();
 
     Panel1 = MakePanel(this, QStringLiteral("Panel1"), {736, 8, 265, 569});
-    Label1 = MakeSliderCaption(Panel1, QStringLiteral("Label1"), QStringLiteral("Magnetfeld B"),
-                               {16, 40, 92, 16});
+    Label1 = MakeSliderCaption(Panel1, QStringLiteral("Label1"), Slider::Field, {16, 40, 92, 16});
     Label2 =
-        MakeSliderCaption(Panel1, QStringLiteral("Label2"),
-                          QStringLiteral("Dispersion der Geschwindigkeit"), {16, 104, 220, 16});
-    Label3 = MakeSliderCaption(Panel1, QStringLiteral("Label3"),
-                               QStringLiteral("Divergenz des Strahlenbündels"), {16, 168, 217, 16});
-    Label4 = MakeSliderCaption(Panel1, QStringLiteral("Label4"),
-                               QStringLiteral("Position des Targets"), {16, 248, 145, 16});
+        MakeSliderCaption(Panel1, QStringLiteral("Label2"), Slider::Dispersion, {16, 104, 220, 16});
+    Label3 =
+        MakeSliderCaption(Panel1, QStringLiteral("Label3"), Slider::Divergence, {16, 168, 217, 16});
+    Label4 =
+        MakeSliderCaption(Panel1, QStringLiteral("Label4"), Slider::TargetTop, {16, 248, 145, 16});
     ScrollBar1 = MakeSlider(Panel1, QStringLiteral("ScrollBar1"), Qt::Horizontal, {16, 64, 233, 12},
                             0, kFieldPositionMax, kFieldPositionStartup, 1, 10);
     ScrollBar2 = MakeSlider(Panel1, QStringLiteral("ScrollBar2"), Qt::Horizontal,
@@ -138,19 +135,15 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     Panel2 = MakePanel(this, QStringLiteral("Panel2"), {8, 584, 993, 81});
     Panel2->setFont(SansSerif(13, true)); // its buttons take it over
     SetColour(Panel2, QPalette::WindowText, Qt::black);
-    Button1 =
-        MakeButton(Panel2, QStringLiteral("Button1"), QStringLiteral("Start"), {680, 24, 83, 25});
-    Button3 =
-        MakeButton(Panel2, QStringLiteral("Button3"), QStringLiteral("Ende"), {776, 24, 83, 25});
-    Button2 =
-        MakeButton(Panel2, QStringLiteral("Button2"), QStringLiteral("Info"), {872, 24, 83, 25});
+    Button1 = MakeButton(Panel2, QStringLiteral("Button1"), Command::Start, {680, 24, 83, 25});
+    Button3 = MakeButton(Panel2, QStringLiteral("Button3"), Command::End, {776, 24, 83, 25});
+    Button2 = MakeButton(Panel2, QStringLiteral("Button2"), Command::Info, {872, 24, 83, 25});
 
     Panel3 = MakePanel(this, QStringLiteral("Panel3"), {8, 8, 993, 657});
     Image2 = new PictureView(Panel3);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(3, 16, 988, 577);
-    Button4 =
-        MakeButton(Panel3, QStringLiteral("Button4"), QStringLiteral("Zurück"), {456, 616, 83, 25});
+    Button4 = MakeButton(Panel3, QStringLiteral("Button4"), Command::Back, {456, 616, 83, 25});
     Button4->setFont(SansSerif(13, true));
     Panel3->hide();
 
@@ -190,29 +183,30 @@ QString TForm1::dispersionText(int position, const QLocale &locale)
 // their values as they change.
 void TForm1::describeControls()
 {
-    const auto describeSlider = [this](ScrollBar *slider, QLabel *caption, SliderSetting setting) {
+    const std::string separator = DecimalSeparator(m_locale);
+    const auto describeSlider = [&separator](ScrollBar *slider, QLabel *caption, Slider setting) {
         caption->setBuddy(slider);
         slider->setAccessibleName(caption->text());
-        slider->setAccessibleDescription(SliderDescription(setting, m_locale));
-        slider->setValueText([setting, locale = m_locale](int position) {
-            return SliderValueText(setting, position, locale);
+        slider->setAccessibleDescription(ToQString(SliderDescription(setting, separator)));
+        slider->setValueText([setting, separator](int position) {
+            return ToQString(SliderValueText(setting, position, separator));
         });
     };
-    describeSlider(ScrollBar1, Label1, SliderSetting::Field);
-    describeSlider(ScrollBar2, Label2, SliderSetting::Dispersion);
-    describeSlider(ScrollBar4, Label3, SliderSetting::Divergence);
-    describeSlider(ScrollBar3, Label4, SliderSetting::TargetTop);
+    describeSlider(ScrollBar1, Label1, Slider::Field);
+    describeSlider(ScrollBar2, Label2, Slider::Dispersion);
+    describeSlider(ScrollBar4, Label3, Slider::Divergence);
+    describeSlider(ScrollBar3, Label4, Slider::TargetTop);
 
-    const auto describeButton = [](QPushButton *button, const QString &description) {
+    const auto describeButton = [](QPushButton *button, Command command) {
+        const QString description = ToQString(CommandDescription(command));
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(description);
         button->setToolTip(description);
     };
-    describeButton(Button1,
-                   QStringLiteral("Berechnet die Bahnen der fünf Teilchen und zeichnet sie."));
-    describeButton(Button3, QStringLiteral("Beendet das Programm."));
-    describeButton(Button2, QStringLiteral("Zeigt die Erklärung des Umlenkmagneten."));
-    describeButton(Button4, QStringLiteral("Schließt die Erklärung und zeigt wieder die Bahnen."));
+    describeButton(Button1, Command::Start);
+    describeButton(Button3, Command::End);
+    describeButton(Button2, Command::Info);
+    describeButton(Button4, Command::Back);
 }
 
 // Runs the beam with the controls' settings and shows its paths at once,

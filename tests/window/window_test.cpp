@@ -675,7 +675,7 @@ void WindowTest::describedForAssistiveTechnology_data()
     QTest::newRow("ScrollBar1") << "Magnetfeld B" << "Label1" << "3,6";
     QTest::newRow("ScrollBar2") << "Dispersion der Geschwindigkeit" << "Label2" << "0,24";
     QTest::newRow("ScrollBar4") << "Divergenz des Strahlenbündels" << "Label3" << "0,2";
-    QTest::newRow("ScrollBar3") << "Position des Targets" << "Label4" << "560";
+    QTest::newRow("ScrollBar3") << "Position des Targets" << "Label4" << "552";
     QTest::newRow("Button1") << "Start" << "" << "";
     QTest::newRow("Button3") << "Ende" << "" << "";
     QTest::newRow("Button2") << "Info" << "" << "";
@@ -723,7 +723,7 @@ void WindowTest::toolTipTellsTheValue_data()
     QTest::newRow("dispersion") << german << "ScrollBar2" << 120 << "Dispersion b = 0,120 (4,0 %)";
     QTest::newRow("dispersion, en") << english << "ScrollBar2" << 3 << "Dispersion b = 0.003 (0.1 %)";
     QTest::newRow("divergence") << german << "ScrollBar4" << 50 << "Divergenz c = 0,050";
-    QTest::newRow("target") << german << "ScrollBar3" << 255 << "Target oben = 255";
+    QTest::newRow("target") << german << "ScrollBar3" << 255 << "Oberkante des Targets in Bildzeile 247";
     // clang-format on
 }
 

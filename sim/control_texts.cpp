@@ -1,0 +1,155 @@
+#include "control_texts.h"
+
+#include "beam_controls.h"
+#include "dispersion_percent.h"
+
+#include <charconv>
+
+namespace quorastel {
+
+namespace {
+
+std::string WithSeparator(std::string number, std::string_view decimalSeparator)
+{
+    if (const auto point = number.find('.'); point != std::string::npos)
+        number.replace(point, 1, decimalSeparator);
+    return number;
+}
+
+// Slider values are whole thousandths, so three decimals show them exactly.
+std::string Thousandths(int position, std::string_view decimalSeparator)
+{
+    return FixedDecimal(SliderValue(position), 3, decimalSeparator);
+}
+
+// The fewest digits that still give `value` back, such as "0,2".
+std::string Shortest(double value, std::string_view decimalSeparator)
+{
+    char digits[64];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    return WithSeparator(std::string(digits, error == std::errc() ? end : digits),
+                         decimalSeparator);
+}
+
+std::string Percent(double percent, std::string_view decimalSeparator)
+{
+    return FixedDecimal(percent, 1, decimalSeparator) + " %";
+}
+
+} // namespace
+
+std::string FixedDecimal(double value, int decimals, std::string_view decimalSeparator)
+{
+    char digits[64];
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    return WithSeparator(std::string(digits, error == std::errc() ? end : digits),
+                         decimalSeparator);
+}
+
+std::string_view SliderCaption(Slider slider)
+{
+    switch (slider) {
+    case Slider::Field:
+        return "Magnetfeld B";
+    case Slider::Dispersion:
+        return "Dispersion der Geschwindigkeit";
+    case Slider::Divergence:
+        return "Divergenz des Strahlenbündels";
+    case Slider::TargetTop:
+        return "Position des Targets";
+    }
+    return {};
+}
+
+std::string SliderDescription(Slider slider, std::string_view decimalSeparator)
+{
+    const auto upTo = [decimalSeparator](int maximumPosition) {
+        return "von 0 bis " + Shortest(SliderValue(maximumPosition), decimalSeparator) + ".";
+    };
+    switch (slider) {
+    case Slider::Field:
+        return "Stellt die Stärke B des Magnetfelds ein, " + upTo(kFieldPositionMax);
+    case Slider::Dispersion:
+        return "Stellt den Geschwindigkeitsunterschied b benachbarter Teilchen ein, " +
+               upTo(kDispersionPositionMax);
+    case Slider::Divergence:
+        return "Stellt den Unterschied c der Startrichtungen benachbarter Teilchen ein, " +
+               upTo(kDivergencePositionMax);
+    case Slider::TargetTop:
+        return "Verschiebt das Target senkrecht: seine Oberkante liegt in Bildzeile " +
+               std::to_string(kMinTargetTop) + " (oben) bis " + std::to_string(kMaxTargetTop) +
+               " (unten).";
+    }
+    return {};
+}
+
+std::string SliderValueText(Slider slider, int position, std::string_view decimalSeparator)
+{
+    switch (slider) {
+    case Slider::Field:
+        return "B = " + Thousandths(position, decimalSeparator);
+    case Slider::Dispersion:
+        return "Dispersion b = " + Thousandths(position, decimalSeparator) + " (" +
+               Percent(DispersionPercent(position), decimalSeparator) + ")";
+    case Slider::Divergence:
+        return "Divergenz c = " + Thousandths(position, decimalSeparator);
+    case Slider::TargetTop:
+        return "Oberkante des Targets in Bildzeile " + std::to_string(TargetTopInPicture(position));
+    }
+    return {};
+}
+
+std::string SliderValueLabel(Slider slider, int position, std::string_view decimalSeparator)
+{
+    switch (slider) {
+    case Slider::Field:
+        return "B = " + Thousandths(position, decimalSeparator);
+    case Slider::Dispersion:
+        return Percent(DispersionPercent(position), decimalSeparator);
+    case Slider::Divergence:
+        return "c = " + Thousandths(position, decimalSeparator);
+    case Slider::TargetTop:
+        return "Zeile " + std::to_string(TargetTopInPicture(position));
+    }
+    return {};
+}
+
+std::string DispersionReadOut(double percent, std::string_view decimalSeparator)
+{
+    if (percent == 0)
+        return "monoenergetisch";
+    return "Geschwindigkeitsdispersion: " + Percent(percent, decimalSeparator);
+}
+
+std::string_view CommandCaption(Command command)
+{
+    switch (command) {
+    case Command::Start:
+        return "Start";
+    case Command::End:
+        return "Ende";
+    case Command::Info:
+        return "Info";
+    case Command::Back:
+        return "Zurück";
+    }
+    return {};
+}
+
+std::string_view CommandDescription(Command command)
+{
+    switch (command) {
+    case Command::Start:
+        return "Berechnet die Bahnen der fünf Teilchen und zeichnet sie.";
+    case Command::End:
+        return "Beendet das Programm.";
+    case Command::Info:
+        return "Zeigt die Erklärung des Umlenkmagneten.";
+    case Command::Back:
+        return "Schließt die Erklärung und zeigt wieder die Bahnen.";
+    }
+    return {};
+}
+
+} // namespace quorastel

@@ -1,0 +1,68 @@
+#pragma once
+
+// The words of the controls, in German, for every front end: the captions,
+// what each control does, and a slider's value in physical terms. Plain
+// UTF-8 strings, so that the window, the exported picture and the browser
+// edition say exactly the same.
+//
+// Numbers are written with the decimal separator that the caller passes: the
+// window takes its locale's, a worksheet and the browser edition always a
+// comma.
+
+#include <string>
+#include <string_view>
+
+namespace quorastel {
+
+// The German decimal separator.
+inline constexpr std::string_view kDecimalComma = ",";
+
+// `value` in fixed-point notation with `decimals` digits after the
+// separator, correctly rounded, whatever the process's C locale.
+std::string FixedDecimal(double value, int decimals, std::string_view decimalSeparator);
+
+// The four sliders, by what they set.
+enum class Slider
+{
+    Field,      // B, ScrollBar1
+    Dispersion, // b, ScrollBar2
+    Divergence, // c, ScrollBar4
+    TargetTop,  // the target's height, ScrollBar3
+};
+
+// The caption above the slider, such as "Magnetfeld B".
+std::string_view SliderCaption(Slider slider);
+
+// A short sentence: what the slider sets and over which range.
+std::string SliderDescription(Slider slider, std::string_view decimalSeparator);
+
+// The value at slider position `position` in physical terms, such as
+// "B = 2,011", "Dispersion b = 0,120 (4,0 %)" or, for the target, the row of
+// the picture that its top lies on.
+std::string SliderValueText(Slider slider, int position, std::string_view decimalSeparator);
+
+// The same, short enough to stand beside the caption: "B = 2,011", "4,0 %",
+// "c = 0,050", "Zeile 492".
+std::string SliderValueLabel(Slider slider, int position, std::string_view decimalSeparator);
+
+// The dispersion read-out over the picture: "monoenergetisch" for a beam
+// without dispersion, otherwise the speed step between neighbouring particles
+// as a percentage of the central speed with one decimal, such as
+// "Geschwindigkeitsdispersion: 8,0 %".
+std::string DispersionReadOut(double percent, std::string_view decimalSeparator);
+
+// The buttons, by what they do.
+enum class Command
+{
+    Start, // Button1
+    End,   // Button3, "Ende"
+    Info,  // Button2
+    Back,  // Button4, "Zurück", leaves the info page
+};
+
+std::string_view CommandCaption(Command command);
+
+// What the button does, for its tooltip and for assistive technology.
+std::string_view CommandDescription(Command command);
+
+} // namespace quorastel
