@@ -133,6 +133,8 @@ std::string_view CommandCaption(Command command)
         return "Info";
     case Command::Back:
         return "Zurück";
+    case Command::Reset:
+        return "Zurücksetzen";
     }
     return {};
 }
@@ -148,8 +150,33 @@ std::string_view CommandDescription(Command command)
         return "Zeigt die Erklärung des Umlenkmagneten.";
     case Command::Back:
         return "Schließt die Erklärung und zeigt wieder die Bahnen.";
+    case Command::Reset:
+        return "Stellt alle vier Regler wieder auf ihre Anfangswerte.";
     }
     return {};
+}
+
+std::string_view CommandShortcut(Command command)
+{
+    switch (command) {
+    case Command::Start:
+        return "F5";
+    case Command::End:
+        return "Strg+Q";
+    case Command::Info:
+        return "F1";
+    case Command::Back:
+        return "Esc";
+    case Command::Reset:
+        return "Strg+0";
+    }
+    return {};
+}
+
+std::string CommandToolTip(Command command)
+{
+    return std::string(CommandDescription(command)) + " (" + std::string(CommandShortcut(command)) +
+           ")";
 }
 
 } // namespace quorastel

@@ -58,11 +58,20 @@ enum class Command
     End,   // Button3, "Ende"
     Info,  // Button2
     Back,  // Button4, "Zurück", leaves the info page
+    Reset, // Button5, "Zurücksetzen", all sliders back to their start-up positions
 };
 
 std::string_view CommandCaption(Command command);
 
 // What the button does, for its tooltip and for assistive technology.
 std::string_view CommandDescription(Command command);
+
+// The key that gives the command from anywhere in the window, as German
+// keyboards label it ("F5", "Strg+Q"); the same on every front end.
+std::string_view CommandShortcut(Command command);
+
+// The tooltip: the description with its key, such as
+// "Beendet das Programm. (Strg+Q)".
+std::string CommandToolTip(Command command);
 
 } // namespace quorastel
