@@ -11,9 +11,14 @@ trap 'rm -rf "$out"' EXIT
 deb=$(ls "$out"/*.deb)
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/quorastel ./usr/bin/quorastel-trace ./usr/lib/quorastel/quorastel-trace-png.so \
-    ./usr/share/applications/quorastel.desktop ./usr/share/icons/hicolor/32x32/apps/quorastel.png; do
+    ./usr/share/applications/quorastel.desktop ./usr/share/icons/hicolor/32x32/apps/quorastel.png \
+    ./usr/share/doc/quorastel/copyright ./usr/share/doc/quorastel/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || { echo "$path missing from $deb" >&2; exit 1; }
 done
+# No maintainer scripts: with none, `apt-get remove` removes the package
+# entirely instead of leaving it behind in state "rc".
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[[ $control == "control md5sums " ]] || { echo "unexpected control files: $control" >&2; exit 1; }
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6; do
