@@ -1,7 +1,7 @@
 # Installing as a desktop application: the programs (installed by their own
-# folders), the desktop entry and the icon in the freedesktop locations, the
-# licence and the changelog, and a Debian package built in the build
-# directory with
+# folders), the manual pages, the desktop entry and the icon in the
+# freedesktop locations, the licence and the changelog, and a Debian package
+# built in the build directory with
 #   cpack -G DEB
 set(QUORASTEL_MAINTAINER "Quorastel-Team <team@quorastel.org>" CACHE STRING
     "Maintainer of the Debian package, as NAME <ADDRESS>")
@@ -11,23 +11,35 @@ install(FILES "${PROJECT_SOURCE_DIR}/packaging/quorastel.desktop"
 install(FILES "${PROJECT_SOURCE_DIR}/assets/quorastel.png"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 
+# install_compressed(FILE DESTINATION)
+# Installs FILE gzipped as Debian ships documentation: compressed to the
+# full and without the file's name or time, so that rebuilding gives the
+# same bytes.
+function(install_compressed file destination)
+    get_filename_component(name "${file}" NAME)
+    set(compressed "${PROJECT_BINARY_DIR}/compressed/${name}.gz")
+    add_custom_command(
+        OUTPUT "${compressed}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/compressed"
+        COMMAND sh -c "gzip -9 --no-name --stdout \"$1\" >\"$2\"" gzip "${file}" "${compressed}"
+        DEPENDS "${file}"
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+    add_custom_target(compress_${name} ALL DEPENDS "${compressed}")
+    install(FILES "${compressed}" DESTINATION ${destination})
+endfunction()
+
+install_compressed("${PROJECT_SOURCE_DIR}/docs/man/quorastel.1" ${CMAKE_INSTALL_MANDIR}/man1)
+install_compressed("${PROJECT_SOURCE_DIR}/docs/man/quorastel-trace.1" ${CMAKE_INSTALL_MANDIR}/man1)
+
 # Debian keeps every package's licence and changelog in its doc folder. The
 # package is built by the project itself, a "native" package in Debian's
-# terms, so its changelog is changelog.gz, in Debian's changelog format,
-# compressed to the full and without a time stamp, so that rebuilding gives
-# the same bytes.
+# terms, so its changelog is changelog.gz, in Debian's changelog format.
 set(docDir ${CMAKE_INSTALL_DATADIR}/doc/quorastel)
-set(changelog "${PROJECT_BINARY_DIR}/packaging/changelog")
-configure_file("${PROJECT_SOURCE_DIR}/packaging/changelog.in" "${changelog}" @ONLY)
-add_custom_command(
-    OUTPUT "${changelog}.gz"
-    COMMAND gzip -9 --no-name --keep --force "${changelog}"
-    DEPENDS "${changelog}"
-    COMMENT "Compressing the changelog"
-    VERBATIM)
-add_custom_target(changelog ALL DEPENDS "${changelog}.gz")
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${changelog}.gz"
-        DESTINATION ${docDir})
+configure_file("${PROJECT_SOURCE_DIR}/packaging/changelog.in"
+               "${PROJECT_BINARY_DIR}/packaging/changelog" @ONLY)
+install_compressed("${PROJECT_BINARY_DIR}/packaging/changelog" ${docDir})
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION ${docDir})
 
 set(CPACK_PACKAGE_NAME quorastel)
 set(CPACK_PACKAGE_VENDOR "Quorastel-Team")

@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its contents and its dependencies.
-#   package_test.sh BUILD_DIR
+# Checks the Debian package's contents and its dependencies.
+#   package_test.sh PACKAGE_DIR
 set -euo pipefail
-build=$1
-command -v dpkg-shlibdeps >/dev/null || { echo "dpkg-dev missing" >&2; exit 77; }
-
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
-deb=$(ls "$out"/*.deb)
+deb=$(ls "$1"/*.deb)
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/quorastel ./usr/bin/quorastel-trace ./usr/lib/quorastel/quorastel-trace-png.so \
     ./usr/share/applications/quorastel.desktop ./usr/share/icons/hicolor/32x32/apps/quorastel.png \
-    ./usr/share/doc/quorastel/copyright ./usr/share/doc/quorastel/changelog.gz; do
+    ./usr/share/doc/quorastel/copyright ./usr/share/doc/quorastel/changelog.gz \
+    ./usr/share/man/man1/quorastel.1.gz ./usr/share/man/man1/quorastel-trace.1.gz; do
     grep -q " $path\$" <<<"$contents" || { echo "$path missing from $deb" >&2; exit 1; }
 done
 # No maintainer scripts: with none, `apt-get remove` removes the package
