@@ -1,5 +1,5 @@
 # Installing as a desktop application: the programs (installed by their own
-# folders), the manual pages, the desktop entry and the icon in the
+# folders), the manual pages, the desktop entry and the icons in the
 # freedesktop locations, the licence and the changelog, and a Debian package
 # built in the build directory with
 #   cpack -G DEB
@@ -8,8 +8,13 @@ set(QUORASTEL_MAINTAINER "Quorastel-Team <team@quorastel.org>" CACHE STRING
 
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/quorastel.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES "${PROJECT_SOURCE_DIR}/assets/quorastel.png"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+foreach(size IN LISTS QUORASTEL_ICON_SIZES)
+    install(FILES "${PROJECT_SOURCE_DIR}/assets/icons/quorastel-${size}.png"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME quorastel.png)
+endforeach()
+install(FILES "${PROJECT_SOURCE_DIR}/assets/icons/quorastel.svg"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # install_compressed(FILE DESTINATION)
 # Installs FILE gzipped as Debian ships documentation: compressed to the

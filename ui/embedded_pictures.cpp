@@ -3,6 +3,7 @@
 #include "bmp_codec.h"
 #include "scene_painter.h"
 
+#include <QImage>
 #include <QPixmap>
 
 #include <cstdint>
@@ -10,9 +11,16 @@
 
 namespace quorastel {
 
-// Defined by the sources generated from assets/info.bmp and assets/quorastel.png.
+// Defined by the sources generated from assets/info.bmp and
+// assets/icons/quorastel-SIZE.png.
 std::span<const std::uint8_t> EmbeddedInfoBmp();
-std::span<const std::uint8_t> EmbeddedIconPng();
+std::span<const std::uint8_t> EmbeddedIcon16Png();
+std::span<const std::uint8_t> EmbeddedIcon24Png();
+std::span<const std::uint8_t> EmbeddedIcon32Png();
+std::span<const std::uint8_t> EmbeddedIcon48Png();
+std::span<const std::uint8_t> EmbeddedIcon64Png();
+std::span<const std::uint8_t> EmbeddedIcon128Png();
+std::span<const std::uint8_t> EmbeddedIcon256Png();
 
 QImage InfoPageImage()
 {
@@ -21,10 +29,12 @@ QImage InfoPageImage()
 
 QIcon ProgramIcon()
 {
-    const std::span<const std::uint8_t> png = EmbeddedIconPng();
-    QPixmap pixmap;
-    pixmap.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG");
-    return QIcon(pixmap);
+    QIcon icon;
+    for (const std::span<const std::uint8_t> png :
+         {EmbeddedIcon16Png(), EmbeddedIcon24Png(), EmbeddedIcon32Png(), EmbeddedIcon48Png(),
+          EmbeddedIcon64Png(), EmbeddedIcon128Png(), EmbeddedIcon256Png()})
+        icon.addPixmap(QPixmap::fromImage(QImage::fromData(png, "PNG")));
+    return icon;
 }
 
 } // namespace quorastel

@@ -10,7 +10,9 @@ namespace quorastel {
 // The info page's picture, 988 x 577, decoded afresh at each call.
 QImage InfoPageImage();
 
-// The window's icon, 32 x 32 pixels in 16 colours.
+// The window's icon in every size it is drawn in, from 16 x 16 to 256 x 256
+// pixels, so that each screen and scale gets the sharpest; the 32 x 32 one
+// in 16 colours.
 QIcon ProgramIcon();
 
 } // namespace quorastel

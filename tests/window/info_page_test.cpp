@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -34,6 +35,7 @@ class InfoPageTest : public QObject
 
 private slots:
     void showsTheInfoPictureUnscaled();
+    void windowIconIsDrawnForEveryScale();
     void coversTheControls();
     void leavingItRestoresTheSimulation();
 };
@@ -46,8 +48,37 @@ void InfoPageTest::showsTheInfoPictureUnscaled()
     QCOMPARE(expected.size(), QSize(988, 577));
     const QImage shown = form->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected);
-    QVERIFY(!form->windowIcon().isNull());
-    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+// The window's icon comes in every size it is drawn in, so that a title bar,
+// a task bar or a task switcher at any scale gets one drawn for it, never one
+// scaled up. Up to 32 pixels it is pixel art in a few colours, not a large
+// drawing scaled down.
+void InfoPageTest::windowIconIsDrawnForEveryScale()
+{
+    auto form = ShowForm();
+    const QIcon icon = form->windowIcon();
+    const QList<QSize> sizes{{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                             {64, 64}, {128, 128}, {256, 256}};
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const int size : {16, 24, 32, 64})
+        for (const qreal scale : {1.0, 1.5, 2.0, 4.0}) {
+            const QImage drawn = icon.pixmap(QSize(size, size), scale).toImage();
+            const int pixels = qRound(size * scale);
+            if (pixels > 256)
+                continue;
+            QCOMPARE(drawn.size(), QSize(pixels, pixels));
+            if (pixels > 32)
+                continue;
+            QSet<QRgb> colours;
+            for (int y = 0; y < pixels; ++y)
+                for (int x = 0; x < pixels; ++x)
+                    colours.insert(drawn.pixel(x, y));
+            QVERIFY2(
+                colours.size() <= 16,
+                qPrintable(
+                    QStringLiteral("%1 colours at %2 pixels").arg(colours.size()).arg(pixels)));
+        }
 }
 
 void InfoPageTest::coversTheControls()
