@@ -1,20 +1,25 @@
 # Installing as a desktop application: the programs (installed by their own
-# folders), the manual pages, the desktop entry and the icons in the
-# freedesktop locations, the licence and the changelog, and a Debian package
-# built in the build directory with
+# folders), the manual pages, the desktop entry, the AppStream metadata and
+# the icons in the freedesktop locations, the licence and the changelog, and
+# a Debian package built in the build directory with
 #   cpack -G DEB
 set(QUORASTEL_MAINTAINER "Quorastel-Team <team@quorastel.org>" CACHE STRING
     "Maintainer of the Debian package, as NAME <ADDRESS>")
 
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/quorastel.desktop"
+# The desktop entry, the AppStream metadata that software centres list the
+# program by, and the icons all go by the program's reverse-DNS id.
+set(appId org.quorastel.Quorastel)
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/${appId}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/${appId}.metainfo.xml"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS QUORASTEL_ICON_SIZES)
     install(FILES "${PROJECT_SOURCE_DIR}/assets/icons/quorastel-${size}.png"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME quorastel.png)
+            RENAME ${appId}.png)
 endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/assets/icons/quorastel.svg"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${appId}.svg)
 
 # install_compressed(FILE DESTINATION)
 # Installs FILE gzipped as Debian ships documentation: compressed to the

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, as a package would, and checks
-# that the result is a valid desktop application that runs from there.
-#   install_test.sh BUILD_DIR
+# that the result is a valid desktop application that runs from there: the
+# desktop entry without even a hint, the AppStream metadata with pedantic
+# checks, and an icon in every size, each as large as its folder says.
+#   install_test.sh BUILD_DIR ICON_SIZE...
 set -euo pipefail
 build=$1
-command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate missing" >&2; exit 77; }
+shift
+icon_sizes=("$@")
+for tool in desktop-file-validate appstreamcli identify; do
+    command -v $tool >/dev/null || { echo "$tool missing" >&2; exit 77; }
+done
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -12,14 +18,29 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for program in quorastel quorastel-trace; do
     [[ -x $prefix/bin/$program ]] || { echo "bin/$program not installed" >&2; exit 1; }
+    [[ -s $prefix/share/man/man1/$program.1.gz ]] || { echo "no manual page for $program" >&2; exit 1; }
 done
-entry=$prefix/share/applications/quorastel.desktop
-desktop-file-validate "$entry"
-grep -qx 'Categories=Education;Science;Physics;' "$entry"
-grep -qx 'Exec=quorastel' "$entry"
-grep -qx 'Icon=quorastel' "$entry"
-icon=$prefix/share/icons/hicolor/32x32/apps/quorastel.png
-[[ -s $icon ]] || { echo "icon not installed" >&2; exit 1; }
+
+id=org.quorastel.Quorastel
+entry=$prefix/share/applications/$id.desktop
+# It reports hints on the standard output, and succeeds with them.
+messages=$(desktop-file-validate "$entry" 2>&1) || { echo "$messages" >&2; exit 1; }
+[[ -z $messages ]] || { echo "$messages" >&2; exit 1; }
+grep -qx 'Categories=Education;Physics;' "$entry"
+grep -qx 'Exec=quorastel %f' "$entry"
+grep -qx "Icon=$id" "$entry"
+# The metadata with the desktop entry and the icons that it names. The id's
+# capital letter draws a pedantic note, which does not fail the check.
+appstreamcli validate-tree --pedantic --no-net "$prefix"
+
+icons=$prefix/share/icons/hicolor
+for size in "${icon_sizes[@]}"; do
+    icon=$icons/${size}x$size/apps/$id.png
+    [[ -s $icon ]] || { echo "no $size x $size icon" >&2; exit 1; }
+    [[ $(identify -format '%wx%h' "$icon") == "${size}x$size" ]] ||
+        { echo "$icon is not $size x $size pixels" >&2; exit 1; }
+done
+[[ -s $icons/scalable/apps/$id.svg ]] || { echo "no scalable icon" >&2; exit 1; }
 
 # The pictures are compiled in: the installed tracer needs nothing beside it
 # but its picture-export module, which it finds from its own folder.

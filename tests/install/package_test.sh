@@ -5,7 +5,10 @@ set -euo pipefail
 deb=$(ls "$1"/*.deb)
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/quorastel ./usr/bin/quorastel-trace ./usr/lib/quorastel/quorastel-trace-png.so \
-    ./usr/share/applications/quorastel.desktop ./usr/share/icons/hicolor/32x32/apps/quorastel.png \
+    ./usr/share/applications/org.quorastel.Quorastel.desktop \
+    ./usr/share/metainfo/org.quorastel.Quorastel.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/org.quorastel.Quorastel.svg \
+    ./usr/share/icons/hicolor/256x256/apps/org.quorastel.Quorastel.png \
     ./usr/share/doc/quorastel/copyright ./usr/share/doc/quorastel/changelog.gz \
     ./usr/share/man/man1/quorastel.1.gz ./usr/share/man/man1/quorastel-trace.1.gz; do
     grep -q " $path\$" <<<"$contents" || { echo "$path missing from $deb" >&2; exit 1; }
