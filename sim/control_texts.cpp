@@ -3,7 +3,8 @@
 #include "beam_controls.h"
 #include "dispersion_percent.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace quorastel {
 
@@ -22,13 +23,14 @@ std::string Thousandths(int position, std::string_view decimalSeparator)
     return FixedDecimal(SliderValue(position), 3, decimalSeparator);
 }
 
-// The fewest digits that still give `value` back, such as "0,2".
-std::string Shortest(double value, std::string_view decimalSeparator)
+// The same without trailing zeros, such as "0,2" for 200.
+std::string ShortThousandths(int position, std::string_view decimalSeparator)
 {
-    char digits[64];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    return WithSeparator(std::string(digits, error == std::errc() ? end : digits),
-                         decimalSeparator);
+    std::string number = FixedDecimal(SliderValue(position), 3, ".");
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.')
+        number.pop_back();
+    return WithSeparator(std::move(number), decimalSeparator);
 }
 
 std::string Percent(double percent, std::string_view decimalSeparator)
@@ -38,13 +40,23 @@ std::string Percent(double percent, std::string_view decimalSeparator)
 
 } // namespace
 
+// printf rounds the exact binary value correctly on every C library this
+// program is built with, including the browser edition's, whose C++ library
+// has no floating-point std::to_chars. It writes the C locale's decimal
+// point, which may be any string; whatever stands between the whole digits
+// and the last `decimals` digits is that point, and is replaced.
 std::string FixedDecimal(double value, int decimals, std::string_view decimalSeparator)
 {
-    char digits[64];
-    const auto [end, error] =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    return WithSeparator(std::string(digits, error == std::errc() ? end : digits),
-                         decimalSeparator);
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
+    if (decimals <= 0 || !std::isfinite(value))
+        return text;
+    const std::size_t fraction = text.size() - static_cast<std::size_t>(decimals);
+    const std::size_t point = text.find_first_not_of("-0123456789");
+    return text.substr(0, point).append(decimalSeparator).append(text, fraction);
 }
 
 std::string_view SliderCaption(Slider slider)
@@ -65,7 +77,7 @@ std::string_view SliderCaption(Slider slider)
 std::string SliderDescription(Slider slider, std::string_view decimalSeparator)
 {
     const auto upTo = [decimalSeparator](int maximumPosition) {
-        return "von 0 bis " + Shortest(SliderValue(maximumPosition), decimalSeparator) + ".";
+        return "von 0 bis " + ShortThousandths(maximumPosition, decimalSeparator) + ".";
     };
     switch (slider) {
     case Slider::Field:
