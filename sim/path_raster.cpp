@@ -1,0 +1,365 @@
+#include "path_raster.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace quorastel {
+
+namespace {
+
+using Fixed16 = std::int64_t; // a position or slope in 1/65536 pixel
+
+// The direction in which a segment's pixels were set.
+enum Direction : int
+{
+    NoDirection = 0,
+    Downwards = 0x1,
+    Upwards = 0x2,
+    Rightwards = 0x4,
+    Leftwards = 0x8,
+    Vertical = Downwards | Upwards,
+    Horizontal = Rightwards | Leftwards,
+};
+
+// Which ends of a segment are lengthened by half a pixel.
+enum Cap : int
+{
+    NoCap = 0,
+    CapAtStart = 0x1,
+    CapAtEnd = 0x2,
+};
+
+constexpr int kNoPixel = INT_MIN; // no previous pixel to join on to
+
+struct Pixel
+{
+    int x = kNoPixel;
+    int y = kNoPixel;
+    friend bool operator==(const Pixel &, const Pixel &) = default;
+};
+
+int ToSubpixels(double coordinate) // 1/64 pixel, truncated as a cast does
+{
+    return static_cast<int>(coordinate * 64.0);
+}
+
+Fixed16 Slope(int minorDelta, int majorDelta)
+{
+    return Fixed16(minorDelta) * 65536 / majorDelta;
+}
+
+int SwapCaps(int caps)
+{
+    return ((caps & CapAtStart) << 1) | ((caps & CapAtEnd) >> 1);
+}
+
+// A nearly axis-parallel segment: its minor coordinate moves less than a
+// quarter pixel per step.
+bool NearlyAxisParallel(Fixed16 slope)
+{
+    return std::abs(slope) < (Fixed16(1) << 14);
+}
+
+// One polyline's walk, with what the joins need of the previous segment.
+class PolylineStepper
+{
+public:
+    PolylineStepper(RasterSize size, std::vector<PixelPoint> &pixels)
+        : m_size(size)
+        , m_pixels(pixels)
+        , m_xMin(-1)
+        , m_xMax(size.width + 1)
+        , m_yMin(-1)
+        , m_yMax(size.height + 1)
+    {}
+
+    void drawPolyline(std::span<const PixelPoint> points);
+
+private:
+    bool clip(double &x1, double &y1, double &x2, double &y2);
+    void findLastPixel(double x1, double y1, double x2, double y2);
+    bool drawSegment(double x1, double y1, double x2, double y2, int caps);
+    // (major, minor) coordinates in subpixels: (y, x) for a steep segment.
+    bool stepAlong(int major1, int minor1, int major2, int minor2, int caps, bool steep);
+
+    void set(int x, int y)
+    {
+        if (x >= 0 && x < m_size.width && y >= 0 && y < m_size.height)
+            m_pixels.push_back({x, y});
+    }
+
+    RasterSize m_size;
+    std::vector<PixelPoint> &m_pixels;
+    // Lines are cut one pixel beyond the picture before they are stepped.
+    double m_xMin, m_xMax, m_yMin, m_yMax;
+
+    int m_lastDirection = NoDirection;
+    Pixel m_lastPixel;
+    bool m_lastNearlyAxisParallel = false;
+};
+
+// Cuts the segment to the rectangle one pixel beyond the picture. Returns
+// true when nothing of it is left. A segment whose end was cut does not
+// join on to the previous one.
+bool PolylineStepper::clip(double &x1, double &y1, double &x2, double &y2)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return true;
+    if (x1 < m_xMin) {
+        if (x2 <= m_xMin)
+            return m_lastPixel.x = kNoPixel, true;
+        y1 += (y2 - y1) / (x2 - x1) * (m_xMin - x1);
+        x1 = m_xMin;
+    } else if (x1 > m_xMax) {
+        if (x2 >= m_xMax)
+            return m_lastPixel.x = kNoPixel, true;
+        y1 += (y2 - y1) / (x2 - x1) * (m_xMax - x1);
+        x1 = m_xMax;
+    }
+    if (x2 < m_xMin) {
+        m_lastPixel.x = kNoPixel;
+        y2 += (y2 - y1) / (x2 - x1) * (m_xMin - x2);
+        x2 = m_xMin;
+    } else if (x2 > m_xMax) {
+        m_lastPixel.x = kNoPixel;
+        y2 += (y2 - y1) / (x2 - x1) * (m_xMax - x2);
+        x2 = m_xMax;
+    }
+    if (y1 < m_yMin) {
+        if (y2 <= m_yMin)
+            return m_lastPixel.x = kNoPixel, true;
+        x1 += (x2 - x1) / (y2 - y1) * (m_yMin - y1);
+        y1 = m_yMin;
+    } else if (y1 > m_yMax) {
+        if (y2 >= m_yMax)
+            return m_lastPixel.x = kNoPixel, true;
+        x1 += (x2 - x1) / (y2 - y1) * (m_yMax - y1);
+        y1 = m_yMax;
+    }
+    if (y2 < m_yMin) {
+        m_lastPixel.x = kNoPixel;
+        x2 += (x2 - x1) / (y2 - y1) * (m_yMin - y2);
+        y2 = m_yMin;
+    } else if (y2 > m_yMax) {
+        m_lastPixel.x = kNoPixel;
+        x2 += (x2 - x1) / (y2 - y1) * (m_yMax - y2);
+        y2 = m_yMax;
+    }
+    return false;
+}
+
+// For a closed polyline: the last pixel and direction of its last segment,
+// so that its first segment joins on to it.
+void PolylineStepper::findLastPixel(double rx1, double ry1, double rx2, double ry2)
+{
+    m_lastPixel = {};
+    if (clip(rx1, ry1, rx2, ry2))
+        return;
+    int x1 = ToSubpixels(rx1);
+    int y1 = ToSubpixels(ry1);
+    int x2 = ToSubpixels(rx2);
+    int y2 = ToSubpixels(ry2);
+    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+    if (!steep && x1 == x2)
+        return;
+    // (major, minor) coordinates
+    int a1 = steep ? y1 : x1, b1 = steep ? x1 : y1, a2 = steep ? y2 : x2, b2 = steep ? x2 : y2;
+    const bool backwards = a1 > a2;
+    if (backwards) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const Fixed16 slope = Slope(b2 - b1, a2 - a1);
+    const int first = (a1 + 32) >> 6;
+    const int end = (a2 + 32) >> 6;
+    if (first == end)
+        return;
+    const int round = slope > 0 ? 32 : 0;
+    const Fixed16 minor = Fixed16(b1) * 1024 + (Fixed16(first * 64 + round - a1) * slope >> 6);
+    const int lastMajor = backwards ? first : end - 1;
+    const int lastMinor =
+        static_cast<int>((backwards ? minor : minor + (end - first - 1) * slope) >> 16);
+    m_lastPixel = steep ? Pixel{lastMinor, lastMajor} : Pixel{lastMajor, lastMinor};
+    m_lastDirection =
+        steep ? (backwards ? Upwards : Downwards) : (backwards ? Leftwards : Rightwards);
+    m_lastNearlyAxisParallel = NearlyAxisParallel(slope);
+}
+
+// Returns whether the segment counts as drawn, which decides where the
+// next one starts.
+bool PolylineStepper::drawSegment(double rx1, double ry1, double rx2, double ry2, int caps)
+{
+    const bool longEnough = std::abs(rx2 - rx1) + std::abs(ry2 - ry1) >= 1.0;
+    if (clip(rx1, ry1, rx2, ry2))
+        return true;
+    const int x1 = ToSubpixels(rx1);
+    const int y1 = ToSubpixels(ry1);
+    const int x2 = ToSubpixels(rx2);
+    const int y2 = ToSubpixels(ry2);
+    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+    if (!steep && x1 == x2)
+        return true; // no length in subpixels: nothing to step
+    const bool stepped =
+        steep ? stepAlong(y1, x1, y2, x2, caps, true) : stepAlong(x1, y1, x2, y2, caps, false);
+    return longEnough || stepped;
+}
+
+// The walk along the major axis: one pixel per row of a steep segment or
+// per column of a flat one, with the minor coordinate in 1/65536 pixel.
+// Returns whether it set any pixel.
+bool PolylineStepper::stepAlong(int a1, int b1, int a2, int b2, int caps, bool steep)
+{
+    const auto toPixel = [steep](int major, int minor) {
+        return steep ? Pixel{minor, major} : Pixel{major, minor};
+    };
+    const int axis = steep ? Vertical : Horizontal;
+    int direction = steep ? Downwards : Rightwards;
+    const bool backwards = a1 > a2;
+    if (backwards) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+        caps = SwapCaps(caps);
+        direction = steep ? Upwards : Leftwards;
+    }
+    const Fixed16 slope = Slope(b2 - b1, a2 - a1);
+    Fixed16 minor = Fixed16(b1) * 1024;
+
+    // Turning back along the same axis caps the turning point.
+    if ((m_lastDirection ^ axis) == direction)
+        caps |= backwards ? CapAtEnd : CapAtStart;
+    if (caps & CapAtStart) {
+        a1 -= 32;
+        minor -= slope >> 1;
+    }
+    if (caps & CapAtEnd)
+        a2 += 32;
+
+    int major = (a1 + 32) >> 6;
+    int end = (a2 + 32) >> 6;
+    const int round = slope > 0 ? 32 : 0;
+    const int lastMajor = steep ? m_lastPixel.y : m_lastPixel.x;
+    // A cap that rounded away from the previous segment's last pixel is
+    // taken back.
+    if ((caps & CapAtStart) && lastMajor == major + 1)
+        ++major;
+    if (major == end)
+        return false;
+
+    minor += Fixed16(major * 64 + round - a1) * slope >> 6;
+    Pixel first = toPixel(major, static_cast<int>(minor >> 16));
+    Pixel last = toPixel(end - 1, static_cast<int>((minor + (end - major - 1) * slope) >> 16));
+    if (backwards)
+        std::swap(first, last);
+
+    const bool nearlyAxisParallel = NearlyAxisParallel(slope);
+    const Pixel previous = m_lastPixel;
+    if (previous.x != kNoPixel) {
+        const int dx = std::abs(previous.x - first.x);
+        const int dy = std::abs(previous.y - first.y);
+        if (first == previous) {
+            // The previous segment set this pixel already.
+            if (backwards) {
+                --end;
+            } else {
+                ++major;
+                minor += slope;
+            }
+        } else if (m_lastDirection != direction &&
+                   ((nearlyAxisParallel && m_lastNearlyAxisParallel && dx != 0 && dy != 0) ||
+                    dx > 1 || dy > 1)) {
+            // A turn would leave a gap: one more pixel towards the joint.
+            if (backwards) {
+                ++end;
+            } else {
+                --major;
+                minor -= slope;
+            }
+        } else if (m_lastDirection == direction && dx <= 1 && dy > 1) {
+            minor += slope >> 1;
+            const Fixed16 lastMinor = backwards ? minor : minor + (end - major - 1) * slope;
+            (steep ? last.x : last.y) = static_cast<int>(lastMinor >> 16);
+        }
+    }
+    m_lastDirection = direction;
+    m_lastNearlyAxisParallel = nearlyAxisParallel;
+
+    // At least one pixel, even where the join took the only one back.
+    do {
+        const Pixel pixel = toPixel(major, static_cast<int>(minor >> 16));
+        set(pixel.x, pixel.y);
+        minor += slope;
+    } while (++major < end);
+    m_lastPixel = last;
+    return true;
+}
+
+void PolylineStepper::drawPolyline(std::span<const PixelPoint> points)
+{
+    if (points.size() < 2)
+        return;
+    m_lastPixel = {};
+    const PixelPoint front = points.front();
+    const bool closed = front == points.back();
+    if (closed) {
+        // Its first segment joins on to its last.
+        const PixelPoint beforeLast = points.size() > 2 ? points[points.size() - 2] : points.back();
+        findLastPixel(beforeLast.x, beforeLast.y, front.x, front.y);
+    }
+    PixelPoint from = front;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const bool lastSegment = i + 1 == points.size();
+        int caps = NoCap;
+        if (!closed && i == 1)
+            caps |= CapAtStart;
+        if (!closed && lastSegment)
+            caps |= CapAtEnd;
+        const PixelPoint to = points[i];
+        const bool drawn = drawSegment(from.x, from.y, to.x, to.y, caps);
+        // A segment too short to draw anything leaves the next one starting
+        // where this one started, so that tiny steps add up.
+        if (drawn || i == 1 || lastSegment)
+            from = to;
+    }
+}
+
+} // namespace
+
+void RasterisePolyline(std::span<const PixelPoint> points, RasterSize size,
+                       std::vector<PixelPoint> &pixels)
+{
+    PolylineStepper(size, pixels).drawPolyline(points);
+}
+
+BeamRaster::BeamRaster(RasterSize size)
+    : m_size(size)
+{}
+
+void BeamRaster::draw(const BeamRun &run)
+{
+    m_pixels.clear();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        std::vector<PixelPoint> &polyline = m_polylines[i];
+        polyline.clear();
+        for (const PixelPoint &point : run[i].points) {
+            if (polyline.empty() || polyline.back() != point)
+                polyline.push_back(point);
+        }
+        // Equal paths set the same pixels: the first one is enough.
+        const auto earlier = m_polylines.begin();
+        if (std::find(earlier, earlier + static_cast<std::ptrdiff_t>(i), polyline) !=
+            earlier + static_cast<std::ptrdiff_t>(i))
+            continue;
+        if (polyline.size() == 1) {
+            const PixelPoint point = polyline.front();
+            if (point.x >= 0 && point.x < m_size.width && point.y >= 0 && point.y < m_size.height)
+                m_pixels.push_back(point);
+        } else {
+            RasterisePolyline(polyline, m_size, m_pixels);
+        }
+    }
+}
+
+} // namespace quorastel
