@@ -27,6 +27,30 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# The browser edition: Emscripten builds it (and brings node, which
+# builds and tests it); Debian's Chromium runs its tests. Machines whose node
+# does not come from Debian keep theirs; npm is installed only where missing.
+WEB_BUILD_PACKAGES=(emscripten)
+web_test_packages() {
+    local packages=(chromium)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+    echo "${packages[@]}"
+}
+
+# Emscripten's JavaScript tools need Debian's node module folder.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# build_web DIR
+# Configures DIR for the browser edition (once) and builds quorastel.html in it.
+build_web() {
+    local dir=$1
+    if [[ ! -f $dir/CMakeCache.txt ]]; then
+        emcmake cmake -S "$ROOT/web" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    fi
+    cmake --build "$dir"
+}
+
 # configure_and_build DIR [CMAKE OPTIONS...]
 # Configures DIR (once) and builds everything in it.
 configure_and_build() {

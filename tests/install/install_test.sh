@@ -48,4 +48,8 @@ done
 "$prefix/bin/quorastel-trace" --png "$prefix/scene.png" >/dev/null
 [[ $(head -c 8 "$prefix/scene.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
     { echo "the installed tracer wrote no PNG" >&2; exit 1; }
+if [[ -n ${QUORASTEL_WITH_WEB:-} ]]; then
+    grep -q '<title>Quorastel</title>' "$prefix/share/quorastel/quorastel.html" ||
+        { echo "the browser edition is not installed" >&2; exit 1; }
+fi
 echo "installed and valid: $prefix"

@@ -19,7 +19,7 @@ export const kDesignSize = { width: 1009, height: 673 };
 
 // A fresh browser with a profile of its own, which quits no other and talks
 // to no server.
-export async function launchBrowser() {
+export async function launchBrowser(options = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'quorastel-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: kChromium,
@@ -30,10 +30,74 @@ export async function launchBrowser() {
     ],
     viewport: kDesignSize,
     locale: 'de-DE',
+    ...options,
   });
   const close = async () => {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
   };
   return { context, close };
+}
+
+// A page of the packed file in `context`; any script error fails the test
+// that reads `errors`.
+export async function openPage(context, url = kPageUrl) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.goto(url);
+  await page.waitForSelector('#Form1:not([hidden])');
+  return { page, errors };
+}
+
+// How many beam runs the page has made.
+export function runs(page) {
+  return page.evaluate(() => Number(document.getElementById('PaintBox1').dataset.runs ?? 0));
+}
+
+// Sets the sliders as a user would, each new position by its own input event.
+export function setSliders(page, { field, dispersion, divergence, target }) {
+  return page.evaluate((positions) => {
+    for (const [id, position] of positions) {
+      const slider = document.getElementById(id);
+      slider.value = position;
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }, [['ScrollBar1', field], ['ScrollBar2', dispersion], ['ScrollBar4', divergence],
+    ['ScrollBar3', target]]);
+}
+
+// The pixels of the picture area, as the page shows it, that have exactly
+// the colour `rgb`: the picture with the paths over it (the target and the
+// read-out left out), as indices y * 720 + x.
+export function pictureAreaPixelsOf(page, rgb) {
+  return page.evaluate(([red, green, blue]) => {
+    const picture = document.getElementById('Image1');
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    context.drawImage(document.getElementById('PaintBox1'), 0, 0);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const found = [];
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] === red && data[i + 1] === green && data[i + 2] === blue) found.push(i / 4);
+    }
+    return found;
+  }, rgb);
+}
+
+// How many pixels of the drawing surface are not transparent.
+export function pathPixelCount(page) {
+  return page.evaluate(() => {
+    const paths = document.getElementById('PaintBox1');
+    const data = paths.getContext('2d').getImageData(0, 0, paths.width, paths.height).data;
+    let count = 0;
+    for (let i = 3; i < data.length; i += 4) count += data[i] !== 0;
+    return count;
+  });
 }

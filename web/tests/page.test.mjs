@@ -1,0 +1,175 @@
+// The packed page as a whole: its layout at scale 1, its state at start,
+// its pictures, its size, and that it asks no network for anything.
+
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { readFileSync, statSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+
+import { kPage, kPageUrl, launchBrowser, openPage, pathPixelCount, runs } from './browser.mjs';
+import { readBmp } from './pictures.mjs';
+
+const kAssets = new URL('../../assets/', import.meta.url).pathname;
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(() => browser.close());
+
+// Each control's box in its parent, as the window lays it out.
+const kLayout = [
+  ['Image1', 'Form1', 8, 8, 720, 570],
+  ['PaintBox1', 'Form1', 8, 8, 720, 570],
+  ['Shape1', 'Form1', 246, 500, 97, 12],
+  ['Panel1', 'Form1', 736, 8, 265, 569],
+  ['Label1', 'Panel1', 16, 40, 92, 16],
+  ['Label2', 'Panel1', 16, 104, 220, 16],
+  ['Label3', 'Panel1', 16, 168, 217, 16],
+  ['Label4', 'Panel1', 16, 248, 145, 16],
+  ['ScrollBar1', 'Panel1', 16, 64, 233, 12],
+  ['ScrollBar2', 'Panel1', 16, 128, 233, 12],
+  ['ScrollBar4', 'Panel1', 16, 192, 233, 12],
+  ['ScrollBar3', 'Panel1', 40, 272, 12, 265],
+  ['Label6', 'Panel1', 149, 80, 100, 16],
+  ['Label7', 'Panel1', 149, 144, 100, 16],
+  ['Label8', 'Panel1', 149, 208, 100, 16],
+  ['Label9', 'Panel1', 149, 248, 100, 16],
+  ['Panel2', 'Form1', 8, 584, 993, 81],
+  ['Button5', 'Panel2', 570, 24, 97, 25],
+  ['Button1', 'Panel2', 680, 24, 83, 25],
+  ['Button3', 'Panel2', 776, 24, 83, 25],
+  ['Button2', 'Panel2', 872, 24, 83, 25],
+  ['Panel3', 'Form1', 8, 8, 993, 657],
+  ['Image2', 'Panel3', 3, 16, 988, 577],
+  ['Button4', 'Panel3', 456, 616, 83, 25],
+];
+
+function boxes(page) {
+  return page.evaluate(() => {
+    document.getElementById('Panel3').hidden = false; // to measure it
+    const origin = document.getElementById('Form1').getBoundingClientRect();
+    const all = {};
+    for (const element of document.querySelectorAll('#Form1 [id]')) {
+      const r = element.getBoundingClientRect();
+      const round = (v) => Math.round(v * 100) / 100;
+      all[element.id] = [r.left - origin.left, r.top - origin.top, r.width, r.height].map(round);
+    }
+    return all;
+  });
+}
+
+test('every control has its box at scale 1', async () => {
+  const { page } = await openPage(browser.context);
+  const actual = await boxes(page);
+  const absolute = { Form1: [0, 0] };
+  for (const [id, parent, left, top, width, height] of kLayout) {
+    const [parentLeft, parentTop] = absolute[parent];
+    absolute[id] = [parentLeft + left, parentTop + top];
+    assert.deepEqual(actual[id], [parentLeft + left, parentTop + top, width, height], id);
+  }
+  // The read-out sizes itself to its text from its top-left corner.
+  const [left, top, width, height] = actual.Label5;
+  assert.deepEqual([left, top, height], [28, 448, 16]);
+  assert.ok(width > 80 && width < 120, `read-out width ${width}`);
+  await page.close();
+});
+
+test('at start the window shows its design values and no paths', async () => {
+  const { page, errors } = await openPage(browser.context);
+  const state = await page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const slider = (id) => {
+      const s = $(id);
+      return [s.min, s.max, s.value, s.getAttribute('aria-valuetext'), s.labels[0].textContent]
+        .map(String);
+    };
+    return {
+      sliders: ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3'].map(slider),
+      values: ['Label6', 'Label7', 'Label8', 'Label9'].map((id) => $(id).textContent),
+      readOut: $('Label5').textContent,
+      targetTop: $('Shape1').style.top,
+      infoHidden: $('Panel3').hidden,
+      buttons: ['Button1', 'Button3', 'Button2', 'Button5', 'Button4'].map((id) => [
+        $(id).textContent, $(id).title,
+      ]),
+      focusOrder: [...document.querySelectorAll('input, button')].map((e) => e.id),
+    };
+  });
+  assert.deepEqual(state.sliders, [
+    ['0', '3600', '2011', 'B = 2,011', 'Magnetfeld B'],
+    ['0', '240', '0', 'Dispersion b = 0,000 (0,0 %)', 'Dispersion der Geschwindigkeit'],
+    ['0', '200', '0', 'Divergenz c = 0,000', 'Divergenz des Strahlenbündels'],
+    ['255', '560', '500', 'Oberkante des Targets in Bildzeile 492', 'Position des Targets'],
+  ]);
+  assert.deepEqual(state.values, ['B = 2,011', '0,0 %', 'c = 0,000', 'Zeile 492']);
+  assert.equal(state.readOut, 'monoenergetisch');
+  assert.equal(state.targetTop, '500px');
+  assert.equal(state.infoHidden, true);
+  assert.deepEqual(state.buttons.map(([caption]) => caption),
+    ['Start', 'Ende', 'Info', 'Zurücksetzen', 'Zurück']);
+  for (const [caption, toolTip] of state.buttons) {
+    assert.match(toolTip, /\.\s\((F5|Strg\+Q|F1|Strg\+0|Esc)\)$/, caption);
+  }
+  assert.deepEqual(state.focusOrder, ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3',
+    'Button1', 'Button3', 'Button2', 'Button5', 'Button4', 'Restart']);
+  assert.equal(await runs(page), 0);
+  assert.equal(await pathPixelCount(page), 0);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+function sha256(bytes) {
+  return createHash('sha256').update(bytes).digest('hex');
+}
+
+// Pixels of a canvas on the page, hashed there.
+function canvasHash(page, id) {
+  return page.evaluate(async (id) => {
+    const canvas = document.getElementById(id);
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const digest = await crypto.subtle.digest('SHA-256', data);
+    return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
+  }, id);
+}
+
+test('the pictures are the committed ones, byte for byte and pixel for pixel', async () => {
+  const { page, errors } = await openPage(browser.context);
+  // What the page carries unpacks to the very file.
+  const unpacked = await page.evaluate(async () => {
+    const text = document.querySelector('script[data-picture="field"]').textContent;
+    const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+    const digest = await crypto.subtle.digest('SHA-256', await new Response(stream).arrayBuffer());
+    return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
+  });
+  assert.equal(unpacked, sha256(readFileSync(kAssets + 'field.bmp')));
+  // And it shows unchanged.
+  assert.equal(await canvasHash(page, 'Image1'), sha256(readBmp(kAssets + 'field.bmp').rgba));
+  await page.click('#Button2');
+  await page.waitForSelector('#Image2[data-painted]');
+  assert.equal(await canvasHash(page, 'Image2'), sha256(readBmp(kAssets + 'info.bmp').rgba));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the page asks the network for nothing', async () => {
+  const offline = await launchBrowser({ offline: true });
+  const requests = [];
+  offline.context.on('request', (request) => requests.push(request.url()));
+  offline.context.on('requestfailed', (request) => requests.push(`failed: ${request.url()}`));
+  const { page, errors } = await openPage(offline.context);
+  await page.click('#Button1');
+  await page.click('#Button2');
+  await page.waitForSelector('#Image2[data-painted]');
+  await page.click('#Button4');
+  // The page itself is the one request, which shows that requests are seen.
+  assert.deepEqual(requests, [kPageUrl]);
+  assert.deepEqual(errors, []);
+  await offline.close();
+});
+
+test('the file is at most 600 KB', () => {
+  const size = statSync(kPage).size;
+  assert.ok(size <= 600 * 1024, `${size} bytes`);
+});
