@@ -37,8 +37,7 @@ PathLayer::PathLayer(RasterSize size, Colour pathColour)
     , m_green(static_cast<std::uint8_t>(GreenOf(pathColour)))
     , m_blue(static_cast<std::uint8_t>(BlueOf(pathColour)))
     , m_rgba(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4)
-{
-}
+{}
 
 PixelRect PathLayer::show(std::span<const PixelPoint> pixels)
 {

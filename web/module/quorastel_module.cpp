@@ -67,14 +67,16 @@ const char *Returned(std::string text)
 
 std::vector<std::uint8_t> ToRgba(const FieldPicture &picture)
 {
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(static_cast<std::size_t>(picture.width()) * picture.height() * 4);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture.width()) * picture.height() *
+                                   4);
+    std::uint8_t *out = rgba.data();
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < picture.width(); ++x, out += 4) {
             const Colour colour = picture.pixel(x, y);
-            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(RedOf(colour)),
-                                     static_cast<std::uint8_t>(GreenOf(colour)),
-                                     static_cast<std::uint8_t>(BlueOf(colour)), 0xFF});
+            out[0] = static_cast<std::uint8_t>(RedOf(colour));
+            out[1] = static_cast<std::uint8_t>(GreenOf(colour));
+            out[2] = static_cast<std::uint8_t>(BlueOf(colour));
+            out[3] = 0xFF;
         }
     }
     return rgba;
@@ -98,7 +100,7 @@ Command CommandAt(int index)
 const LoadedPicture *PictureAt(int slot)
 {
     return Valid(slot, kSlotCount) && TheSession().pictures[slot] ? &*TheSession().pictures[slot]
-                                                                   : nullptr;
+                                                                  : nullptr;
 }
 
 } // namespace

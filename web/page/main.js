@@ -18,11 +18,12 @@ async function start() {
     return;
   }
   performance.mark('quorastel-start');
-  const [core, field] = await Promise.all([
-    loadCore().then((core) => (performance.mark('quorastel-core'), core)),
-    unpackPicture('field').then((bytes) => (performance.mark('quorastel-field'), bytes)),
-  ]);
-  core.loadPicture(PictureSlot.Field, field);
+  // The picture unpacks while the module compiles.
+  const field = unpackPicture('field');
+  const core = await loadCore();
+  performance.mark('quorastel-core');
+  core.loadPicture(PictureSlot.Field, await field);
+  performance.mark('quorastel-field');
   const form = new Form1(core);
   connectKeys(form);
   fitToWindow(form.Form1);

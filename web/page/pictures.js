@@ -8,11 +8,30 @@ function base64Bytes(text) {
   return bytes;
 }
 
-// The BMP file's bytes, unpacked by the browser.
+// The BMP file's bytes, unpacked by the browser. Read chunk by chunk
+// straight from the stream, which is several times faster than through a
+// Blob and a Response.
 export async function unpackPicture(name) {
   const element = document.querySelector(`script[data-picture="${name}"]`);
   if (!element) throw new Error(`the page carries no picture "${name}"`);
-  const packed = new Blob([base64Bytes(element.textContent)]);
-  const stream = packed.stream().pipeThrough(new DecompressionStream('deflate'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+  const unpacker = new DecompressionStream('deflate');
+  const writer = unpacker.writable.getWriter();
+  writer.write(base64Bytes(element.textContent));
+  writer.close();
+  const reader = unpacker.readable.getReader();
+  const chunks = [];
+  let length = 0;
+  for (;;) {
+    const { value, done } = await reader.read();
+    if (done) break;
+    chunks.push(value);
+    length += value.length;
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
 }

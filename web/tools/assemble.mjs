@@ -121,4 +121,4 @@ for (const leftover of html.matchAll(/<(?:script|link)[^>]+(?:src|href)="[^"]*"/
 }
 
 writeFileSync(options.output, html);
-console.log(`${options.output}: ${html.length} bytes`);
+console.log(`${options.output}: ${Buffer.byteLength(html)} bytes`);
