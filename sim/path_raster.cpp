@@ -79,6 +79,7 @@ public:
     void drawPolyline(std::span<const PixelPoint> points);
 
 private:
+    bool clipAxis(double &a1, double &b1, double &a2, double &b2, double min, double max);
     bool clip(double &x1, double &y1, double &x2, double &y2);
     void findLastPixel(double x1, double y1, double x2, double y2);
     bool drawSegment(double x1, double y1, double x2, double y2, int caps);
@@ -101,52 +102,41 @@ private:
     bool m_lastNearlyAxisParallel = false;
 };
 
-// Cuts the segment to the rectangle one pixel beyond the picture. Returns
-// true when nothing of it is left. A segment whose end was cut does not
-// join on to the previous one.
+// Cuts the segment where its coordinate a leaves [min, max], moving its
+// other coordinate b along with it. Returns true when nothing is left.
+bool PolylineStepper::clipAxis(double &a1, double &b1, double &a2, double &b2, double min,
+                               double max)
+{
+    if (a1 < min) {
+        if (a2 <= min)
+            return true;
+        b1 += (b2 - b1) / (a2 - a1) * (min - a1);
+        a1 = min;
+    } else if (a1 > max) {
+        if (a2 >= max)
+            return true;
+        b1 += (b2 - b1) / (a2 - a1) * (max - a1);
+        a1 = max;
+    }
+    if (a2 < min || a2 > max) {
+        // A segment whose end was cut does not join on to the previous one.
+        m_lastPixel.x = kNoPixel;
+        const double bound = a2 < min ? min : max;
+        b2 += (b2 - b1) / (a2 - a1) * (bound - a2);
+        a2 = bound;
+    }
+    return false;
+}
+
+// Cuts the segment to the rectangle one pixel beyond the picture, first
+// across, then up and down. Returns true when nothing of it is left.
 bool PolylineStepper::clip(double &x1, double &y1, double &x2, double &y2)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return true;
-    if (x1 < m_xMin) {
-        if (x2 <= m_xMin)
-            return m_lastPixel.x = kNoPixel, true;
-        y1 += (y2 - y1) / (x2 - x1) * (m_xMin - x1);
-        x1 = m_xMin;
-    } else if (x1 > m_xMax) {
-        if (x2 >= m_xMax)
-            return m_lastPixel.x = kNoPixel, true;
-        y1 += (y2 - y1) / (x2 - x1) * (m_xMax - x1);
-        x1 = m_xMax;
-    }
-    if (x2 < m_xMin) {
+    if (clipAxis(x1, y1, x2, y2, m_xMin, m_xMax) || clipAxis(y1, x1, y2, x2, m_yMin, m_yMax)) {
         m_lastPixel.x = kNoPixel;
-        y2 += (y2 - y1) / (x2 - x1) * (m_xMin - x2);
-        x2 = m_xMin;
-    } else if (x2 > m_xMax) {
-        m_lastPixel.x = kNoPixel;
-        y2 += (y2 - y1) / (x2 - x1) * (m_xMax - x2);
-        x2 = m_xMax;
-    }
-    if (y1 < m_yMin) {
-        if (y2 <= m_yMin)
-            return m_lastPixel.x = kNoPixel, true;
-        x1 += (x2 - x1) / (y2 - y1) * (m_yMin - y1);
-        y1 = m_yMin;
-    } else if (y1 > m_yMax) {
-        if (y2 >= m_yMax)
-            return m_lastPixel.x = kNoPixel, true;
-        x1 += (x2 - x1) / (y2 - y1) * (m_yMax - y1);
-        y1 = m_yMax;
-    }
-    if (y2 < m_yMin) {
-        m_lastPixel.x = kNoPixel;
-        x2 += (x2 - x1) / (y2 - y1) * (m_yMin - y2);
-        y2 = m_yMin;
-    } else if (y2 > m_yMax) {
-        m_lastPixel.x = kNoPixel;
-        x2 += (x2 - x1) / (y2 - y1) * (m_yMax - y2);
-        y2 = m_yMax;
+        return true;
     }
     return false;
 }
