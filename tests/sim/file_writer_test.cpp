@@ -1,0 +1,222 @@
+// The safe writer: a file is replaced whole or not at all, a device or a
+// pipe is written through and never replaced, and every failure says what
+// failed in one line.
+
+#include "file_error.h"
+#include "file_writer.h"
+#include "temp_folder.h"
+#include "thrown_by.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <future>
+#include <pwd.h>
+#include <thread>
+
+using namespace quorastel;
+using fixtures::ReadWholeFile;
+using fixtures::TempFolder;
+using fixtures::ThrownBy;
+using fixtures::WriteWholeFile;
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string &text)
+{
+    return {reinterpret_cast<const std::uint8_t *>(text.data()), text.size()};
+}
+
+struct stat StatusOf(const std::string &path)
+{
+    struct stat status
+    {};
+    ::lstat(path.c_str(), &status);
+    return status;
+}
+
+const std::string kContent = "new picture\n";
+
+} // namespace
+
+TEST(FileWriter, CreatesAFileWithTheUsualPermissions)
+{
+    const TempFolder folder;
+    const mode_t umask = ::umask(022);
+    WriteFileSafely(folder / "beam.png", Bytes(kContent));
+    ::umask(umask);
+    EXPECT_EQ(ReadWholeFile(folder / "beam.png"), kContent);
+    EXPECT_EQ(StatusOf(folder / "beam.png").st_mode & 07777, 0644u);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"beam.png"}) << "nothing left beside it";
+}
+
+TEST(FileWriter, ReplacesAFileKeepingItsModeAndOwner)
+{
+    const TempFolder folder;
+    const std::string path = folder / "beam.png";
+    WriteWholeFile(path, "last week's worksheet, longer than the new one");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const passwd *nobody = ::getpwnam("nobody");
+    const bool mayChown = ::geteuid() == 0 && nobody;
+    if (mayChown) {
+        ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    const ino_t before = StatusOf(path).st_ino;
+
+    WriteFileSafely(path, Bytes(kContent));
+
+    EXPECT_EQ(ReadWholeFile(path), kContent);
+    const struct stat after = StatusOf(path);
+    EXPECT_NE(after.st_ino, before) << "a new file took the old one's place in one step";
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    if (mayChown) {
+        EXPECT_EQ(after.st_uid, nobody->pw_uid) << "the owner keeps access to the file";
+        EXPECT_EQ(after.st_gid, nobody->pw_gid);
+    }
+    EXPECT_EQ(folder.names(), std::set<std::string>{"beam.png"});
+}
+
+TEST(FileWriter, ReplacesTheFileBehindALinkAndKeepsTheLink)
+{
+    const TempFolder folder;
+    WriteWholeFile(folder / "real.png", "old");
+    ASSERT_EQ(::symlink("real.png", (folder / "link.png").c_str()), 0);
+    WriteFileSafely(folder / "link.png", Bytes(kContent));
+    EXPECT_TRUE(S_ISLNK(StatusOf(folder / "link.png").st_mode));
+    EXPECT_EQ(ReadWholeFile(folder / "real.png"), kContent);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"link.png", "real.png"}));
+}
+
+TEST(FileWriter, WritesThroughADeviceWithoutReplacingIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making device nodes needs root";
+    const TempFolder folder;
+    const std::string null = folder / "null";
+    const std::string full = folder / "full";
+    ASSERT_EQ(::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_EQ(::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+
+    WriteFileSafely(null, Bytes(kContent));
+    EXPECT_TRUE(S_ISCHR(StatusOf(null).st_mode));
+
+    const auto error = ThrownBy<FileError>([&] { WriteFileSafely(full, Bytes(kContent)); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorNumber(), ENOSPC);
+    EXPECT_EQ(std::string(error->what()), "cannot write " + full + ": No space left on device");
+    EXPECT_TRUE(S_ISCHR(StatusOf(full).st_mode)) << "still the device, not a regular file";
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"full", "null"}));
+}
+
+TEST(FileWriter, WritesThroughANamedPipeToItsReader)
+{
+    const TempFolder folder;
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto received = std::async(std::launch::async, [&] { return ReadWholeFile(pipe); });
+    WriteFileSafely(pipe, Bytes(kContent));
+    EXPECT_EQ(received.get(), kContent);
+    EXPECT_TRUE(S_ISFIFO(StatusOf(pipe).st_mode));
+}
+
+TEST(FileWriter, APipeWhoseReaderLeftIsAnErrorNotTheEndOfTheProcess)
+{
+    const TempFolder folder;
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The reader opens the pipe and leaves at once.
+    std::thread reader([&] { ::close(::open(pipe.c_str(), O_RDONLY)); });
+    const std::string large(1 << 20, 'x'); // more than a pipe holds
+    const auto error = ThrownBy<FileError>([&] { WriteFileSafely(pipe, Bytes(large)); });
+    reader.join();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorNumber(), EPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "no SIGPIPE left waiting";
+}
+
+TEST(FileWriter, RefusesWhatItCannotWriteLeavingEverythingAsItWas)
+{
+    const TempFolder folder;
+    WriteWholeFile(folder / "old.png", "old");
+    ASSERT_EQ(::mkdir((folder / "folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("missing.png", (folder / "dangling.png").c_str()), 0);
+    const std::set<std::string> before = folder.names();
+
+    const struct
+    {
+        std::string path;
+        int errorNumber;
+        const char *reason;
+    } cases[] = {
+        {"", ENOENT, "No such file or directory"},
+        {folder / "missing/beam.png", ENOENT, "No such file or directory"},
+        {folder / "old.png/beam.png", ENOTDIR, "Not a directory"},
+        {folder / "folder", EISDIR, "Is a directory"},
+        {folder / "new/", EISDIR, "Is a directory"},
+        {folder / "dangling.png", 0, "it is a symbolic link to a missing file"},
+        {folder / std::string("old.png\0.txt", 12), EINVAL, "Invalid argument"},
+        {folder / std::string(300, 'n'), ENAMETOOLONG, "File name too long"},
+    };
+    for (const auto &c : cases) {
+        const auto error = ThrownBy<FileError>([&] { WriteFileSafely(c.path, Bytes(kContent)); });
+        ASSERT_TRUE(error) << c.reason;
+        EXPECT_EQ(error->action(), FileError::Action::Write);
+        EXPECT_EQ(error->path(), c.path);
+        EXPECT_EQ(error->errorNumber(), c.errorNumber) << c.reason;
+        EXPECT_EQ(error->reason(), c.reason);
+        EXPECT_EQ(std::string(error->what()).find('\n'), std::string::npos) << error->what();
+    }
+    EXPECT_EQ(folder.names(), before);
+    EXPECT_EQ(ReadWholeFile(folder / "old.png"), "old");
+}
+
+TEST(FileWriter, MessagesShowAnyNameAsPrintableText)
+{
+    const FileError error(FileError::Action::Write, "/missing/a\nb\xe9.png", ENOENT);
+    EXPECT_EQ(std::string(error.what()),
+              "cannot write /missing/a\\nb\\xe9.png: No such file or directory");
+    EXPECT_EQ(error.path(), "/missing/a\nb\xe9.png") << "the name itself stays as given";
+}
+
+TEST(FileWriter, TakesTheNameAsBytes)
+{
+    const TempFolder folder;
+    const std::string latin1 = "beam\xe9.png"; // not valid UTF-8
+    WriteFileSafely(folder / latin1, Bytes(kContent));
+    EXPECT_EQ(folder.names(), std::set<std::string>{latin1});
+    EXPECT_EQ(ReadWholeFile(folder / latin1), kContent);
+}
+
+TEST(FileWriter, WriteAllReportsTheFailingWrite)
+{
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    EXPECT_EQ(WriteAll(full, Bytes(kContent)), ENOSPC);
+    ::close(full);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    EXPECT_EQ(WriteAll(null, Bytes(kContent)), 0);
+    ::close(null);
+}
+
+TEST(SameFile, IsTheSameDeviceAndInodeUnderAnyName)
+{
+    const TempFolder folder;
+    WriteWholeFile(folder / "a.bmp", "a");
+    WriteWholeFile(folder / "b.bmp", "b");
+    ASSERT_EQ(::link((folder / "a.bmp").c_str(), (folder / "hard.bmp").c_str()), 0);
+    ASSERT_EQ(::symlink("a.bmp", (folder / "soft.bmp").c_str()), 0);
+    EXPECT_TRUE(SameFile(folder / "a.bmp", folder / "a.bmp"));
+    EXPECT_TRUE(SameFile(folder / "a.bmp", (folder.path() / "." / "a.bmp").string()));
+    EXPECT_TRUE(SameFile(folder / "a.bmp", folder / "hard.bmp"));
+    EXPECT_TRUE(SameFile(folder / "soft.bmp", folder / "a.bmp"));
+    EXPECT_FALSE(SameFile(folder / "a.bmp", folder / "b.bmp"));
+    EXPECT_FALSE(SameFile(folder / "a.bmp", folder / "missing.bmp"));
+}
