@@ -1,5 +1,7 @@
 #include "bmp_codec.h"
 
+#include "picture_limits.h"
+
 #include <string>
 
 namespace quorastel {
@@ -40,9 +42,9 @@ void WriteU16(std::vector<std::uint8_t> &out, std::uint16_t value)
     out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-[[noreturn]] void Reject(const std::string &why)
+[[noreturn]] void Reject(PictureProblem problem, const std::string &why)
 {
-    throw BmpError("not a usable picture: " + why);
+    throw PictureError(problem, why);
 }
 
 std::size_t PaddedRowSize(std::size_t width)
@@ -52,69 +54,97 @@ std::size_t PaddedRowSize(std::size_t width)
 
 } // namespace
 
-FieldPicture DecodeBmp(std::span<const std::uint8_t> bytes)
+BmpLayout InspectBmpHeader(std::span<const std::uint8_t> start)
 {
-    if (bytes.size() < kFileHeaderSize + kInfoHeaderSize)
-        Reject("the file is too short for a BMP header (" + std::to_string(bytes.size()) +
-               " bytes)");
-    if (bytes[0] != 'B' || bytes[1] != 'M')
-        Reject("the file does not start with the BMP signature \"BM\"");
+    if (start.size() < kFileHeaderSize + kInfoHeaderSize)
+        Reject(PictureProblem::Damaged, "the file is too short for a BMP header (" +
+                                            std::to_string(start.size()) + " bytes)");
+    if (start[0] != 'B' || start[1] != 'M')
+        Reject(PictureProblem::NotAPicture,
+               "the file does not start with the BMP signature \"BM\"");
 
-    const std::uint32_t declaredFileSize = ReadU32(bytes, 2);
-    const std::uint32_t pixelOffset = ReadU32(bytes, 10);
-    const std::uint32_t infoSize = ReadU32(bytes, 14);
+    const std::uint32_t pixelOffset = ReadU32(start, 10);
+    const std::uint32_t infoSize = ReadU32(start, 14);
     // Later header versions (V4, V5) extend this one and keep its fields.
     if (infoSize < kInfoHeaderSize || infoSize > 1024)
-        Reject("unsupported BMP information header of " + std::to_string(infoSize) + " bytes");
-    if (kFileHeaderSize + infoSize > bytes.size())
-        Reject("the file ends inside its information header");
+        Reject(PictureProblem::Unsupported,
+               "unsupported BMP information header of " + std::to_string(infoSize) + " bytes");
 
-    const std::int32_t width = ReadI32(bytes, 18);
-    const std::int32_t signedHeight = ReadI32(bytes, 22);
-    const std::uint16_t planes = ReadU16(bytes, 26);
-    const std::uint16_t bitsPerPixel = ReadU16(bytes, 28);
-    const std::uint32_t compression = ReadU32(bytes, 30);
-    const std::uint32_t declaredImageSize = ReadU32(bytes, 34);
+    const std::int32_t width = ReadI32(start, 18);
+    const std::int32_t signedHeight = ReadI32(start, 22);
+    const std::uint16_t planes = ReadU16(start, 26);
+    const std::uint16_t bitsPerPixel = ReadU16(start, 28);
+    const std::uint32_t compression = ReadU32(start, 30);
+    const std::uint32_t declaredImageSize = ReadU32(start, 34);
 
     if (bitsPerPixel != 24)
-        Reject(std::to_string(bitsPerPixel) + " bits per pixel; only 24-bit pictures are read");
+        Reject(PictureProblem::Unsupported,
+               std::to_string(bitsPerPixel) + " bits per pixel; only 24-bit pictures are read");
     if (compression != kUncompressed)
-        Reject("compressed pixel data (method " + std::to_string(compression) +
-               "); only uncompressed pictures are read");
+        Reject(PictureProblem::Unsupported, "compressed pixel data (method " +
+                                                std::to_string(compression) +
+                                                "); only uncompressed pictures are read");
     if (planes != 1)
-        Reject(std::to_string(planes) + " colour planes; a BMP has exactly 1");
-    if (width <= 0 || width > kMaxBmpDimension)
-        Reject("width " + std::to_string(width) + " is outside 1 to " +
-               std::to_string(kMaxBmpDimension));
+        Reject(PictureProblem::Damaged,
+               std::to_string(planes) + " colour planes; a BMP has exactly 1");
+    if (width <= 0 || width > kLargestPictureSide)
+        Reject(width <= 0 ? PictureProblem::Damaged : PictureProblem::TooLarge,
+               "width " + std::to_string(width) + " is outside 1 to " +
+                   std::to_string(kLargestPictureSide));
     // A negative height means the rows are stored top-down.
     const bool topDown = signedHeight < 0;
     const std::int64_t height = topDown ? -static_cast<std::int64_t>(signedHeight) : signedHeight;
-    if (height == 0 || height > kMaxBmpDimension)
-        Reject("height " + std::to_string(height) + " is outside 1 to " +
-               std::to_string(kMaxBmpDimension));
+    if (height == 0 || height > kLargestPictureSide)
+        Reject(height == 0 ? PictureProblem::Damaged : PictureProblem::TooLarge,
+               "height " + std::to_string(height) + " is outside 1 to " +
+                   std::to_string(kLargestPictureSide));
 
-    const std::size_t rowSize = PaddedRowSize(static_cast<std::size_t>(width));
-    const std::size_t dataSize = rowSize * static_cast<std::size_t>(height);
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = static_cast<int>(height);
+    layout.topDown = topDown;
+    layout.pixelOffset = pixelOffset;
+    layout.rowSize = PaddedRowSize(static_cast<std::size_t>(width));
+    const std::size_t dataSize = layout.pixelBytes();
     if (pixelOffset < kFileHeaderSize + infoSize)
-        Reject("the pixel data offset " + std::to_string(pixelOffset) + " points into the headers");
+        Reject(PictureProblem::Damaged,
+               "the pixel data offset " + std::to_string(pixelOffset) + " points into the headers");
+    if (pixelOffset > kLargestBmpPixelOffset)
+        Reject(PictureProblem::Damaged,
+               "the pixel data offset " + std::to_string(pixelOffset) + " lies beyond the " +
+                   std::to_string(kLargestBmpPixelOffset) + " bytes that headers may take");
     if (declaredImageSize != 0 && declaredImageSize < dataSize)
-        Reject("the declared image size " + std::to_string(declaredImageSize) +
-               " is too small for " + std::to_string(width) + " x " + std::to_string(height) +
-               " pixels");
-    if (pixelOffset > bytes.size() || bytes.size() - pixelOffset < dataSize)
-        Reject("the file is truncated: " + std::to_string(width) + " x " + std::to_string(height) +
-               " pixels need " + std::to_string(dataSize) + " bytes from offset " +
-               std::to_string(pixelOffset) + ", but the file has " + std::to_string(bytes.size()) +
-               " bytes");
-    if (declaredFileSize != 0 && declaredFileSize < pixelOffset + dataSize)
-        Reject("the declared file size " + std::to_string(declaredFileSize) +
-               " is smaller than its pixel data reaches");
+        Reject(PictureProblem::Damaged, "the declared image size " +
+                                            std::to_string(declaredImageSize) +
+                                            " is too small for " + std::to_string(width) + " x " +
+                                            std::to_string(height) + " pixels");
+    return layout;
+}
 
-    const int rows = static_cast<int>(height);
+FieldPicture DecodeBmp(std::span<const std::uint8_t> bytes)
+{
+    const BmpLayout layout = InspectBmpHeader(bytes);
+    if (layout.pixelOffset > bytes.size() ||
+        bytes.size() - layout.pixelOffset < layout.pixelBytes())
+        Reject(PictureProblem::Damaged,
+               "the file is truncated: " + std::to_string(layout.width) + " x " +
+                   std::to_string(layout.height) + " pixels need " +
+                   std::to_string(layout.pixelBytes()) + " bytes from offset " +
+                   std::to_string(layout.pixelOffset) + ", but the file has " +
+                   std::to_string(bytes.size()) + " bytes");
+    const std::uint32_t declaredFileSize = ReadU32(bytes, 2);
+    if (declaredFileSize != 0 && declaredFileSize < layout.pixelEnd())
+        Reject(PictureProblem::Damaged, "the declared file size " +
+                                            std::to_string(declaredFileSize) +
+                                            " is smaller than its pixel data reaches");
+
+    const int width = layout.width;
+    const int rows = layout.height;
     std::vector<Colour> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
-        const int stored = topDown ? row : rows - 1 - row;
-        const std::size_t rowStart = pixelOffset + static_cast<std::size_t>(stored) * rowSize;
+        const int stored = layout.topDown ? row : rows - 1 - row;
+        const std::size_t rowStart =
+            layout.pixelOffset + static_cast<std::size_t>(stored) * layout.rowSize;
         Colour *out = pixels.data() + static_cast<std::size_t>(row) * width;
         for (int column = 0; column < width; ++column) {
             const std::size_t at = rowStart + static_cast<std::size_t>(column) * 3;

@@ -1,27 +1,43 @@
 #pragma once
 
 #include "field_picture.h"
+#include "picture_error.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
 namespace quorastel {
 
-// Raised for any byte string that is not an uncompressed 24-bit BMP of a
-// sensible size; the message names the problem.
-class BmpError : public std::runtime_error
+// Where the pixels of an uncompressed 24-bit BMP lie, read from its headers.
+struct BmpLayout
 {
-public:
-    using std::runtime_error::runtime_error;
+    int width = 0;
+    int height = 0;
+    bool topDown = false;        // rows stored from the top (a negative height)
+    std::size_t pixelOffset = 0; // where the first stored row starts
+    std::size_t rowSize = 0;     // bytes per stored row, padding included
+    std::size_t pixelBytes() const { return rowSize * static_cast<std::size_t>(height); }
+    // Where the pixels end: the least a whole file can hold.
+    std::size_t pixelEnd() const { return pixelOffset + pixelBytes(); }
 };
 
-// The largest width or height the decoder accepts.
-constexpr int kMaxBmpDimension = 16384;
+// The BMP file header and information header that come first in the file.
+constexpr std::size_t kBmpHeaderSize = 14 + 40;
+
+// The largest pixel data offset that is accepted: room for the longest
+// information header, colour masks and a palette, with space to spare.
+constexpr std::size_t kLargestBmpPixelOffset = 65536;
+
+// Reads the layout from the first kBmpHeaderSize bytes of a file (more may
+// follow, fewer is an error). Throws PictureError for anything but an
+// uncompressed 24-bit BMP of at most kLargestPictureSide pixels a side.
+BmpLayout InspectBmpHeader(std::span<const std::uint8_t> start);
 
 // Decodes an uncompressed 24-bit BMP (rows bottom-up or top-down, padded to
-// four bytes). Throws BmpError for anything else; never reads out of bounds.
+// four bytes). Throws PictureError for anything else; never reads out of
+// bounds.
 FieldPicture DecodeBmp(std::span<const std::uint8_t> bytes);
 
 // Encodes a picture as a bottom-up 24-bit BMP at 96 pixels per inch.

@@ -47,7 +47,7 @@ FieldPicture ReadPicture(const std::string &path)
     const std::vector<std::uint8_t> bytes = ReadFile(path);
     try {
         return DecodeBmp(bytes);
-    } catch (const BmpError &error) {
+    } catch (const PictureError &error) {
         throw UsageError(path + ": " + error.what());
     }
 }

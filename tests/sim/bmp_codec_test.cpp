@@ -102,10 +102,13 @@ TEST(BmpCodec, RejectsBrokenFilesWithAReason)
         {"most negative height", [](Bytes &b) { Put32(b, 22, 0x80000000u); }, "height 2147483648"},
         {"absurd height", [](Bytes &b) { Put32(b, 22, 70000); }, "height 70000"},
         {"core header", [](Bytes &b) { Put32(b, 14, 12); }, "information header"},
-        {"header longer than the file", [](Bytes &b) { Put32(b, 14, 1000); }, "ends inside"},
+        {"header longer than the file", [](Bytes &b) { Put32(b, 14, 1000); },
+         "points into the headers"},
         {"pixel offset into the headers", [](Bytes &b) { Put32(b, 10, 20); },
          "points into the headers"},
-        {"pixel offset past the end", [](Bytes &b) { Put32(b, 10, 0xFFFFFFF0u); }, "truncated"},
+        {"pixel offset past the end", [](Bytes &b) { Put32(b, 10, 60000); }, "truncated"},
+        {"pixel offset beyond any header", [](Bytes &b) { Put32(b, 10, 0xFFFFFFF0u); },
+         "lies beyond the 65536 bytes that headers may take"},
         {"last byte missing", [](Bytes &b) { b.pop_back(); }, "truncated"},
         {"more rows than bytes",
          [](Bytes &b) {
@@ -122,7 +125,7 @@ TEST(BmpCodec, RejectsBrokenFilesWithAReason)
         try {
             DecodeBmp(broken);
             ADD_FAILURE() << c.what << ": accepted";
-        } catch (const BmpError &error) {
+        } catch (const PictureError &error) {
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
                 << c.what << ": " << error.what();
         }

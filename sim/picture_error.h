@@ -1,0 +1,46 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quorastel {
+
+// Why a file's bytes are not a picture this program can use.
+enum class PictureProblem
+{
+    NotAPicture, // neither a BMP nor a PNG
+    Unsupported, // a BMP or PNG of a kind that is not read (bit depth,
+                 // compression, transparency)
+    Damaged,     // truncated, or its contents contradict its header
+    TooLarge,    // more pixels than are read, or more bytes than its size needs
+    WrongSize,   // not the size the caller requires
+};
+
+// A file that is not a usable picture. what() is one line of English,
+// "not a usable picture: 16 bits per channel; ...", or with the file's name
+// in front once it is known, "magnet.png: not a usable picture: ...". A
+// front end that words its own messages uses problem(), and reason() as the
+// detail.
+class PictureError : public std::runtime_error
+{
+public:
+    PictureError(PictureProblem problem, const std::string &reason);
+
+    PictureProblem problem() const { return m_problem; }
+    // What is wrong, in English, without the file's name.
+    const std::string &reason() const { return m_reason; }
+    // The file's name as given to named(), or empty.
+    const std::string &path() const { return m_path; }
+
+    // The same error, saying which file it is about.
+    PictureError named(const std::string &path) const;
+
+private:
+    PictureError(PictureProblem problem, const std::string &reason, const std::string &path);
+
+    PictureProblem m_problem;
+    std::string m_reason;
+    std::string m_path;
+};
+
+} // namespace quorastel

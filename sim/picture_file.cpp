@@ -1,0 +1,154 @@
+#include "picture_file.h"
+
+#include "bmp_codec.h"
+#include "file_error.h"
+#include "picture_error.h"
+#include "picture_limits.h"
+#include "png_structure.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace quorastel {
+
+namespace {
+
+static_assert(kPictureHeaderSize >= kBmpHeaderSize && kPictureHeaderSize >= kPngHeaderSize);
+
+std::string SizeText(int width, int height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+class OpenFile
+{
+public:
+    explicit OpenFile(const std::string &path)
+        : m_path(path)
+        , m_descriptor(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC))
+    {
+        if (m_descriptor < 0 || ::fstat(m_descriptor, &m_status) != 0)
+            fail(errno);
+    }
+    ~OpenFile()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+
+    // The size of a regular file, or nothing for a stream such as a pipe.
+    std::optional<std::uint64_t> size() const
+    {
+        if (!S_ISREG(m_status.st_mode))
+            return std::nullopt;
+        return static_cast<std::uint64_t>(m_status.st_size);
+    }
+
+    // Appends to `bytes` until it holds `limit` bytes or the file ends.
+    void readUpTo(std::vector<std::uint8_t> &bytes, std::uint64_t limit)
+    {
+        constexpr std::size_t kChunk = 1 << 16;
+        while (bytes.size() < limit) {
+            const std::size_t wanted =
+                static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, limit - bytes.size()));
+            const std::size_t filled = bytes.size();
+            bytes.resize(filled + wanted);
+            const ssize_t got = ::read(m_descriptor, bytes.data() + filled, wanted);
+            bytes.resize(filled + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+            if (got == 0)
+                return;
+            if (got < 0 && errno != EINTR)
+                fail(errno);
+        }
+    }
+
+private:
+    [[noreturn]] void fail(int errorNumber) const
+    {
+        throw FileError(FileError::Action::Read, m_path, errorNumber);
+    }
+
+    const std::string &m_path;
+    int m_descriptor;
+    struct stat m_status
+    {};
+};
+
+} // namespace
+
+PictureHeader InspectPictureHeader(std::span<const std::uint8_t> start)
+{
+    PictureHeader header;
+    if (HasPngSignature(start)) {
+        const PngHeader png = InspectPngHeader(start);
+        header.format = PictureFormat::Png;
+        header.width = png.width;
+        header.height = png.height;
+        header.largestFileSize = LargestPngFile(png);
+        return header;
+    }
+    if (start.size() >= 2 && start[0] == 'B' && start[1] == 'M') {
+        const BmpLayout bmp = InspectBmpHeader(start);
+        header.format = PictureFormat::Bmp;
+        header.width = bmp.width;
+        header.height = bmp.height;
+        header.largestFileSize = bmp.pixelEnd() + kLargestExtraBytes;
+        return header;
+    }
+    if (start.empty())
+        throw PictureError(PictureProblem::NotAPicture, "the file is empty");
+    throw PictureError(PictureProblem::NotAPicture,
+                       "the file is neither a BMP nor a PNG (it starts with neither \"BM\" "
+                       "nor the PNG signature)");
+}
+
+FieldPicture LoadPicture(const std::string &path, std::optional<PictureSize> requiredSize,
+                         const PngDecoder &decodePng)
+{
+    OpenFile file(path);
+    std::vector<std::uint8_t> bytes;
+    file.readUpTo(bytes, kPictureHeaderSize);
+
+    try {
+        const PictureHeader header = InspectPictureHeader(bytes);
+        const std::string size = SizeText(header.width, header.height);
+        if (requiredSize && *requiredSize != PictureSize{header.width, header.height})
+            throw PictureError(PictureProblem::WrongSize,
+                               "it has " + size + " pixels, not the " +
+                                   SizeText(requiredSize->width, requiredSize->height) +
+                                   " that are needed");
+        const auto tooLong = [&] {
+            return PictureError(PictureProblem::TooLarge,
+                                "the file is longer than a picture of " + size +
+                                    " pixels may be (at most " +
+                                    std::to_string(header.largestFileSize) + " bytes)");
+        };
+        // A regular file is measured before it is read, a stream while.
+        const std::optional<std::uint64_t> fileSize = file.size();
+        if (fileSize && *fileSize > header.largestFileSize)
+            throw tooLong();
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
+            fileSize.value_or(kPictureHeaderSize), header.largestFileSize)));
+        file.readUpTo(bytes, header.largestFileSize + 1);
+        if (bytes.size() > header.largestFileSize)
+            throw tooLong();
+
+        FieldPicture picture =
+            header.format == PictureFormat::Bmp ? DecodeBmp(bytes) : decodePng(bytes);
+        if (picture.width() != header.width || picture.height() != header.height)
+            throw PictureError(PictureProblem::Damaged,
+                               "its pixels do not match the size in its header, " + size);
+        return picture;
+    } catch (const PictureError &error) {
+        throw error.path().empty() ? error.named(path) : error;
+    }
+}
+
+} // namespace quorastel
