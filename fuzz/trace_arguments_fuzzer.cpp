@@ -1,12 +1,15 @@
 // libFuzzer target for the tracer's command line: the input is split at
 // newlines into arguments. Every command line is either refused with a
-// UsageError or yields settings inside the sliders' ranges, which the beam
-// run then follows to the end.
+// UsageError whose message is one printable line, or yields settings inside
+// the sliders' ranges (never a negative zero), which the beam run then
+// follows to the end.
 
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "printable_text.h"
 #include "trace_options.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -21,7 +24,19 @@ bool WithinRanges(const BeamSettings &settings)
     return settings.field >= 0 && settings.field <= kMaxField && settings.dispersion >= 0 &&
            settings.dispersion <= kMaxDispersion && settings.divergence >= 0 &&
            settings.divergence <= kMaxDivergence && settings.target.top >= kMinTargetTop &&
-           settings.target.top <= kMaxTargetTop;
+           settings.target.top <= kMaxTargetTop && !std::signbit(settings.field) &&
+           !std::signbit(settings.dispersion) && !std::signbit(settings.divergence);
+}
+
+// True if `message` is already printable: escaping it again would only
+// double its backslashes, so it holds no control character and no byte
+// outside valid UTF-8.
+bool IsPrintable(std::string_view message)
+{
+    std::string doubled;
+    for (const char c : message)
+        doubled += c == '\\' ? std::string_view("\\\\") : std::string_view(&c, 1);
+    return Printable(message) == doubled;
 }
 
 } // namespace
@@ -45,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const Trajectory &trajectory : run)
             if (trajectory.stop == StopReason::Limit)
                 __builtin_trap();
-    } catch (const UsageError &) {
+    } catch (const UsageError &error) {
+        if (!IsPrintable(error.what()))
+            __builtin_trap();
     }
     return 0;
 }

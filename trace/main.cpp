@@ -1,17 +1,20 @@
 // quorastel-trace: the bending-magnet simulation without its window, for
 // scripts and worksheets. See --help.
 
-#include "bmp_codec.h"
 #include "builtin_field.h"
-#include "png_export.h"
+#include "file_error.h"
+#include "file_writer.h"
+#include "picture_error.h"
+#include "picture_file.h"
+#include "png_module_loader.h"
+#include "printable_text.h"
 #include "trace_options.h"
 #include "trace_report.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <iostream>
-#include <memory>
+#include <signal.h>
+#include <unistd.h>
+
+#include <new>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -20,74 +23,90 @@ using namespace quorastel;
 
 namespace {
 
-// A particle in a picture of the user's own may circle forever.
-constexpr std::size_t kUserPictureStepLimit = 1'000'000;
-constexpr int kBadInput = 2;
+// Exit statuses, as --help lists them.
+constexpr int kFailed = 1;   // output that cannot be written, a broken installation
+constexpr int kBadInput = 2; // arguments, pictures, the --png file, memory
 
-std::vector<std::uint8_t> ReadFile(const std::string &path)
+std::span<const std::uint8_t> BytesOf(const std::string &text)
 {
-    const auto fail = [&path] {
-        return UsageError("cannot read " + path + ": " + std::strerror(errno));
-    };
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"),
-                                                          std::fclose);
-    if (!file)
-        throw fail();
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get()))
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    if (std::ferror(file.get()))
-        throw fail();
-    return bytes;
+    return {reinterpret_cast<const std::uint8_t *>(text.data()), text.size()};
 }
 
-FieldPicture ReadPicture(const std::string &path)
+// The standard output could not take what was printed.
+class OutputError : public std::runtime_error
 {
-    const std::vector<std::uint8_t> bytes = ReadFile(path);
-    try {
-        return DecodeBmp(bytes);
-    } catch (const PictureError &error) {
-        throw UsageError(path + ": " + error.what());
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void Print(const std::string &text, const std::string &what)
+{
+    if (const int error = WriteAll(STDOUT_FILENO, BytesOf(text)))
+        throw OutputError("cannot write " + what + ": " + SystemErrorText(error));
+}
+
+void Complain(const std::string &message)
+{
+    // Nowhere left to say it if even this fails.
+    (void)WriteAll(STDERR_FILENO, BytesOf("quorastel-trace: " + message + "\n"));
+}
+
+int Trace(std::span<const std::string_view> arguments)
+{
+    const TraceOptions options = ParseTraceArguments(arguments);
+    if (options.showHelp) {
+        Print(TraceUsage(), "the help text");
+        return 0;
     }
+    if (options.picturePath && options.pngPath && SameFile(*options.picturePath, *options.pngPath))
+        throw UsageError("--png " + Quoted(*options.pngPath) +
+                         " is the picture that --picture reads; it would be overwritten");
+
+    std::optional<FieldPicture> userPicture;
+    if (options.picturePath)
+        userPicture = LoadPicture(*options.picturePath, std::nullopt, DecodePngWithModule);
+    const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
+    const BeamRun run =
+        RunBeam(options.settings, picture, userPicture ? kUserPictureStepLimit : kNoStepLimit);
+
+    // Assembled first, so that a failure leaves nothing half-printed.
+    std::ostringstream report;
+    if (options.printPoints)
+        WritePoints(report, run);
+    else
+        WriteSummary(report, run);
+    // Before the report, so that a picture that cannot be written leaves
+    // nothing on the standard output.
+    if (options.pngPath)
+        WriteFileSafely(*options.pngPath, RenderScenePng(picture, options.settings, run));
+    Print(report.str(), options.printPoints ? "the points" : "the report");
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // A file that outgrows the size limit (ulimit -f) then fails its write
+    // with EFBIG, reported like a full disk, instead of ending the tracer.
+    ::signal(SIGXFSZ, SIG_IGN);
     try {
         const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-        const TraceOptions options = ParseTraceArguments(arguments);
-        if (options.showHelp) {
-            std::cout << TraceUsage();
-            return 0;
-        }
-
-        std::optional<FieldPicture> userPicture;
-        if (options.picturePath)
-            userPicture = ReadPicture(*options.picturePath);
-        const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
-        const BeamRun run =
-            RunBeam(options.settings, picture, userPicture ? kUserPictureStepLimit : kNoStepLimit);
-
-        // Assembled first, so that a failure leaves nothing half-printed.
-        std::ostringstream report;
-        if (options.printPoints)
-            WritePoints(report, run);
-        else
-            WriteSummary(report, run);
-        // Before the report, so that a picture that cannot be written leaves
-        // nothing on the standard output.
-        if (options.pngPath)
-            ExportScenePng(*options.pngPath, picture, options.settings, run);
-        std::cout << report.str() << std::flush;
-        return std::cout ? 0 : 1;
+        return Trace(arguments);
     } catch (const UsageError &error) {
-        std::cerr << "quorastel-trace: " << error.what() << '\n';
+        Complain(error.what());
+        return kBadInput;
+    } catch (const PictureError &error) {
+        Complain(error.what());
+        return kBadInput;
+    } catch (const FileError &error) {
+        Complain(error.what());
+        return kBadInput;
+    } catch (const std::bad_alloc &) {
+        Complain("out of memory");
         return kBadInput;
     } catch (const std::exception &error) {
-        std::cerr << "quorastel-trace: " << error.what() << '\n';
-        return 1;
+        Complain(error.what());
+        return kFailed;
     }
 }

@@ -1,10 +1,14 @@
 #include "trace_options.h"
 
 #include "beam_controls.h"
+#include "magnet_design.h"
+#include "picture_limits.h"
+#include "printable_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <locale>
 #include <map>
 #include <sstream>
 
@@ -12,20 +16,54 @@ namespace quorastel {
 
 namespace {
 
+// A number as the help text and the messages write it: 3.6, 0.24, 2.011.
+template<typename Number>
+std::string NumberText(Number value)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}
+
+template<typename Number>
+UsageError OutOfRange(std::string_view option, std::string_view text, Number low, Number high)
+{
+    return UsageError(std::string(option) + " " + Quoted(text) +
+                      " is out of range: it must lie between " + NumberText(low) + " and " +
+                      NumberText(high));
+}
+
+// True for a fixed-point number too close to zero for a double: no digit
+// before the decimal point is other than 0.
+bool IsBelowDoublePrecision(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    const std::string_view whole = text.substr(0, text.find('.'));
+    return whole.find_first_not_of('0') == std::string_view::npos;
+}
+
 double ParseDecimal(std::string_view option, std::string_view text, double low, double high)
 {
     double value = 0;
     const char *end = text.data() + text.size();
     // from_chars ignores the locale and accepts no leading '+' or blanks.
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
-        throw UsageError(std::string(option) + " needs a decimal number such as 2.011, not \"" +
-                         std::string(text) + "\"");
-    if (value < low || value > high) {
-        std::ostringstream message;
-        message << option << " must lie between " << low << " and " << high << ", not " << text;
-        throw UsageError(message.str());
+    const bool tooManyDigits = error == std::errc::result_out_of_range;
+    if (text.empty() || stop != end || (error != std::errc() && !tooManyDigits) ||
+        (!tooManyDigits && !std::isfinite(value)))
+        throw UsageError(std::string(option) + " needs a decimal number such as 2.011, not " +
+                         Quoted(text));
+    if (tooManyDigits) {
+        // Beyond a double, or so close to zero that it reads as zero.
+        if (!IsBelowDoublePrecision(text) || text.front() == '-')
+            throw OutOfRange(option, text, low, high);
+        value = 0.0;
     }
+    value += 0.0; // -0 is 0
+    if (value < low || value > high)
+        throw OutOfRange(option, text, low, high);
     return value;
 }
 
@@ -36,11 +74,9 @@ int ParseInteger(std::string_view option, std::string_view text, int low, int hi
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || stop != end ||
         (error != std::errc() && error != std::errc::result_out_of_range))
-        throw UsageError(std::string(option) + " needs a whole number, not \"" + std::string(text) +
-                         "\"");
+        throw UsageError(std::string(option) + " needs a whole number, not " + Quoted(text));
     if (error == std::errc::result_out_of_range || value < low || value > high)
-        throw UsageError(std::string(option) + " must lie between " + std::to_string(low) +
-                         " and " + std::to_string(high) + ", not " + std::string(text));
+        throw OutOfRange(option, text, low, high);
     return value;
 }
 
@@ -101,45 +137,70 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
         }
         const auto option = valueOptions.find(name);
         if (option == valueOptions.end())
-            throw UsageError("unknown option \"" + std::string(argument) + "\"; see --help");
+            throw UsageError("unknown option " + Quoted(argument) + "; see --help");
         if (!value) {
             if (i + 1 == arguments.size())
-                throw UsageError(std::string(name) + " needs a value");
+                throw UsageError(std::string(option->first) + " needs a value");
             value = arguments[++i];
         }
-        option->second(name, *value);
+        option->second(option->first, *value);
     }
     return options;
 }
 
 std::string TraceUsage()
 {
-    return "usage: quorastel-trace [--field B] [--dispersion b] [--divergence c]\n"
-           "                       [--target-top Y] [--points] [--picture FILE.bmp]\n"
-           "                       [--png FILE.png]\n"
-           "\n"
-           "Runs the five particles of the bending-magnet simulation and prints where\n"
-           "each one stops, as the window would draw them.\n"
-           "\n"
-           "  --field B         field strength, 0 to 3.6 (default 2.011)\n"
-           "  --dispersion b    velocity step between neighbouring particles, 0 to 0.24\n"
-           "                    (default 0)\n"
-           "  --divergence c    transverse start velocity step, 0 to 0.2 (default 0)\n"
-           "  --target-top Y    the target's top row in picture coordinates, 247 to 552\n"
-           "                    (default 492); its left column is 238, its size 97 x 12\n"
-           "  --points          print every point as CSV: particle,step,x,y\n"
-           "  --picture FILE    run over your own 24-bit BMP instead of the built-in\n"
-           "                    magnets; a particle stops after 1000000 steps there\n"
-           "  --png FILE        also draw the picture as the window shows it after the\n"
-           "                    run, with the target, the paths and the dispersion\n"
-           "                    read-out (worded as on a German system, with a decimal\n"
-           "                    comma), and save it as a PNG of the picture's size\n"
-           "                    (720 x 570); the report is printed as without it\n"
-           "  --help            show this text\n"
-           "\n"
-           "Numbers take a decimal point whatever the locale. Each particle prints as\n"
-           "  particle=I steps=N end=X,Y stop=target|edge|limit\n"
-           "Exit status: 0 on success, 2 on bad input or a FILE that cannot be written.\n";
+    const BeamSettings startup = StartupSettings();
+    const auto size = [](int width, int height) {
+        return std::to_string(width) + " x " + std::to_string(height);
+    };
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << "usage: quorastel-trace [--field B] [--dispersion b] [--divergence c]\n"
+            "                       [--target-top Y] [--points] [--picture FILE]\n"
+            "                       [--png FILE.png]\n"
+            "\n"
+            "Runs the five particles of the bending-magnet simulation and prints where\n"
+            "each one stops, as the window would draw them.\n"
+            "\n"
+         << "  --field B         field strength, 0 to " << kMaxField << " (default "
+         << startup.field << ")\n"
+         << "  --dispersion b    velocity step between neighbouring particles, 0 to "
+         << kMaxDispersion << "\n"
+         << "                    (default " << startup.dispersion << ")\n"
+         << "  --divergence c    transverse start velocity step, 0 to " << kMaxDivergence
+         << " (default " << startup.divergence << ")\n"
+         << "  --target-top Y    the target's top row in picture coordinates, " << kMinTargetTop
+         << " to " << kMaxTargetTop << "\n"
+         << "                    (default " << startup.target.top << "); its left column is "
+         << startup.target.left << ", its size "
+         << size(startup.target.width, startup.target.height) << "\n"
+         << "  --points          print every point as CSV: particle,step,x,y\n"
+         << "  --picture FILE    run over a picture of your own instead of the built-in\n"
+            "                    magnets, where exactly white pixels are free of field:\n"
+            "                    a 24-bit BMP, or a PNG of up to 8 bits per channel\n"
+            "                    without transparency, at most "
+         << kLargestPictureSide << " pixels a side;\n"
+         << "                    a particle stops after " << kUserPictureStepLimit
+         << " steps there\n"
+         << "  --png FILE        also draw the picture as the window shows it after the\n"
+            "                    run, with the target, the paths and the dispersion\n"
+            "                    read-out (worded as on a German system, with a decimal\n"
+            "                    comma), and save it as a PNG of the picture's size\n"
+            "                    ("
+         << size(design::kPictureWidth, design::kPictureHeight)
+         << " for the built-in magnets), replacing FILE\n"
+            "                    only once the whole picture is written; the report is\n"
+            "                    printed as without it\n"
+            "  --help            show this text\n"
+            "\n"
+            "Numbers take a decimal point whatever the locale. Each particle prints as\n"
+            "  particle=I steps=N end=X,Y stop=target|edge|limit\n"
+            "Exit status: 0 on success; 1 if the report, the points or this text cannot\n"
+            "be written, or the picture module cannot be loaded; 2 on bad input: an\n"
+            "argument, a picture that cannot be read or used, a FILE that cannot be\n"
+            "written, or a run that needs more memory than there is.\n";
+    return text.str();
 }
 
 } // namespace quorastel

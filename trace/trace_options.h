@@ -2,6 +2,7 @@
 
 #include "beam_run.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -17,6 +18,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A particle over a picture of the user's own may circle for ever, so a run
+// over one stops each particle after this many steps.
+constexpr std::size_t kUserPictureStepLimit = 1'000'000;
+
 struct TraceOptions
 {
     BeamSettings settings;
@@ -28,9 +33,12 @@ struct TraceOptions
 
 // Parses the arguments after the program name. Numbers are read the same
 // whatever the locale, with a decimal point; every value must lie in its
-// slider's range. Throws UsageError.
+// slider's range. Throws UsageError, whose message quotes a bad argument
+// with its control characters escaped.
 TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments);
 
+// The help text, its ranges and defaults taken from the controls' and the
+// design's constants.
 std::string TraceUsage();
 
 } // namespace quorastel

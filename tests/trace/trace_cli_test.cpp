@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -59,16 +60,32 @@ TEST(TraceOptions, NumbersAreTheSameInEveryLocale)
     EXPECT_EQ(field, 2.5);
     // Parsed exactly as the slider's thousandths are computed.
     EXPECT_EQ(Parse({"--field", "2.011"}).settings.field, 2011 / 1000.0);
+    // Zero however written, never a negative zero that a read-out would show.
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    for (const std::string_view zero :
+         {std::string_view("-0"), std::string_view("-0.000"), std::string_view(tiny)}) {
+        const double dispersion = Parse({"--dispersion", zero}).settings.dispersion;
+        EXPECT_EQ(dispersion, 0.0);
+        EXPECT_FALSE(std::signbit(dispersion)) << zero;
+    }
 }
 
 TEST(TraceOptions, RejectsBadInputNamingTheProblem)
 {
+    // Too many digits for a double, either way.
+    const std::string hugeNumber = "1" + std::string(400, '0');
+    const std::string tinyNegative = "-0." + std::string(400, '0') + "1";
+    const std::string_view kHugeNumber = hugeNumber;
+    const std::string_view kTinyNegative = tinyNegative;
     const struct
     {
         std::vector<std::string_view> arguments;
         const char *message;
     } cases[] = {
         {{"--speed", "3"}, "unknown option \"--speed\""},
+        {{"--sp\"eed\n"}, "unknown option \"--sp\\\"eed\\n\"; see --help"},
+        {{"--\x1b]0;owned\x07"}, "unknown option \"--\\x1b]0;owned\\x07\""},
+        {{"--field", "2.0\r"}, "not \"2.0\\r\""},
         {{"-f"}, "unknown option"},
         {{"2.0"}, "unknown option \"2.0\""},
         {{"--field"}, "--field needs a value"},
@@ -80,13 +97,18 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
         {{"--field", "inf"}, "--field needs a decimal number"},
         {{"--field", "1e400"}, "--field needs a decimal number"},
         {{"--field", "+2"}, "--field needs a decimal number"},
-        {{"--field", "3.6001"}, "--field must lie between 0 and 3.6"},
-        {{"--field", "-0.1"}, "--field must lie between 0 and 3.6"},
-        {{"--dispersion", "0.25"}, "--dispersion must lie between 0 and 0.24"},
-        {{"--divergence", "0.3"}, "--divergence must lie between 0 and 0.2"},
-        {{"--target-top", "246"}, "--target-top must lie between 247 and 552"},
-        {{"--target-top", "553"}, "--target-top must lie between 247 and 552"},
-        {{"--target-top", "99999999999"}, "--target-top must lie between 247 and 552"},
+        {{"--field", "3.6001"},
+         "--field \"3.6001\" is out of range: it must lie between 0 and 3.6"},
+        {{"--field", "-0.1"}, "--field \"-0.1\" is out of range: it must lie between 0 and 3.6"},
+        {{"--dispersion", "0.25"}, "out of range: it must lie between 0 and 0.24"},
+        {{"--divergence", "0.3"}, "out of range: it must lie between 0 and 0.2"},
+        {{"--target-top", "246"}, "out of range: it must lie between 247 and 552"},
+        {{"--target-top", "553"}, "out of range: it must lie between 247 and 552"},
+        {{"--target-top", "99999999999"}, "--target-top \"99999999999\" is out of range"},
+        {{"--field", kHugeNumber}, "--field \"1000"},
+        {{"--field", kHugeNumber}, "is out of range: it must lie between 0 and 3.6"},
+        {{"--field", kTinyNegative}, "is out of range"},
+        {{"--field", "1e400"}, "--field needs a decimal number"},
         {{"--target-top", "300.5"}, "--target-top needs a whole number"},
         {{"--target-top="}, "--target-top needs a whole number"},
         {{"--picture="}, "--picture needs a file name"},

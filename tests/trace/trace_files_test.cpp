@@ -1,0 +1,353 @@
+// quorastel-trace never loses a file: a picture that cannot be written
+// leaves the old one byte for byte, a device or a pipe is written through
+// and never replaced, reading a picture stops at the size its header allows,
+// and every failure is one line on the standard error.
+
+#include "picture_limits.h"
+#include "png_fixtures.h"
+#include "test_pictures.h"
+#include "tracer_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <functional>
+#include <future>
+#include <iostream>
+#include <map>
+#include <optional>
+
+using namespace quorastel;
+using fixtures::ChildOptions;
+using fixtures::ExpectOneLineFailure;
+using fixtures::ReadWholeFile;
+using fixtures::TraceOutcome;
+using fixtures::WriteWholeFile;
+
+namespace {
+
+constexpr char kPngSignatureText[] = "\x89PNG\r\n\x1a\n";
+
+bool StartsAsPng(const std::string &bytes)
+{
+    return bytes.rfind(kPngSignatureText, 0) == 0;
+}
+
+mode_t TypeOf(const std::string &path)
+{
+    struct stat status
+    {};
+    ::lstat(path.c_str(), &status);
+    return status.st_mode & S_IFMT;
+}
+
+// The user "nobody", to run as someone who may not write everywhere.
+std::optional<std::pair<uid_t, gid_t>> Nobody()
+{
+    const passwd *user = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !user)
+        return std::nullopt;
+    return std::pair(user->pw_uid, user->pw_gid);
+}
+
+class TraceFiles : public fixtures::TracerTest
+{
+protected:
+    // A picture from an earlier run, the file that must never be lost.
+    std::string earlierPicture(const std::string &name)
+    {
+        EXPECT_EQ(run({"--dispersion", "0.24", "--png", path(name)}).status, 0);
+        return ReadWholeFile(path(name));
+    }
+};
+
+} // namespace
+
+TEST_F(TraceFiles, AFailedWriteLeavesTheOldFileByteForByte)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> prepare;
+        std::vector<std::string> arguments;
+        ChildOptions options;
+        std::string message;
+        bool needsRoot = false;
+    };
+    const std::string old = earlierPicture("b.png");
+    const auto nobody = Nobody();
+    ChildOptions smallDisk;
+    smallDisk.fileSizeLimit = 16 * 1024; // ulimit -f 16
+    ChildOptions asNobody;
+    asNobody.user = nobody;
+
+    const std::vector<Case> cases = {
+        {"full disk",
+         {},
+         {"--png", path("b.png")},
+         smallDisk,
+         "cannot write " + path("b.png") + ": File too large"},
+        {"folder without write permission",
+         [&] {
+             ASSERT_EQ(::mkdir(path("locked").c_str(), 0755), 0);
+             WriteWholeFile(path("locked/b.png"), old);
+             // The file alone may be written, but not the folder.
+             ASSERT_EQ(::chmod(path("locked/b.png").c_str(), 0666), 0);
+             ASSERT_EQ(::chmod(path("locked").c_str(), 0555), 0);
+         },
+         {"--png", path("locked/b.png")},
+         asNobody,
+         "cannot write " + path("locked/b.png") + ": Permission denied",
+         true},
+        {"someone else's file in a shared folder",
+         [&] {
+             ASSERT_EQ(::mkdir(path("shared").c_str(), 0777), 0);
+             ASSERT_EQ(::chmod(path("shared").c_str(), 0777), 0);
+             WriteWholeFile(path("shared/b.png"), old);
+         },
+         {"--png", path("shared/b.png")},
+         asNobody,
+         "cannot write " + path("shared/b.png") + ": Permission denied",
+         true},
+        {"device without space",
+         [&] { ASSERT_EQ(::mknod(path("full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0); },
+         {"--png", path("full")},
+         {},
+         "cannot write " + path("full") + ": No space left on device",
+         true},
+        {"input picture as output",
+         [&] { writePicture("magnet.bmp", fixtures::UniformPicture(400, 300, kWhite)); },
+         {"--picture", path("magnet.bmp"), "--png", path("magnet.bmp")},
+         {},
+         "--png \"" + path("magnet.bmp") +
+             "\" is the picture that --picture reads; it would be "
+             "overwritten"},
+        {"input picture through a link",
+         [&] { ASSERT_EQ(::symlink("magnet.bmp", path("alias.png").c_str()), 0); },
+         {"--picture", path("magnet.bmp"), "--png", path("alias.png")},
+         {},
+         "--png \"" + path("alias.png") +
+             "\" is the picture that --picture reads; it would be "
+             "overwritten"},
+    };
+    // The folder is the test's own, closed to other users until now.
+    ::chmod(m_folder.path().c_str(), 0755);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !nobody) {
+            std::cout << "[  SKIPPED ] " << c.what << ": needs root\n";
+            continue;
+        }
+        if (c.prepare)
+            c.prepare();
+        const std::set<std::string> before = files();
+        std::map<std::string, std::string> contents;
+        for (const std::string &name : before)
+            if (TypeOf(path(name)) == S_IFREG)
+                contents[name] = ReadWholeFile(path(name));
+
+        const TraceOutcome outcome = run(c.arguments, c.options);
+
+        ExpectOneLineFailure(outcome, 2, c.message);
+        EXPECT_EQ(files(), before) << "no file more or less, no half-written file left";
+        for (const auto &[name, bytes] : contents)
+            EXPECT_EQ(ReadWholeFile(path(name)), bytes) << name << " changed";
+        if (c.arguments[1] == path("full")) {
+            EXPECT_EQ(TypeOf(path("full")), S_IFCHR) << "the device is still a device";
+        }
+    }
+    ::chmod(path("locked").c_str(), 0755);
+    EXPECT_EQ(ReadWholeFile(path("b.png")), old);
+    EXPECT_EQ(ReadWholeFile(path("locked/b.png")), old);
+}
+
+TEST_F(TraceFiles, WritesThroughDevicesAndPipesWithoutReplacingThem)
+{
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::mknod(path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        const TraceOutcome outcome = run({"--png", path("null")});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(TypeOf(path("null")), S_IFCHR);
+    }
+
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    auto received = std::async(std::launch::async, [&] { return ReadWholeFile(path("pipe")); });
+    const TraceOutcome outcome = run({"--png", path("pipe")});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_TRUE(StartsAsPng(received.get())) << "the reader got the picture";
+    EXPECT_EQ(TypeOf(path("pipe")), S_IFIFO);
+}
+
+TEST_F(TraceFiles, WritesANameThatIsNotUtf8AsItsBytes)
+{
+    const std::string latin1 = "beam\xe9.png";
+    const TraceOutcome outcome = run({"--png", path(latin1)});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(files(), std::set<std::string>{latin1}) << "exactly that name, nothing else";
+    EXPECT_TRUE(StartsAsPng(ReadWholeFile(path(latin1))));
+}
+
+TEST_F(TraceFiles, ReadsOnlyAsFarAsAPicturesHeaderAllows)
+{
+    // The tracer's own peak memory for a run that reads nothing, as the
+    // yardstick: a sanitizer build needs more of it than a plain one.
+    const long yardstick = run({"--help"}).peakKilobytes;
+    constexpr long kFewMegabytes = 8 * 1024;
+
+    WriteWholeFile(path("long.bmp"), "This is a letter, not a picture.");
+    ASSERT_EQ(::truncate(path("long.bmp").c_str(), 3'000'000'000), 0); // sparse: no disk used
+
+    const std::string header = [&] {
+        const auto bmp = EncodeBmp(fixtures::UniformPicture(720, 570, kWhite));
+        return std::string(bmp.begin(), bmp.begin() + 54);
+    }();
+    WriteWholeFile(path("padded.bmp"), header);
+    ASSERT_EQ(::truncate(path("padded.bmp").c_str(), 3'000'000'000), 0);
+
+    // A stream without end after a BMP header: a pipe, fed until it closes.
+    ASSERT_EQ(::mkfifo(path("stream").c_str(), 0600), 0);
+    ::signal(SIGPIPE, SIG_IGN);
+    auto fed = std::async(std::launch::async, [&] {
+        const int pipe = ::open(path("stream").c_str(), O_WRONLY | O_CLOEXEC);
+        std::size_t written = 0;
+        if (::write(pipe, header.data(), header.size()) > 0) {
+            const std::string zeros(65536, '\0');
+            ssize_t n = 0;
+            while (written < (std::size_t{256} << 20) &&
+                   (n = ::write(pipe, zeros.data(), zeros.size())) > 0)
+                written += static_cast<std::size_t>(n);
+        }
+        ::close(pipe);
+        return written;
+    });
+
+    const struct
+    {
+        std::string picture;
+        std::string reason;
+    } cases[] = {
+        {"/dev/zero", "the file is neither a BMP nor a PNG"},
+        {path("long.bmp"), "the file is neither a BMP nor a PNG"},
+        {path("padded.bmp"), "the file is longer than a picture of 720 x 570 pixels may be"},
+        {path("stream"), "the file is longer than a picture of 720 x 570 pixels may be"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.picture);
+        ChildOptions options;
+        options.timeout = std::chrono::seconds(30); // a hang, not a measure of speed
+        const TraceOutcome outcome = run({"--picture", c.picture}, options);
+        EXPECT_FALSE(outcome.timedOut);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+        EXPECT_LT(outcome.peakKilobytes, yardstick + kFewMegabytes);
+        RecordProperty("peak kB over --help, " + c.picture.substr(c.picture.rfind('/') + 1),
+                       std::to_string(outcome.peakKilobytes - yardstick));
+    }
+    const std::size_t written = fed.get();
+    EXPECT_LT(written, std::size_t{4} << 20) << "the stream was read no further than its bound";
+}
+
+TEST_F(TraceFiles, OutOfMemoryIsOneLineAndStatusTwo)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+    // A BMP of 4000 x 4000 pixels: 48 MB to read, 64 MB to decode.
+    std::string header = [&] {
+        const auto bmp = EncodeBmp(fixtures::UniformPicture(1, 1, kWhite));
+        return std::string(bmp.begin(), bmp.begin() + 54);
+    }();
+    for (const auto &[at, value] : {std::pair{18, 4000u}, std::pair{22, 4000u}}) {
+        for (int i = 0; i < 4; ++i)
+            header[static_cast<std::size_t>(at + i)] = static_cast<char>(value >> (8 * i));
+    }
+    header.replace(2, 4, std::string(4, '\0'));  // no declared file size
+    header.replace(34, 4, std::string(4, '\0')); // no declared image size
+    WriteWholeFile(path("large.bmp"), header);
+    ASSERT_EQ(::truncate(path("large.bmp").c_str(), 54 + 4000 * 12000), 0);
+
+    ChildOptions limited;
+    limited.addressSpaceLimit = rlim_t{80} << 20;
+    const TraceOutcome outcome = run({"--picture", path("large.bmp")}, limited);
+    ExpectOneLineFailure(outcome, 2, "out of memory");
+#endif
+}
+
+TEST_F(TraceFiles, OutputThatCannotBeWrittenIsReported)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{}, "cannot write the report: No space left on device"},
+        {{"--points"}, "cannot write the points: No space left on device"},
+        {{"--help"}, "cannot write the help text: No space left on device"},
+    };
+    for (const auto &c : cases) {
+        ChildOptions full;
+        full.standardOutput = "/dev/full";
+        const TraceOutcome outcome = run(c.arguments, full);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "quorastel-trace: " + c.message + "\n");
+    }
+}
+
+TEST_F(TraceFiles, ReadsPngPicturesLikeBmpOnes)
+{
+    // The same picture as BMP and as PNG, told apart by their bytes alone.
+    const FieldPicture grey = fixtures::UniformPicture(400, 300, Rgb(184, 184, 184));
+    const std::string bmp = writePicture("magnet.bmp", grey);
+    fixtures::HandMadePng png;
+    png.width = 400;
+    png.height = 300;
+    png.rows.assign(300, fixtures::Bytes(400 * 3, 184));
+    const auto bytes = png.file();
+    WriteWholeFile(path("magnet.bmp.png"), std::string(bytes.begin(), bytes.end()));
+    WriteWholeFile(path("magnet-png.bmp"), std::string(bytes.begin(), bytes.end()));
+
+    const TraceOutcome fromBmp = run({"--picture", bmp, "--field", "3"});
+    ASSERT_EQ(fromBmp.status, 0) << fromBmp.err;
+    for (const char *name : {"magnet.bmp.png", "magnet-png.bmp"}) {
+        const TraceOutcome fromPng = run({"--picture", path(name), "--field", "3"});
+        EXPECT_EQ(fromPng.status, 0) << fromPng.err;
+        EXPECT_EQ(fromPng.out, fromBmp.out);
+    }
+
+    // A damaged PNG: one line from the tracer, none from a library.
+    fixtures::Bytes damaged = bytes;
+    damaged[8 + 25 + 8 + 2] = 0x07; // a deflate block of the reserved type, CRC aside
+    const fixtures::Bytes idat(damaged.begin() + 8 + 25 + 4, damaged.end() - 12 - 4);
+    const std::uint32_t crc = Crc32(idat);
+    for (int i = 0; i < 4; ++i)
+        damaged[damaged.size() - 12 - 4 + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    WriteWholeFile(path("damaged.png"), std::string(damaged.begin(), damaged.end()));
+    ExpectOneLineFailure(run({"--picture", path("damaged.png")}), 2,
+                         path("damaged.png") +
+                             ": not a usable picture: the PNG's compressed pixel data is damaged");
+}
+
+TEST_F(TraceFiles, PngNeedsNoDisplayWhateverThePlatformSetting)
+{
+    for (const char *platform : {"xcb", "wayland", "eglfs", "no-such-platform", "wayland;xcb"}) {
+        SCOPED_TRACE(platform);
+        ChildOptions options;
+        options.environment = {{"QT_QPA_PLATFORM", platform},
+                               {"DISPLAY", std::nullopt},
+                               {"WAYLAND_DISPLAY", std::nullopt}};
+        const TraceOutcome outcome = run({"--png", path("beam.png")}, options);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.signal, 0);
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_TRUE(StartsAsPng(ReadWholeFile(path("beam.png"))));
+    }
+}

@@ -1,0 +1,136 @@
+// quorastel-trace-png.so: the tracer's Qt module (see png_module_api.h).
+
+#include "png_module_api.h"
+
+#include "dispersion_percent.h"
+#include "png_codec.h"
+#include "qt_platform.h"
+#include "read_out.h"
+#include "scene.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <new>
+#include <type_traits>
+
+namespace quorastel {
+
+namespace {
+
+Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, const BeamRun &run)
+{
+    const TargetRect &target = settings.target;
+    Scene scene;
+    scene.picture = PictureImage(picture);
+    scene.target = QRect(target.left, target.top, target.width, target.height);
+    // A worksheet is in German, whatever the system that made it.
+    scene.readOut = DispersionText(DispersionPercentOf(settings.dispersion),
+                                   QLocale(QLocale::German, QLocale::Germany));
+    ToPolylines(run, scene.paths);
+    return scene;
+}
+
+// Keeps the standard error for the tracer's own messages while Qt runs: its
+// warnings about the session, such as a missing XDG_RUNTIME_DIR, or
+// libpng's about a picture's metadata, say nothing the tracer does not say
+// itself. Qt's critical and fatal messages still go through.
+class QuietQtWarnings
+{
+public:
+    QuietQtWarnings() { s_previous = qInstallMessageHandler(&QuietQtWarnings::handle); }
+    ~QuietQtWarnings() { qInstallMessageHandler(s_previous); }
+    QuietQtWarnings(const QuietQtWarnings &) = delete;
+    QuietQtWarnings &operator=(const QuietQtWarnings &) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Sends the standard error to /dev/null for a while. libpng prints a fatal
+// error in a damaged PNG there itself ("libpng error: ...") before Qt learns
+// of it; the tracer reports the failure in its own one line.
+class StandardErrorSilenced
+{
+public:
+    StandardErrorSilenced()
+        : m_saved(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
+    {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~StandardErrorSilenced()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    StandardErrorSilenced(const StandardErrorSilenced &) = delete;
+    StandardErrorSilenced &operator=(const StandardErrorSilenced &) = delete;
+
+private:
+    int m_saved;
+};
+
+} // namespace
+
+} // namespace quorastel
+
+using namespace quorastel;
+
+extern "C" __attribute__((visibility("default"))) bool
+quorastel_render_scene_png(const FieldPicture &picture, const BeamSettings &settings,
+                           const BeamRun &run, std::vector<std::uint8_t> &png)
+{
+    try {
+        // Text needs Qt's font database, which comes with a QGuiApplication.
+        ChooseStartablePlatform();
+        const QuietQtWarnings quiet;
+        int argc = 1;
+        char name[] = "quorastel-trace";
+        char *argv[] = {name, nullptr};
+        const QGuiApplication application(argc, argv);
+
+        const QImage image = RenderScene(SceneAfterRun(picture, settings, run));
+        if (image.isNull())
+            return false;
+        const QByteArray bytes = EncodePng(image);
+        png.assign(bytes.begin(), bytes.end());
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
+extern "C" __attribute__((visibility("default"))) void
+quorastel_decode_png_picture(std::span<const std::uint8_t> png, DecodedPng &outcome)
+{
+    const QuietQtWarnings quiet;
+    const StandardErrorSilenced silenced;
+    try {
+        outcome.picture = DecodePngPicture(png);
+    } catch (const PictureError &error) {
+        outcome.problem = error.problem();
+        outcome.reason = error.reason();
+    } catch (const std::bad_alloc &) {
+        outcome.outOfMemory = true;
+    }
+}
+
+static_assert(std::is_same_v<decltype(&quorastel_render_scene_png), RenderScenePngFunction>);
+static_assert(std::is_same_v<decltype(&quorastel_decode_png_picture), DecodePngPictureFunction>);

@@ -1,0 +1,49 @@
+#pragma once
+
+// Everything the tracer does with Qt lives in a module of its own,
+// quorastel-trace-png.so, which the tracer loads with dlopen only when it
+// needs it: to draw the picture for --png, or to decode a PNG given to
+// --picture. Qt's libraries take longer to load than a whole beam run
+// takes, and a plain run should not wait for them.
+//
+// This is the module's interface, shared by both sides. No exception
+// crosses it: each entry point reports its outcome in its arguments.
+
+#include "beam_run.h"
+#include "field_picture.h"
+#include "picture_error.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quorastel {
+
+// Draws the picture area as the window shows it after `run` with `settings`
+// over `picture` (the picture, the target, the dispersion read-out worded
+// as on a German system, and the five paths) and encodes it as a PNG into
+// `png`. Starts Qt's GUI for the time of the call to have its fonts, on a
+// platform that needs no display unless QT_QPA_PLATFORM names one that can
+// start. Returns false if there is not memory enough.
+using RenderScenePngFunction = bool (*)(const FieldPicture &picture, const BeamSettings &settings,
+                                        const BeamRun &run, std::vector<std::uint8_t> &png);
+
+// What became of a PNG picture: the picture, or why there is none.
+struct DecodedPng
+{
+    std::optional<FieldPicture> picture;
+    PictureProblem problem = PictureProblem::Damaged;
+    std::string reason;       // PictureError::reason()
+    bool outOfMemory = false; // neither a picture nor a reason
+};
+
+// Decodes the bytes of a whole PNG file as DecodePngPicture does.
+using DecodePngPictureFunction = void (*)(std::span<const std::uint8_t> png, DecodedPng &outcome);
+
+inline constexpr char kPngModule[] = "quorastel-trace-png.so";
+inline constexpr char kRenderScenePngSymbol[] = "quorastel_render_scene_png";
+inline constexpr char kDecodePngPictureSymbol[] = "quorastel_decode_png_picture";
+
+} // namespace quorastel

@@ -1,0 +1,79 @@
+#include "png_module_loader.h"
+
+#include "png_module_api.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+
+namespace quorastel {
+
+namespace {
+
+// The module lies beside the tracer in the build tree, and in the program's
+// library folder once installed, at QUORASTEL_TRACE_TO_MODULE from the
+// tracer's folder. Both are named in full, so no search path is consulted.
+std::vector<std::filesystem::path> ModuleCandidates()
+{
+    std::error_code error;
+    const std::filesystem::path tracer = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {kPngModule};
+    const std::filesystem::path folder = tracer.parent_path();
+    return {folder / kPngModule, folder / QUORASTEL_TRACE_TO_MODULE / kPngModule};
+}
+
+// It stays loaded: Qt does not expect to be unloaded.
+void *LoadModule()
+{
+    std::string reasons;
+    for (const std::filesystem::path &candidate : ModuleCandidates()) {
+        if (void *module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
+            return module;
+        reasons += reasons.empty() ? "" : "; ";
+        reasons += dlerror();
+    }
+    throw std::runtime_error("cannot load the picture module: " + reasons);
+}
+
+void *Module()
+{
+    static void *const module = LoadModule();
+    return module;
+}
+
+template<typename Function>
+Function EntryPoint(const char *symbol)
+{
+    if (void *entry = dlsym(Module(), symbol))
+        return reinterpret_cast<Function>(entry);
+    throw std::runtime_error(std::string("the picture module has no ") + symbol);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> RenderScenePng(const FieldPicture &picture, const BeamSettings &settings,
+                                         const BeamRun &run)
+{
+    static const auto render = EntryPoint<RenderScenePngFunction>(kRenderScenePngSymbol);
+    std::vector<std::uint8_t> png;
+    if (!render(picture, settings, run, png))
+        throw std::bad_alloc();
+    return png;
+}
+
+FieldPicture DecodePngWithModule(std::span<const std::uint8_t> png)
+{
+    static const auto decode = EntryPoint<DecodePngPictureFunction>(kDecodePngPictureSymbol);
+    DecodedPng outcome;
+    decode(png, outcome);
+    if (outcome.outOfMemory)
+        throw std::bad_alloc();
+    if (!outcome.picture)
+        throw PictureError(outcome.problem, outcome.reason);
+    return std::move(*outcome.picture);
+}
+
+} // namespace quorastel

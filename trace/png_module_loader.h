@@ -1,0 +1,26 @@
+#pragma once
+
+// The tracer's side of its Qt module (png_module_api.h): loaded on first
+// use, so that a run that needs neither entry point never loads Qt.
+
+#include "beam_run.h"
+#include "field_picture.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace quorastel {
+
+// The PNG bytes of the picture area after `run`. Throws std::bad_alloc if
+// there is not memory enough, std::runtime_error if the module cannot be
+// loaded.
+std::vector<std::uint8_t> RenderScenePng(const FieldPicture &picture, const BeamSettings &settings,
+                                         const BeamRun &run);
+
+// Decodes a PNG file's bytes with Qt's codec: a PngDecoder for LoadPicture.
+// Throws PictureError, std::bad_alloc, or std::runtime_error if the module
+// cannot be loaded.
+FieldPicture DecodePngWithModule(std::span<const std::uint8_t> png);
+
+} // namespace quorastel
