@@ -7,10 +7,12 @@ namespace quorastel {
 // The controls that set a beam run, as the window lays them out. Sliders
 // hold whole positions and the run reads them in thousandths.
 
-constexpr int kFieldPositionMax = 3600;     // B up to 3.6
-constexpr int kFieldPositionStartup = 2011; // focuses the beam into the target
-constexpr int kDispersionPositionMax = 240; // b up to 0.24
-constexpr int kDivergencePositionMax = 200; // c up to 0.2
+constexpr int kFieldPositionMax = 3600;       // B up to 3.6
+constexpr int kFieldPositionStartup = 2011;   // focuses the beam into the target
+constexpr int kDispersionPositionMax = 240;   // b up to 0.24
+constexpr int kDivergencePositionMax = 200;   // c up to 0.2
+constexpr int kDispersionPositionStartup = 0; // all five particles equally fast
+constexpr int kDivergencePositionStartup = 0; // and starting in the same direction
 
 // The target slider moves the target's top in window coordinates.
 constexpr int kTargetPositionMin = 255;
@@ -63,7 +65,8 @@ constexpr BeamSettings SettingsFromControls(int fieldPosition, int dispersionPos
 // The window's state at start-up.
 constexpr BeamSettings StartupSettings()
 {
-    return SettingsFromControls(kFieldPositionStartup, 0, 0, kTargetPositionStartup);
+    return SettingsFromControls(kFieldPositionStartup, kDispersionPositionStartup,
+                                kDivergencePositionStartup, kTargetPositionStartup);
 }
 
 } // namespace quorastel

@@ -109,7 +109,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(kTargetWindowLeft, kTargetPositionStartup, kTargetWidth, kTargetHeight);
 
-    Label5 = new ReadOutLabel(dispersionText(0, m_locale), this);
+    Label5 = new ReadOutLabel(dispersionText(kDispersionPositionStartup, m_locale), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->move(kReadOutTopLeft + QPoint(kPictureOffset, kPictureOffset));
     Label5->adjustSize();
@@ -124,10 +124,12 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
         MakeSliderCaption(Panel1, QStringLiteral("Label4"), Slider::TargetTop, {16, 248, 145, 16});
     ScrollBar1 = MakeSlider(Panel1, QStringLiteral("ScrollBar1"), Qt::Horizontal, {16, 64, 233, 12},
                             0, kFieldPositionMax, kFieldPositionStartup, 1, 10);
-    ScrollBar2 = MakeSlider(Panel1, QStringLiteral("ScrollBar2"), Qt::Horizontal,
-                            {16, 128, 233, 12}, 0, kDispersionPositionMax, 0, 3, 3);
-    ScrollBar4 = MakeSlider(Panel1, QStringLiteral("ScrollBar4"), Qt::Horizontal,
-                            {16, 192, 233, 12}, 0, kDivergencePositionMax, 0, 1, 1);
+    ScrollBar2 =
+        MakeSlider(Panel1, QStringLiteral("ScrollBar2"), Qt::Horizontal, {16, 128, 233, 12}, 0,
+                   kDispersionPositionMax, kDispersionPositionStartup, 3, 3);
+    ScrollBar4 =
+        MakeSlider(Panel1, QStringLiteral("ScrollBar4"), Qt::Horizontal, {16, 192, 233, 12}, 0,
+                   kDivergencePositionMax, kDivergencePositionStartup, 1, 1);
     // Its minimum is at the top: moving the thumb down moves the target down.
     ScrollBar3 = MakeSlider(Panel1, QStringLiteral("ScrollBar3"), Qt::Vertical, {40, 272, 12, 265},
                             kTargetPositionMin, kTargetPositionMax, kTargetPositionStartup, 1, 1);
@@ -213,14 +215,10 @@ void TForm1::describeControls()
 // before the next event is handled. The paths replace the previous run's.
 void TForm1::Button1Click()
 {
-    const QRect target = Shape1->geometry();
-    const BeamSettings settings{
-        SliderValue(ScrollBar1->value()),
-        SliderValue(ScrollBar2->value()),
-        SliderValue(ScrollBar4->value()),
-        {target.left() - kPictureOffset, target.top() - kPictureOffset, target.width(),
-         target.height()},
-    };
+    // The same conversion as the tracer's: slider positions in thousandths,
+    // the target's left and size fixed, its top where Shape1 stands.
+    const BeamSettings settings = SettingsFromControls(ScrollBar1->value(), ScrollBar2->value(),
+                                                       ScrollBar4->value(), Shape1->y());
     RunBeam(settings, m_picture, m_run);
     PaintBox1->setPaths(m_run);
     PaintBox1->repaint();

@@ -24,27 +24,30 @@ public:
     explicit TForm1(const QLocale &locale = QLocale::system(), QWidget *parent = nullptr);
 
     // The controls, in the order they are created and stacked (later ones
-    // over earlier ones); the window owns them all.
-    quorastel::PictureView *Image1;
-    quorastel::PathView *PaintBox1; // raised over Shape1 and Label5
-    quorastel::TargetShape *Shape1;
-    quorastel::ReadOutLabel *Label5;
-    QFrame *Panel1;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    quorastel::ScrollBar *ScrollBar1;
-    quorastel::ScrollBar *ScrollBar2;
-    quorastel::ScrollBar *ScrollBar4;
-    quorastel::ScrollBar *ScrollBar3;
-    QFrame *Panel2;
-    QPushButton *Button1;
-    QPushButton *Button3;
-    QPushButton *Button2;
-    QFrame *Panel3;
-    quorastel::PictureView *Image2;
-    QPushButton *Button4;
+    // over earlier ones); the window owns them all. Positions are in the
+    // parent's coordinates; the picture's lie 8 pixels right of and below
+    // the window's.
+    quorastel::PictureView *Image1;   // the field picture, 720 x 570, unscaled at (8, 8)
+    quorastel::PathView *PaintBox1;   // the last run's paths, exactly over Image1;
+                                      // raised over Shape1 and Label5
+    quorastel::TargetShape *Shape1;   // the target, 97 x 12; its top follows ScrollBar3
+    quorastel::ReadOutLabel *Label5;  // the dispersion read-out over the picture
+    QFrame *Panel1;                   // the slider panel, right of the picture
+    QLabel *Label1;                   // caption "Magnetfeld B"
+    QLabel *Label2;                   // caption "Dispersion der Geschwindigkeit"
+    QLabel *Label3;                   // caption "Divergenz des Strahlenbündels"
+    QLabel *Label4;                   // caption "Position des Targets"
+    quorastel::ScrollBar *ScrollBar1; // field strength B = position / 1000, 0–3.6
+    quorastel::ScrollBar *ScrollBar2; // velocity dispersion b = position / 1000, 0–0.24
+    quorastel::ScrollBar *ScrollBar4; // divergence c = position / 1000, 0–0.2
+    quorastel::ScrollBar *ScrollBar3; // the target's top in the window, 255–560
+    QFrame *Panel2;                   // the button panel, below the picture
+    QPushButton *Button1;             // "Start": runs the beam and draws its paths
+    QPushButton *Button3;             // "Ende": closes the window, ending the program
+    QPushButton *Button2;             // "Info": shows the info page
+    QFrame *Panel3;                   // the info page, over everything; hidden at start
+    quorastel::PictureView *Image2;   // the info picture, 988 x 577, unscaled
+    QPushButton *Button4;             // "Zurück": leaves the info page
 
     // The read-out's text for a dispersion slider position.
     static QString dispersionText(int position, const QLocale &locale);
@@ -54,19 +57,20 @@ signals:
     void beamRun();
 
 public slots:
-    void Button1Click();
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void Button3Click();
-    void Button2Click();
-    void Button4Click();
+    // Each control's event has one handler; every run goes through Button1Click.
+    void Button1Click();     // runs the beam with the controls' settings, shows its paths
+    void ScrollBar1Change(); // a new field strength: runs the beam
+    void ScrollBar2Change(); // a new dispersion: runs the beam, then rewrites the read-out
+    void ScrollBar3Change(); // a new target height: moves the target, then runs the beam
+    void ScrollBar4Change(); // a new divergence: runs the beam
+    void Button3Click();     // closes the window
+    void Button2Click();     // shows the info page; no run
+    void Button4Click();     // hides the info page, lets the window repaint, runs the beam
 
 private:
-    void describeControls();
+    void describeControls(); // names, descriptions and tooltips for every control
 
-    const quorastel::FieldPicture &m_picture;
-    quorastel::BeamRun m_run; // refilled by every run, so its storage is reused
-    QLocale m_locale;
+    const quorastel::FieldPicture &m_picture; // the magnets, which the runs read
+    quorastel::BeamRun m_run;                 // refilled by every run, so its storage is reused
+    QLocale m_locale; // writes the decimal separator of the read-out and the values
 };
