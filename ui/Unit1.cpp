@@ -71,6 +71,19 @@ ScrollBar *MakeSlider(QWidget *parent, const QString &name, Qt::Orientation orie
     return slider;
 }
 
+// A slider's value on the slider panel: white, regular, right-aligned, so
+// that its last digit stays put while the value changes.
+QLabel *MakeValueLabel(QWidget *parent, const QString &name, const QRect &bounds)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(SansSerif(13, false));
+    SetColour(label, QPalette::WindowText, Qt::white);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(bounds);
+    return label;
+}
+
 QPushButton *MakeButton(QWidget *parent, const QString &name, Command command, const QRect &bounds)
 {
     auto *button = new QPushButton(ToQString(CommandCaption(command)), parent);
@@ -133,6 +146,12 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     // Its minimum is at the top: moving the thumb down moves the target down.
     ScrollBar3 = MakeSlider(Panel1, QStringLiteral("ScrollBar3"), Qt::Vertical, {40, 272, 12, 265},
                             kTargetPositionMin, kTargetPositionMax, kTargetPositionStartup, 1, 1);
+    // Each horizontal slider's value below it, the target's on its caption's
+    // row; they are filled in by describeControls().
+    Label6 = MakeValueLabel(Panel1, QStringLiteral("Label6"), {149, 80, 100, 16});
+    Label7 = MakeValueLabel(Panel1, QStringLiteral("Label7"), {149, 144, 100, 16});
+    Label8 = MakeValueLabel(Panel1, QStringLiteral("Label8"), {149, 208, 100, 16});
+    Label9 = MakeValueLabel(Panel1, QStringLiteral("Label9"), {149, 248, 100, 16});
 
     Panel2 = MakePanel(this, QStringLiteral("Panel2"), {8, 584, 993, 81});
     Panel2->setFont(SansSerif(13, true)); // its buttons take it over
@@ -181,23 +200,29 @@ QString TForm1::dispersionText(int position, const QLocale &locale)
 }
 
 // Assistive technology reads each slider by its caption and each button by
-// its label, with a sentence on what it does; the sliders' tooltips tell
-// their values as they change.
+// its label, with a sentence on what it does. Each slider's value shows in
+// its value label, and in words in its tooltip, at every position.
 void TForm1::describeControls()
 {
     const std::string separator = DecimalSeparator(m_locale);
-    const auto describeSlider = [&separator](ScrollBar *slider, QLabel *caption, Slider setting) {
+    const auto describeSlider = [&separator](ScrollBar *slider, QLabel *caption, QLabel *value,
+                                             Slider setting) {
         caption->setBuddy(slider);
         slider->setAccessibleName(caption->text());
         slider->setAccessibleDescription(ToQString(SliderDescription(setting, separator)));
-        slider->setValueText([setting, separator](int position) {
-            return ToQString(SliderValueText(setting, position, separator));
-        });
+        using Words = std::string (*)(Slider, int, std::string_view);
+        const auto inWords = [setting, separator](Words words) -> ScrollBar::ValueText {
+            return [words, setting, separator](int position) {
+                return ToQString(words(setting, position, separator));
+            };
+        };
+        slider->setValueText(inWords(SliderValueText));
+        slider->setValueLabel(value, inWords(SliderValueLabel));
     };
-    describeSlider(ScrollBar1, Label1, Slider::Field);
-    describeSlider(ScrollBar2, Label2, Slider::Dispersion);
-    describeSlider(ScrollBar4, Label3, Slider::Divergence);
-    describeSlider(ScrollBar3, Label4, Slider::TargetTop);
+    describeSlider(ScrollBar1, Label1, Label6, Slider::Field);
+    describeSlider(ScrollBar2, Label2, Label7, Slider::Dispersion);
+    describeSlider(ScrollBar4, Label3, Label8, Slider::Divergence);
+    describeSlider(ScrollBar3, Label4, Label9, Slider::TargetTop);
 
     const auto describeButton = [](QPushButton *button, Command command) {
         const QString description = ToQString(CommandDescription(command));

@@ -41,6 +41,11 @@ public:
     quorastel::ScrollBar *ScrollBar2; // velocity dispersion b = position / 1000, 0–0.24
     quorastel::ScrollBar *ScrollBar4; // divergence c = position / 1000, 0–0.2
     quorastel::ScrollBar *ScrollBar3; // the target's top in the window, 255–560
+    QLabel *Label6;                   // ScrollBar1's value, "B = 2,011", below it
+    QLabel *Label7;                   // ScrollBar2's value as a percentage, "4,0 %", below it
+    QLabel *Label8;                   // ScrollBar4's value, "c = 0,050", below it
+    QLabel *Label9;                   // the target's top as a picture row, "Zeile 492",
+                                      // on Label4's row
     QFrame *Panel2;                   // the button panel, below the picture
     QPushButton *Button1;             // "Start": runs the beam and draws its paths
     QPushButton *Button3;             // "Ende": closes the window, ending the program

@@ -14,6 +14,13 @@ void ScrollBar::setValueText(ValueText valueText)
             Qt::UniqueConnection);
 }
 
+void ScrollBar::setValueLabel(QLabel *label, ValueText labelText)
+{
+    m_valueLabel = label;
+    m_labelText = std::move(labelText);
+    showValue();
+}
+
 void ScrollBar::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
@@ -29,7 +36,7 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
 }
 
 // Called before valueChanged() is emitted, so the words are new before the
-// run that the new value starts.
+// run that the new value starts, and also where valueChanged() is blocked.
 void ScrollBar::sliderChange(SliderChange change)
 {
     QScrollBar::sliderChange(change);
@@ -39,6 +46,8 @@ void ScrollBar::sliderChange(SliderChange change)
 
 void ScrollBar::showValue()
 {
+    if (m_valueLabel && m_labelText)
+        m_valueLabel->setText(m_labelText(value()));
     if (!m_valueText)
         return;
     const QString text = m_valueText(value());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <functional>
@@ -13,7 +15,9 @@ namespace quorastel {
 // round, since it inverts its controls so that Up and Page Up scroll back.
 //
 // Given a value text, it also tells its value in words: as its tooltip when
-// hovered, and beside the cursor at every position while its thumb is held.
+// hovered, and beside the cursor at every position while its thumb is held;
+// given a value label, it shows its value there at every position, however
+// it was set.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -24,6 +28,9 @@ public:
     using ValueText = std::function<QString(int position)>;
     void setValueText(ValueText valueText);
 
+    // `label` shows `labelText` of the position from now on.
+    void setValueLabel(QLabel *label, ValueText labelText);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void sliderChange(SliderChange change) override;
@@ -32,6 +39,8 @@ private:
     void showValue();
 
     ValueText m_valueText;
+    QPointer<QLabel> m_valueLabel;
+    ValueText m_labelText;
 };
 
 } // namespace quorastel

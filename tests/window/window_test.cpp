@@ -125,8 +125,9 @@ private slots:
 
     void describedForAssistiveTechnology_data();
     void describedForAssistiveTechnology();
-    void toolTipTellsTheValue_data();
-    void toolTipTellsTheValue();
+    void valueShownAndTold_data();
+    void valueShownAndTold();
+    void valueLabelsFollowKeysAndMouse();
     void toolTipFollowsTheDraggedThumb();
 
     void highDensityScreen();
@@ -166,6 +167,10 @@ void WindowTest::layout_data()
     QTest::newRow("ScrollBar2") << "Panel1" << QRect(16, 128, 233, 12) << "" << none << none << 11 << false << SliderDesign{Qt::Horizontal, 0, 240, 0, 3, 3};
     QTest::newRow("ScrollBar4") << "Panel1" << QRect(16, 192, 233, 12) << "" << none << none << 11 << false << SliderDesign{Qt::Horizontal, 0, 200, 0, 1, 1};
     QTest::newRow("ScrollBar3") << "Panel1" << QRect(40, 272, 12, 265) << "" << none << none << 11 << false << SliderDesign{Qt::Vertical, 255, 560, 500, 1, 1};
+    QTest::newRow("Label6") << "Panel1" << QRect(149, 80, 100, 16) << "B = 2,011" << none << white << 13 << false << noSlider;
+    QTest::newRow("Label7") << "Panel1" << QRect(149, 144, 100, 16) << "0,0 %" << none << white << 13 << false << noSlider;
+    QTest::newRow("Label8") << "Panel1" << QRect(149, 208, 100, 16) << "c = 0,000" << none << white << 13 << false << noSlider;
+    QTest::newRow("Label9") << "Panel1" << QRect(149, 248, 100, 16) << "Zeile 492" << none << white << 13 << false << noSlider;
     QTest::newRow("Panel2") << "Form1" << QRect(8, 584, 993, 81) << "" << kPanelColour << black << 13 << true << noSlider;
     QTest::newRow("Button1") << "Panel2" << QRect(680, 24, 83, 25) << "Start" << none << none << 13 << true << noSlider;
     QTest::newRow("Button3") << "Panel2" << QRect(776, 24, 83, 25) << "Ende" << none << none << 13 << true << noSlider;
@@ -187,7 +192,7 @@ void WindowTest::layout()
     QFETCH(bool, bold);
     QFETCH(SliderDesign, slider);
 
-    TForm1 form;
+    TForm1 form(QLocale(QLocale::German, QLocale::Germany));
     auto *control = form.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -708,38 +713,81 @@ void WindowTest::describedForAssistiveTechnology()
     }
 }
 
-void WindowTest::toolTipTellsTheValue_data()
+void WindowTest::valueShownAndTold_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");   // the value label beside the slider
+    QTest::addColumn<QString>("toolTip"); // the words in its tooltip
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     // clang-format off
-    QTest::newRow("field") << german << "ScrollBar1" << 2500 << "B = 2,500";
-    QTest::newRow("no field") << german << "ScrollBar1" << 0 << "B = 0,000";
-    QTest::newRow("field, en") << english << "ScrollBar1" << 3600 << "B = 3.600";
-    QTest::newRow("dispersion") << german << "ScrollBar2" << 120 << "Dispersion b = 0,120 (4,0 %)";
-    QTest::newRow("dispersion, en") << english << "ScrollBar2" << 3 << "Dispersion b = 0.003 (0.1 %)";
-    QTest::newRow("divergence") << german << "ScrollBar4" << 50 << "Divergenz c = 0,050";
-    QTest::newRow("target") << german << "ScrollBar3" << 255 << "Oberkante des Targets in Bildzeile 247";
+    QTest::newRow("field") << german << "ScrollBar1" << 2500 << "B = 2,500" << "B = 2,500";
+    QTest::newRow("no field") << german << "ScrollBar1" << 0 << "B = 0,000" << "B = 0,000";
+    QTest::newRow("field, en") << english << "ScrollBar1" << 3600 << "B = 3.600" << "B = 3.600";
+    QTest::newRow("dispersion") << german << "ScrollBar2" << 120 << "4,0 %" << "Dispersion b = 0,120 (4,0 %)";
+    QTest::newRow("dispersion, largest") << german << "ScrollBar2" << 240 << "8,0 %" << "Dispersion b = 0,240 (8,0 %)";
+    QTest::newRow("dispersion, en") << english << "ScrollBar2" << 3 << "0.1 %" << "Dispersion b = 0.003 (0.1 %)";
+    QTest::newRow("divergence") << german << "ScrollBar4" << 50 << "c = 0,050" << "Divergenz c = 0,050";
+    QTest::newRow("divergence, en") << english << "ScrollBar4" << 200 << "c = 0.200" << "Divergenz c = 0.200";
+    QTest::newRow("target, top") << german << "ScrollBar3" << 255 << "Zeile 247" << "Oberkante des Targets in Bildzeile 247";
+    QTest::newRow("target, bottom, en") << english << "ScrollBar3" << 560 << "Zeile 552" << "Oberkante des Targets in Bildzeile 552";
     // clang-format on
 }
 
-void WindowTest::toolTipTellsTheValue()
+void WindowTest::valueShownAndTold()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, slider);
     QFETCH(int, position);
-    QFETCH(QString, text);
+    QFETCH(QString, label);
+    QFETCH(QString, toolTip);
 
     TForm1 form(locale);
     auto *bar = form.findChild<QScrollBar *>(slider);
     QVERIFY(bar);
     QVERIFY(!bar->toolTip().isEmpty());
     bar->setValue(position);
-    QCOMPARE(bar->toolTip(), text);
+    QCOMPARE(bar->toolTip(), toolTip);
+    const QList<QLabel *> valueLabels{form.Label6, form.Label7, form.Label8, form.Label9};
+    const QList<QScrollBar *> sliders{form.ScrollBar1, form.ScrollBar2, form.ScrollBar4,
+                                      form.ScrollBar3};
+    QLabel *valueLabel = valueLabels[sliders.indexOf(bar)];
+    QCOMPARE(valueLabel->text(), label);
+    QCOMPARE(valueLabel->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    // The whole value fits its box, and stays clear of the caption that
+    // shares its row.
+    const QFontMetrics metrics(valueLabel->font());
+    QVERIFY2(metrics.horizontalAdvance(label) <= valueLabel->width(), qPrintable(label));
+    const int valueLeft = valueLabel->geometry().right() - metrics.horizontalAdvance(label);
+    QVERIFY(valueLeft > form.Label4->x() + QFontMetrics(form.Label4->font())
+                                               .horizontalAdvance(form.Label4->text()));
+}
+
+// Keys and the mouse change the value labels as they change the sliders.
+void WindowTest::valueLabelsFollowKeysAndMouse()
+{
+    auto form = ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    QTest::keyClick(form->ScrollBar1, Qt::Key_Right);
+    QCOMPARE(form->Label6->text(), QStringLiteral("B = 2,012"));
+    QTest::keyClick(form->ScrollBar2, Qt::Key_End);
+    QCOMPARE(form->Label7->text(), QStringLiteral("8,0 %"));
+    QTest::keyClick(form->ScrollBar3, Qt::Key_Up);
+    QCOMPARE(form->Label9->text(), QStringLiteral("Zeile 491"));
+    // The divergence slider's right arrow.
+    QScrollBar *bar = form->ScrollBar4;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+    QCOMPARE(bar->value(), 1);
+    QCOMPARE(form->Label8->text(), QStringLiteral("c = 0,001"));
+    // Shown on the screen too, white on the panel.
+    const QImage value = form->Label8->grab().toImage();
+    bool white = false;
+    for (int y = 0; y < value.height(); ++y)
+        for (int x = value.width() / 2; x < value.width(); ++x)
+            white = white || value.pixelColor(x, y) == QColor(Qt::white);
+    QVERIFY(white);
+    QCOMPARE(value.pixelColor(0, 0), kPanelColour);
 }
 
 // While the thumb is held the value shows at once, and follows every
