@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 using namespace quorastel;
 
@@ -159,6 +160,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     Button1 = MakeButton(Panel2, QStringLiteral("Button1"), Command::Start, {680, 24, 83, 25});
     Button3 = MakeButton(Panel2, QStringLiteral("Button3"), Command::End, {776, 24, 83, 25});
     Button2 = MakeButton(Panel2, QStringLiteral("Button2"), Command::Info, {872, 24, 83, 25});
+    Button5 = MakeButton(Panel2, QStringLiteral("Button5"), Command::Reset, {570, 24, 97, 25});
 
     Panel3 = MakePanel(this, QStringLiteral("Panel3"), {8, 8, 993, 657});
     Image2 = new PictureView(Panel3);
@@ -179,7 +181,8 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     setTabOrder(ScrollBar3, Button1);
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button2);
-    setTabOrder(Button2, Button4);
+    setTabOrder(Button2, Button5);
+    setTabOrder(Button5, Button4);
 
     // Connected only now that every control holds its design value, so that
     // building the window runs nothing.
@@ -187,6 +190,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     // Tracking is on, so each position that a dragged thumb passes counts.
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
@@ -234,6 +238,7 @@ void TForm1::describeControls()
     describeButton(Button3, Command::End);
     describeButton(Button2, Command::Info);
     describeButton(Button4, Command::Back);
+    describeButton(Button5, Command::Reset);
 }
 
 // Runs the beam with the controls' settings and shows its paths at once,
@@ -258,8 +263,7 @@ void TForm1::ScrollBar1Change()
 void TForm1::ScrollBar2Change()
 {
     Button1->click();
-    Label5->setText(dispersionText(ScrollBar2->value(), m_locale));
-    Label5->adjustSize();
+    showDispersion();
 }
 
 // The target moves first, so that the run meets it at its new place.
@@ -293,4 +297,30 @@ void TForm1::Button4Click()
     Panel3->hide();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Button1->click();
+}
+
+// The sliders move without raising their change events, so that the beam
+// runs once for all four; then, as their handlers would, the target moves,
+// the beam runs and the read-out follows.
+void TForm1::Button5Click()
+{
+    {
+        const QSignalBlocker field(ScrollBar1);
+        const QSignalBlocker dispersion(ScrollBar2);
+        const QSignalBlocker divergence(ScrollBar4);
+        const QSignalBlocker target(ScrollBar3);
+        ScrollBar1->setValue(kFieldPositionStartup);
+        ScrollBar2->setValue(kDispersionPositionStartup);
+        ScrollBar4->setValue(kDivergencePositionStartup);
+        ScrollBar3->setValue(kTargetPositionStartup);
+    }
+    Shape1->move(Shape1->x(), ScrollBar3->value());
+    Button1->click();
+    showDispersion();
+}
+
+void TForm1::showDispersion()
+{
+    Label5->setText(dispersionText(ScrollBar2->value(), m_locale));
+    Label5->adjustSize();
 }

@@ -50,6 +50,8 @@ public:
     QPushButton *Button1;             // "Start": runs the beam and draws its paths
     QPushButton *Button3;             // "Ende": closes the window, ending the program
     QPushButton *Button2;             // "Info": shows the info page
+    QPushButton *Button5;             // "Zurücksetzen": all sliders to their start-up
+                                      // positions, left of Start
     QFrame *Panel3;                   // the info page, over everything; hidden at start
     quorastel::PictureView *Image2;   // the info picture, 988 x 577, unscaled
     QPushButton *Button4;             // "Zurück": leaves the info page
@@ -71,9 +73,11 @@ public slots:
     void Button3Click();     // closes the window
     void Button2Click();     // shows the info page; no run
     void Button4Click();     // hides the info page, lets the window repaint, runs the beam
+    void Button5Click();     // all sliders to their start-up positions, then one run
 
 private:
     void describeControls(); // names, descriptions and tooltips for every control
+    void showDispersion();   // rewrites the read-out for ScrollBar2's position
 
     const quorastel::FieldPicture &m_picture; // the magnets, which the runs read
     quorastel::BeamRun m_run;                 // refilled by every run, so its storage is reused

@@ -39,7 +39,7 @@ long ResidentKiB()
 
 // A user who does at random what the window lets them do, and counts the
 // runs that this ought to raise: one for each new slider position, for each
-// Start and for each Zurück.
+// Start, for each Zurück and for each Zurücksetzen.
 class RandomUser
 {
 public:
@@ -57,8 +57,8 @@ private:
 
     TForm1 &m_form;
     std::mt19937 m_random;
-    // Which control: the four sliders, Start, Info.
-    std::discrete_distribution<int> m_control{20, 20, 20, 20, 12, 8};
+    // Which control: the four sliders, Start, Info, Zurücksetzen.
+    std::discrete_distribution<int> m_control{20, 20, 20, 20, 12, 8, 4};
     // How a slider moves: one arrow key, a jump, or to where it already is.
     std::discrete_distribution<int> m_move{50, 40, 10};
     std::bernoulli_distribution m_towardsMaximum;
@@ -83,9 +83,12 @@ void RandomUser::act()
     } else if (control == int(sliders.size())) {
         click(m_form.Button1);
         ++m_expectedRuns;
-    } else {
+    } else if (control == int(sliders.size()) + 1) {
         click(m_form.Button2);
         m_readingInfo = true;
+    } else {
+        click(m_form.Button5); // one run, however many sliders it moves
+        ++m_expectedRuns;
     }
 }
 

@@ -175,6 +175,7 @@ void WindowTest::layout_data()
     QTest::newRow("Button1") << "Panel2" << QRect(680, 24, 83, 25) << "Start" << none << none << 13 << true << noSlider;
     QTest::newRow("Button3") << "Panel2" << QRect(776, 24, 83, 25) << "Ende" << none << none << 13 << true << noSlider;
     QTest::newRow("Button2") << "Panel2" << QRect(872, 24, 83, 25) << "Info" << none << none << 13 << true << noSlider;
+    QTest::newRow("Button5") << "Panel2" << QRect(570, 24, 97, 25) << "Zurücksetzen" << none << none << 13 << true << noSlider;
     QTest::newRow("Panel3") << "Form1" << QRect(8, 8, 993, 657) << "" << kPanelColour << none << 11 << false << noSlider;
     QTest::newRow("Image2") << "Panel3" << QRect(3, 16, 988, 577) << "" << none << none << 11 << false << noSlider;
     QTest::newRow("Button4") << "Panel3" << QRect(456, 616, 83, 25) << "Zurück" << none << none << 13 << true << noSlider;
@@ -620,13 +621,14 @@ void WindowTest::tabOrder()
 
     const QList<QWidget *> expected{form->ScrollBar2, form->ScrollBar4, form->ScrollBar3,
                                     form->Button1,    form->Button3,    form->Button2,
-                                    form->ScrollBar1}; // the info page's button is hidden
+                                    form->Button5,    form->ScrollBar1}; // the info page's
+                                                                         // button is hidden
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form->Button2);
+    QCOMPARE(QApplication::focusWidget(), form->Button5);
 
     // Behind the buttons comes the info page's button.
     form->Button2->click();
@@ -685,6 +687,7 @@ void WindowTest::describedForAssistiveTechnology_data()
     QTest::newRow("Button3") << "Ende" << "" << "";
     QTest::newRow("Button2") << "Info" << "" << "";
     QTest::newRow("Button4") << "Zurück" << "" << "";
+    QTest::newRow("Button5") << "Zurücksetzen" << "" << "";
     // clang-format on
 }
 

@@ -1,0 +1,116 @@
+// "Zurücksetzen": whatever the settings, it brings back the window as it is
+// after Start at start-up, with a single run.
+
+#include "Unit1.h"
+#include "beam_controls.h"
+#include "builtin_field.h"
+#include "scene_painter.h"
+#include "window_fixtures.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace quorastel;
+
+namespace {
+
+using Settle = std::function<void(TForm1 &)>;
+
+std::unique_ptr<TForm1> ShowForm()
+{
+    return fixtures::ShowForm(QLocale(QLocale::German, QLocale::Germany));
+}
+
+QImage Grab(TForm1 &form)
+{
+    return form.grab().toImage();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Settle)
+
+class ResetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bringsBackTheStartUpWindow_data();
+    void bringsBackTheStartUpWindow();
+
+private:
+    QImage m_startUp; // the window after Start, right after start-up
+};
+
+void ResetTest::initTestCase()
+{
+    auto form = ShowForm();
+    form->Button1->click();
+    m_startUp = Grab(*form);
+}
+
+void ResetTest::bringsBackTheStartUpWindow_data()
+{
+    QTest::addColumn<Settle>("settle");
+    const auto key = [](quorastel::ScrollBar *TForm1::*slider, Qt::Key key) {
+        return Settle([slider, key](TForm1 &form) { QTest::keyClick(form.*slider, key); });
+    };
+    QTest::newRow("start-up, no run yet") << Settle([](TForm1 &) {});
+    QTest::newRow("start-up, after Start") << Settle([](TForm1 &form) { form.Button1->click(); });
+    QTest::newRow("strongest field") << key(&TForm1::ScrollBar1, Qt::Key_End);
+    QTest::newRow("no field") << key(&TForm1::ScrollBar1, Qt::Key_Home);
+    QTest::newRow("widest dispersion") << key(&TForm1::ScrollBar2, Qt::Key_End);
+    QTest::newRow("widest divergence") << key(&TForm1::ScrollBar4, Qt::Key_End);
+    QTest::newRow("target at the top") << key(&TForm1::ScrollBar3, Qt::Key_Home);
+    QTest::newRow("everything moved") << Settle([](TForm1 &form) {
+        form.ScrollBar1->setValue(3100);
+        form.ScrollBar2->setValue(240);
+        form.ScrollBar4->setValue(130);
+        form.ScrollBar3->setValue(300);
+    });
+    QTest::newRow("everything moved, then the info page") << Settle([](TForm1 &form) {
+        form.ScrollBar1->setValue(1700);
+        form.ScrollBar2->setValue(99);
+        form.ScrollBar4->setValue(200);
+        form.ScrollBar3->setValue(560);
+        form.Button2->click();
+        form.Button4->click();
+    });
+}
+
+void ResetTest::bringsBackTheStartUpWindow()
+{
+    QFETCH(Settle, settle);
+    auto form = ShowForm();
+    settle(*form);
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    QSignalSpy moves(form->ScrollBar1, &QScrollBar::valueChanged);
+
+    form->Button5->click();
+
+    QCOMPARE(runs.count(), 1);
+    QCOMPARE(moves.count(), 0); // no slider raised a run of its own
+    QCOMPARE(form->ScrollBar1->value(), kFieldPositionStartup);
+    QCOMPARE(form->ScrollBar2->value(), kDispersionPositionStartup);
+    QCOMPARE(form->ScrollBar4->value(), kDivergencePositionStartup);
+    QCOMPARE(form->ScrollBar3->value(), kTargetPositionStartup);
+    QCOMPARE(form->Shape1->y(), kTargetPositionStartup);
+    QCOMPARE(form->Label5->text(), QStringLiteral("monoenergetisch"));
+    QCOMPARE(form->Label6->text(), QStringLiteral("B = 2,011"));
+    QCOMPARE(form->Label9->text(), QStringLiteral("Zeile 492"));
+    QCOMPARE(form->ScrollBar2->toolTip(), QStringLiteral("Dispersion b = 0,000 (0,0 %)"));
+    BeamPolylines startUpPaths;
+    ToPolylines(RunBeam(StartupSettings(), BuiltinFieldPicture()), startUpPaths);
+    QCOMPARE(form->PaintBox1->paths(), startUpPaths);
+    // Pixel for pixel: picture, paths, target, read-out, sliders and labels.
+    QCOMPARE(Grab(*form), m_startUp);
+}
+
+QTEST_MAIN(ResetTest)
+#include "reset_test.moc"
