@@ -2,9 +2,11 @@
 
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "command_keys.h"
 #include "control_texts.h"
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
+#include "focus_mark.h"
 #include "qt_text.h"
 #include "read_out.h"
 #include "scene_font.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 using namespace quorastel;
@@ -85,9 +88,9 @@ QLabel *MakeValueLabel(QWidget *parent, const QString &name, const QRect &bounds
     return label;
 }
 
-QPushButton *MakeButton(QWidget *parent, const QString &name, Command command, const QRect &bounds)
+PushButton *MakeButton(QWidget *parent, const QString &name, Command command, const QRect &bounds)
 {
-    auto *button = new QPushButton(ToQString(CommandCaption(command)), parent);
+    auto *button = new PushButton(ToQString(CommandCaption(command)), parent);
     button->setObjectName(name);
     button->setGeometry(bounds);
     return button;
@@ -174,6 +177,8 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     PaintBox1->stackUnder(Panel1);
 
     describeControls();
+    bindKeys();
+    m_focusMark = new FocusMark(this, Panel1);
 
     setTabOrder(ScrollBar1, ScrollBar2);
     setTabOrder(ScrollBar2, ScrollBar4);
@@ -229,16 +234,46 @@ void TForm1::describeControls()
     describeSlider(ScrollBar3, Label4, Label9, Slider::TargetTop);
 
     const auto describeButton = [](QPushButton *button, Command command) {
-        const QString description = ToQString(CommandDescription(command));
         button->setAccessibleName(button->text());
-        button->setAccessibleDescription(description);
-        button->setToolTip(description);
+        button->setAccessibleDescription(ToQString(CommandDescription(command)));
+        button->setToolTip(ToQString(CommandToolTip(command)));
     };
     describeButton(Button1, Command::Start);
     describeButton(Button3, Command::End);
     describeButton(Button2, Command::Info);
     describeButton(Button4, Command::Back);
     describeButton(Button5, Command::Reset);
+}
+
+// Each button's key belongs to the button, and Qt lets a key work only
+// while its widget is visible and enabled: so the keys of the controls under
+// the info page rest while it shows, and Esc works only there. Ending the
+// program works everywhere.
+void TForm1::bindKeys()
+{
+    for (const auto &[button, command] :
+         {std::pair{Button1, Command::Start}, std::pair{Button2, Command::Info},
+          std::pair{Button5, Command::Reset}, std::pair{Button4, Command::Back}}) {
+        auto *shortcut = new QShortcut(CommandKey(command), button);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    }
+    auto *end = new QShortcut(CommandKey(Command::End), this);
+    connect(end, &QShortcut::activated, this, &TForm1::Button3Click);
+}
+
+// The info page covers every other control, so it takes the keyboard too:
+// the covered controls can neither be tabbed to nor changed by their keys
+// until it goes, and the focus waits on Zurück meanwhile.
+void TForm1::coverControls(bool covered)
+{
+    if (covered)
+        m_focusBeforeInfoPage = focusWidget();
+    Panel1->setEnabled(!covered);
+    Panel2->setEnabled(!covered);
+    if (covered)
+        Button4->setFocus(Qt::OtherFocusReason);
+    else if (m_focusBeforeInfoPage)
+        m_focusBeforeInfoPage->setFocus(Qt::OtherFocusReason);
 }
 
 // Runs the beam with the controls' settings and shows its paths at once,
@@ -289,12 +324,14 @@ void TForm1::Button2Click()
     if (Image2->image().isNull())
         Image2->setImage(InfoPageImage());
     Panel3->show();
+    coverControls(true);
 }
 
 // The uncovered window repaints before the run draws onto it.
 void TForm1::Button4Click()
 {
     Panel3->hide();
+    coverControls(false);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Button1->click();
 }

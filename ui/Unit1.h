@@ -6,15 +6,20 @@
 
 #include "beam_run.h"
 #include "field_picture.h"
+#include "push_button.h"
 #include "scene_widgets.h"
 #include "scroll_bar.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
 class QLabel;
-class QPushButton;
+
+namespace quorastel {
+class FocusMark;
+}
 
 class TForm1 : public QWidget
 {
@@ -47,14 +52,14 @@ public:
     QLabel *Label9;                   // the target's top as a picture row, "Zeile 492",
                                       // on Label4's row
     QFrame *Panel2;                   // the button panel, below the picture
-    QPushButton *Button1;             // "Start": runs the beam and draws its paths
-    QPushButton *Button3;             // "Ende": closes the window, ending the program
-    QPushButton *Button2;             // "Info": shows the info page
-    QPushButton *Button5;             // "Zurücksetzen": all sliders to their start-up
+    quorastel::PushButton *Button1;   // "Start": runs the beam and draws its paths
+    quorastel::PushButton *Button3;   // "Ende": closes the window, ending the program
+    quorastel::PushButton *Button2;   // "Info": shows the info page
+    quorastel::PushButton *Button5;   // "Zurücksetzen": all sliders to their start-up
                                       // positions, left of Start
     QFrame *Panel3;                   // the info page, over everything; hidden at start
     quorastel::PictureView *Image2;   // the info picture, 988 x 577, unscaled
-    QPushButton *Button4;             // "Zurück": leaves the info page
+    quorastel::PushButton *Button4;   // "Zurück": leaves the info page
 
     // The read-out's text for a dispersion slider position.
     static QString dispersionText(int position, const QLocale &locale);
@@ -76,10 +81,14 @@ public slots:
     void Button5Click();     // all sliders to their start-up positions, then one run
 
 private:
-    void describeControls(); // names, descriptions and tooltips for every control
-    void showDispersion();   // rewrites the read-out for ScrollBar2's position
+    void describeControls();          // names, descriptions and tooltips for every control
+    void showDispersion();            // rewrites the read-out for ScrollBar2's position
+    void bindKeys();                  // each command's key
+    void coverControls(bool covered); // while the info page shows, it alone takes the keys
 
     const quorastel::FieldPicture &m_picture; // the magnets, which the runs read
     quorastel::BeamRun m_run;                 // refilled by every run, so its storage is reused
     QLocale m_locale; // writes the decimal separator of the read-out and the values
+    quorastel::FocusMark *m_focusMark;       // the frame round the focused control
+    QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
 };

@@ -630,8 +630,9 @@ void WindowTest::tabOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form->Button5);
 
-    // Behind the buttons comes the info page's button.
+    // On the info page the focus waits on its button, the only one there.
     form->Button2->click();
+    QCOMPARE(QApplication::focusWidget(), form->Button4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Button4);
 }
