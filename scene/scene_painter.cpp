@@ -53,6 +53,43 @@ void PaintBeam(QPainter &painter, const BeamPolylines &polylines)
     painter.restore();
 }
 
+void FindBeamPixels(const BeamPolylines &polylines, QSize size, QImage &canvas,
+                    std::vector<QRect> &runs)
+{
+    constexpr QRgb kBlank = 0xffffffff;
+    if (canvas.size() != size || canvas.format() != QImage::Format_RGB32)
+        canvas = QImage(size, QImage::Format_RGB32);
+    canvas.fill(kBlank);
+    {
+        QPainter painter(&canvas);
+        PaintBeam(painter, polylines);
+    }
+    // Only where the paths are: the pen draws between their points.
+    QRect reach;
+    for (const std::vector<QPoint> &polyline : polylines)
+        for (const QPoint &point : polyline)
+            reach |= QRect(point, QSize(1, 1));
+    reach &= canvas.rect();
+
+    runs.clear();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        const auto *const line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        const QRgb *const end = line + reach.right() + 1;
+        for (const QRgb *pixel = line + reach.left(); pixel != end;) {
+            const QRgb *const first = std::find_if(pixel, end, [](QRgb p) { return p != kBlank; });
+            pixel = std::find(first, end, kBlank);
+            if (first != pixel)
+                runs.emplace_back(int(first - line), y, int(pixel - first), 1);
+        }
+    }
+}
+
+void PaintBeamPixels(QPainter &painter, const std::vector<QRect> &runs)
+{
+    for (const QRect &run : runs)
+        painter.fillRect(run, kPathColour);
+}
+
 void PaintTarget(QPainter &painter, const QRect &rect)
 {
     // The outline as a frame of whole pixels, so that on a screen of any

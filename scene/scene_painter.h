@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 #include <vector>
@@ -41,6 +42,19 @@ void ToPolylines(const BeamRun &run, BeamPolylines &polylines);
 // Draws the paths with a solid blue 1-pixel cosmetic pen, without
 // antialiasing, in the painter's current coordinates and clip.
 void PaintBeam(QPainter &painter, const BeamPolylines &polylines);
+
+// The pixels that PaintBeam draws onto a picture of `size` at one device
+// pixel per pixel, as runs along the rows: rectangles one pixel high, in
+// picture coordinates. `canvas` is drawn on to find them and keeps its
+// storage for the next call.
+void FindBeamPixels(const BeamPolylines &polylines, QSize size, QImage &canvas,
+                    std::vector<QRect> &runs);
+
+// Fills `runs` in the paths' colour. On a screen of any density this covers
+// exactly the device pixels that PaintPicture gives the same pixels of the
+// picture: a path stays one picture pixel wide, on the pixels it takes at
+// scale 1.
+void PaintBeamPixels(QPainter &painter, const std::vector<QRect> &runs);
 
 // Draws the target: `rect` filled in its colour inside a black outline
 // along its outermost rows and columns.

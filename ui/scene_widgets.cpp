@@ -38,6 +38,7 @@ PathView::PathView(QWidget *parent)
 void PathView::setPaths(const BeamRun &run)
 {
     ToPolylines(run, m_paths);
+    m_pixelRunsCurrent = false;
 }
 
 bool PathView::hasPaths() const
@@ -51,7 +52,19 @@ void PathView::paintEvent(QPaintEvent *)
     if (!hasPaths())
         return;
     QPainter painter(this);
-    PaintBeam(painter, m_paths);
+    // At one device pixel per picture pixel the pen draws them directly.
+    if (devicePixelRatio() <= 1) {
+        PaintBeam(painter, m_paths);
+        return;
+    }
+    // On a denser screen its lines would be thinner than a picture pixel
+    // and, were the pen widened, off the picture's pixels. So the pixels
+    // that it draws at scale 1 are filled, each as large as a picture pixel.
+    if (!m_pixelRunsCurrent) {
+        FindBeamPixels(m_paths, size(), m_canvas, m_pixelRuns);
+        m_pixelRunsCurrent = true;
+    }
+    PaintBeamPixels(painter, m_pixelRuns);
 }
 
 TargetShape::TargetShape(QWidget *parent)

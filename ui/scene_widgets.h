@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <vector>
+
 namespace quorastel {
 
 // Shows an image unscaled from its top-left corner. An opaque image is
@@ -32,7 +34,8 @@ private:
 };
 
 // A transparent surface that lets mouse events through and shows the paths
-// of the last run handed to it; it paints nothing else.
+// of the last run handed to it; it paints nothing else. It lies exactly over
+// the picture, and its paths cover whole pixels of it at any screen density.
 class PathView : public QWidget
 {
     Q_OBJECT
@@ -49,6 +52,12 @@ protected:
 
 private:
     BeamPolylines m_paths;
+    // For screens with more than one device pixel per picture pixel: the
+    // picture pixels that the paths take, found anew for new paths when
+    // next painted.
+    std::vector<QRect> m_pixelRuns;
+    QImage m_canvas;
+    bool m_pixelRunsCurrent = false;
 };
 
 // The target: a filled rectangle with a black outline.

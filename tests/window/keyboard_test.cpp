@@ -50,12 +50,6 @@ void Type(const QKeyCombination &stroke)
     QTest::keyClick(target, stroke.key(), stroke.keyboardModifiers());
 }
 
-void Type(const Keys &keys)
-{
-    for (const QKeyCombination &stroke : keys.strokes)
-        Type(stroke);
-}
-
 struct SliderPositions
 {
     int field, dispersion, divergence, target;
@@ -230,8 +224,8 @@ void KeyboardTest::returnAndSpacePressTheFocusedButton()
 
 void KeyboardTest::infoPageKeepsTheKeyboard_data()
 {
-    QTest::addColumn<bool>("byKey");  // F1 from a slider, or a click on Info
-    QTest::addColumn<Keys>("keys");   // typed on the info page
+    QTest::addColumn<bool>("byKey"); // F1 from a slider, or a click on Info
+    QTest::addColumn<Keys>("keys");  // typed on the info page
     const Keys fromTheReport{{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_End, Qt::Key_Tab, Qt::Key_End}};
     const Keys backwards{{Qt::Key_Backtab, Qt::Key_Home, Qt::Key_Backtab, Qt::Key_PageUp,
                           Qt::Key_Backtab, Qt::Key_Left}};
@@ -289,8 +283,8 @@ void KeyboardTest::onlyEscAndEndWorkOnTheInfoPage()
     QSignalSpy runs(form.get(), &TForm1::beamRun);
 
     // Start, Info and Zurücksetzen lie under the page: their keys do nothing.
-    for (const QKeyCombination stroke : {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::Key_F1),
-                                         Qt::CTRL | Qt::Key_0}) {
+    for (const QKeyCombination stroke :
+         {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::Key_F1), Qt::CTRL | Qt::Key_0}) {
         Type(stroke);
         QVERIFY(form->Panel3->isVisible());
     }
@@ -341,22 +335,24 @@ void KeyboardTest::focusMarkShows()
     const QImage shown = form->grab().toImage();
     const QRect bounds(focused->mapTo(form.get(), QPoint(0, 0)), focused->size());
     const QRect frame = bounds.adjusted(-2, -2, 2, 2); // the frame's inner line
-    const QList<QPoint> onTheFrame{frame.topLeft(),    frame.topRight(),
-                                   frame.bottomLeft(), frame.bottomRight(),
+    const QList<QPoint> onTheFrame{frame.topLeft(),
+                                   frame.topRight(),
+                                   frame.bottomLeft(),
+                                   frame.bottomRight(),
                                    {frame.center().x(), frame.top() - 1},
                                    {frame.left() - 1, frame.center().y()}};
     for (const QPoint &at : onTheFrame)
         QVERIFY2(shown.pixelColor(at) == QColor(Qt::white),
                  qPrintable(QStringLiteral("(%1, %2) is not white").arg(at.x()).arg(at.y())));
     // The gap and the world beyond show the panel.
-    for (const QPoint &at : {QPoint(frame.center().x(), bounds.top() - 1),
-                             QPoint(frame.center().x(), frame.top() - 2),
-                             QPoint(frame.right() + 2, frame.center().y())})
+    for (const QPoint &at :
+         {QPoint(frame.center().x(), bounds.top() - 1), QPoint(frame.center().x(), frame.top() - 2),
+          QPoint(frame.right() + 2, frame.center().y())})
         QCOMPARE(shown.pixelColor(at), kPanelColour);
 
     // Elsewhere the mark is gone.
-    QWidget *other = focused == form->Button1 ? static_cast<QWidget *>(form->Button3)
-                                              : form->Button1;
+    QWidget *other =
+        focused == form->Button1 ? static_cast<QWidget *>(form->Button3) : form->Button1;
     if (focused == form->Button4)
         other = nullptr;
     if (other) {

@@ -765,8 +765,9 @@ void WindowTest::valueShownAndTold()
     const QFontMetrics metrics(valueLabel->font());
     QVERIFY2(metrics.horizontalAdvance(label) <= valueLabel->width(), qPrintable(label));
     const int valueLeft = valueLabel->geometry().right() - metrics.horizontalAdvance(label);
-    QVERIFY(valueLeft > form.Label4->x() + QFontMetrics(form.Label4->font())
-                                               .horizontalAdvance(form.Label4->text()));
+    QVERIFY(valueLeft >
+            form.Label4->x() +
+                QFontMetrics(form.Label4->font()).horizontalAdvance(form.Label4->text()));
 }
 
 // Keys and the mouse change the value labels as they change the sliders.
@@ -852,6 +853,17 @@ void WindowTest::highDensityScreen()
     form->Button1->click();
     image = Grab(*form);
     const QRgb blue = kBlue.rgb();
+    // The straight start along picture row 428 is one picture pixel wide:
+    // exactly the two device rows of that row (right of where the paths
+    // come down again through column 286).
+    const int row = 2 * InWindow({0, 428}).y();
+    for (int x = 300; x < 460; ++x) {
+        const int column = 2 * InWindow({x, 0}).x();
+        QCOMPARE(image.pixelColor(column, row - 1), QColor(Qt::white));
+        QCOMPARE(image.pixel(column, row), blue);
+        QCOMPARE(image.pixel(column + 1, row + 1), blue);
+        QCOMPARE(image.pixelColor(column, row + 2), QColor(Qt::white));
+    }
     for (const QPoint &point : form->PaintBox1->paths()[2]) {
         const QPoint at = InWindow(point) * 2;
         bool onIt = false;
