@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The real program on a virtual X server, driven by the mouse like a user:
-# Start draws the beam's paths over the picture, dragging the field
-# strength's thumb moves them, Info shows the info picture over the whole
-# working area and Zurück brings the paths back, and Ende ends the program
-# with status 0.
+# The real program on a virtual X server, driven by the mouse and the
+# keyboard like a user: Start draws the beam's paths over the picture; on
+# the info page the keys reach none of the controls under it; dragging the
+# field strength's thumb moves the paths, Info shows the info picture over
+# the whole working area and Zurück brings the paths back, and Ende ends the
+# program with status 0. Then, started with --zoom auto, the window fills
+# the screen, and F5 draws paths one picture pixel wide.
 #
 #   window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp
 #
@@ -116,6 +118,22 @@ done
 expect run 250 505 "$TARGET" "target under the path"
 expect run 936 28 "$PANEL" "slider panel after Start"
 
+# Info, then Tab and End on the page: the keys must not reach the sliders
+# under it, so Zurück brings back the start-up paths.
+crop="720x570+$((WX + 8))+$((WY + 8))"
+convert "$work/run.png" -crop "$crop" +repage "$work/start-up.png"
+xdotool windowfocus --sync "$wid"
+xdotool mousemove $((WX + 8 + 872 + 41)) $((WY + 584 + 24 + 12)) click 1
+wait_for covered 12 14 "$PANEL" || fail "Info did not cover the picture"
+xdotool key --delay 50 Tab Tab End Tab End Tab End Tab End
+xdotool mousemove $((WX + 8 + 456 + 41)) $((WY + 8 + 616 + 12)) click 1
+wait_for uncovered 308 436 "$BLUE" || fail "Zurück did not bring the paths back"
+sleep 0.2
+shot uncovered
+convert "$work/uncovered.png" -crop "$crop" +repage "$work/uncovered-picture.png"
+expect_same "$work/start-up.png" "$work/uncovered-picture.png" \
+    "keys on the info page changed the paths"
+
 # Find the field strength's thumb on its scroll bar (window 752,72, 233 x 12):
 # the longest run of pixels along its middle row that differ from the
 # track's most common colour, between the arrow buttons.
@@ -132,7 +150,6 @@ thumbY=$((WY + 72 + 6))
 echo "thumb at track pixels $thumbStart..$thumbEnd"
 
 # Drag it to the right by real button and motion events.
-crop="720x570+$((WX + 8))+$((WY + 8))"
 convert "$work/run.png" -crop "$crop" +repage "$work/before.png"
 xdotool mousemove "$thumbX" "$thumbY" mousedown 1
 for step in 1 2 3 4 5 6; do
@@ -182,6 +199,43 @@ if [[ -z $status ]]; then
 elif [[ $status -ne 0 ]]; then
     fail "the program ended with status $status"
 fi
+pid=
+
+# --zoom auto: the largest step of 0.25 at which the layout fits this
+# 1280 x 1024 screen is 1.25. No window manager maximises the window here;
+# its normal bounds, 1.25 times too large for the screen, are kept on it.
+"$program" --zoom auto &
+pid=$!
+wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+WX=$X WY=$Y
+echo "zoomed window $wid at $WX,$WY, ${WIDTH}x$HEIGHT"
+checks=$((checks + 1))
+[[ $WX -ge 0 && $WY -ge 0 && $((WX + WIDTH)) -le 1280 && $((WY + HEIGHT)) -le 1024 &&
+    $WIDTH -ge 1252 ]] || fail "the zoomed window does not fill the screen"
+# Window points scale by 1.25: the slider panel's (936, 28) lies at (1170, 35).
+wait_for zoomed 1170 35 "$PANEL" || fail "the zoomed window was not painted"
+expect zoomed 400 632 "$TARGET" "zoomed target at window point (320, 506)"
+xdotool windowfocus --sync "$wid" key F5
+# Picture row 428, window row 436, covers screen rows 545 (545.0 to 546.25).
+wait_for zoomed-run 385 545 "$BLUE" || fail "F5 drew no path in the zoomed window"
+for x in 200 385 500; do
+    expect zoomed-run "$x" 545 "$BLUE" "zoomed path along row 428"
+    expect zoomed-run "$x" 544 "$WHITE" "zoomed path one picture pixel wide, above"
+    expect zoomed-run "$x" 546 "$WHITE" "zoomed path one picture pixel wide, below"
+done
+xdotool key ctrl+q
+status=
+for tries in $(seq 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        break
+    fi
+    sleep 0.1
+done
+checks=$((checks + 1))
+[[ $status == 0 ]] || fail "Ctrl+Q did not end the zoomed program with status 0 ($status)"
 pid=
 
 echo "$((checks - failures)) passed, $failures failed"

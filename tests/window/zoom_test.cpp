@@ -1,0 +1,242 @@
+// quorastel's command line and the zoom it sets: which factors it takes,
+// what it says to a bad one, and which factor fits a screen.
+
+#include "Unit1.h"
+#include "command_line.h"
+#include "zoom.h"
+
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using namespace quorastel;
+
+namespace {
+
+std::vector<std::string_view> Split(const QStringList &arguments, std::vector<std::string> &store)
+{
+    store.clear();
+    for (const QString &argument : arguments)
+        store.push_back(argument.toStdString());
+    return {store.begin(), store.end()};
+}
+
+struct Finished
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the real program, which must end by itself.
+Finished Run(const QStringList &arguments, const QString &standardOutput = {})
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    if (!standardOutput.isEmpty())
+        program.setStandardOutputFile(standardOutput);
+    program.start(QStringLiteral(QUORASTEL_WINDOW_PROGRAM), arguments);
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+} // namespace
+
+class ZoomTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void acceptedArguments_data();
+    void acceptedArguments();
+    void refusedArguments_data();
+    void refusedArguments();
+    void programRefusesWithStatusTwo_data();
+    void programRefusesWithStatusTwo();
+    void programHelp();
+
+    void fittingZoom_data();
+    void fittingZoom();
+    void layoutExtentIsTheWindows();
+    void keepOnScreen();
+};
+
+void ZoomTest::acceptedArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("zoomSet");
+    QTest::addColumn<bool>("fitZoom");
+    QTest::addColumn<bool>("showHelp");
+    QTest::newRow("none") << QStringList{} << 1.0 << false << false << false;
+    QTest::newRow("1") << QStringList{"--zoom", "1"} << 1.0 << true << false << false;
+    QTest::newRow("1.25") << QStringList{"--zoom", "1.25"} << 1.25 << true << false << false;
+    QTest::newRow("1.50") << QStringList{"--zoom", "1.50"} << 1.5 << true << false << false;
+    QTest::newRow("=2") << QStringList{"--zoom=2"} << 2.0 << true << false << false;
+    QTest::newRow("4.0") << QStringList{"--zoom", "4.0"} << 4.0 << true << false << false;
+    QTest::newRow("auto") << QStringList{"--zoom", "auto"} << 1.0 << true << true << false;
+    QTest::newRow("=auto") << QStringList{"--zoom=auto"} << 1.0 << true << true << false;
+    QTest::newRow("the last wins")
+        << QStringList{"--zoom=auto", "--zoom", "3"} << 3.0 << true << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << 1.0 << false << false << true;
+    QTest::newRow("-h") << QStringList{"--zoom", "2", "-h"} << 2.0 << true << false << true;
+}
+
+void ZoomTest::acceptedArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, zoom);
+    QFETCH(bool, zoomSet);
+    QFETCH(bool, fitZoom);
+    QFETCH(bool, showHelp);
+    std::vector<std::string> store;
+    const WindowOptions options = ParseWindowArguments(Split(arguments, store));
+    QCOMPARE(options.zoom, zoom);
+    QCOMPARE(options.zoomSet, zoomSet);
+    QCOMPARE(options.fitZoom, fitZoom);
+    QCOMPARE(options.showHelp, showHelp);
+}
+
+void ZoomTest::refusedArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString range =
+        "--zoom takes a factor from 1 to 4 in steps of 0.25, such as 1.5, or auto; not ";
+    QTest::newRow("missing") << QStringList{"--zoom"}
+                             << "--zoom needs a factor from 1 to 4 in steps of 0.25, or auto";
+    QTest::newRow("empty") << QStringList{"--zoom="} << range + "\"\"";
+    QTest::newRow("comma") << QStringList{"--zoom", "1,5"} << range + "\"1,5\"";
+    QTest::newRow("between steps") << QStringList{"--zoom", "1.3"} << range + "\"1.3\"";
+    QTest::newRow("below 1") << QStringList{"--zoom", "0.5"} << range + "\"0.5\"";
+    QTest::newRow("above 4") << QStringList{"--zoom", "4.25"} << range + "\"4.25\"";
+    QTest::newRow("exponent") << QStringList{"--zoom", "2e0"} << range + "\"2e0\"";
+    QTest::newRow("sign") << QStringList{"--zoom", "+2"} << range + "\"+2\"";
+    QTest::newRow("not a number") << QStringList{"--zoom", "nan"} << range + "\"nan\"";
+    QTest::newRow("blank") << QStringList{"--zoom", " 2"} << range + "\" 2\"";
+    QTest::newRow("Auto") << QStringList{"--zoom", "Auto"} << range + "\"Auto\"";
+    QTest::newRow("control characters")
+        << QStringList{"--zoom", "\x1b[2J"} << range + "\"\\x1b[2J\"";
+    QTest::newRow("unknown option")
+        << QStringList{"--zoomed"} << "unknown option \"--zoomed\"; see --help";
+    QTest::newRow("a file") << QStringList{"magnet.bmp"}
+                            << "unexpected argument \"magnet.bmp\"; see --help";
+    QTest::newRow("Qt's own option")
+        << QStringList{"-platform", "xcb"} << "unknown option \"-platform\"; see --help";
+}
+
+void ZoomTest::refusedArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    std::vector<std::string> store;
+    try {
+        ParseWindowArguments(Split(arguments, store));
+        QFAIL("accepted");
+    } catch (const CommandLineError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+void ZoomTest::programRefusesWithStatusTwo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad factor") << QStringList{"--zoom", "9"}
+                                << "quorastel: --zoom takes a factor from 1 to 4 in steps of "
+                                   "0.25, such as 1.5, or auto; not \"9\"\n";
+    QTest::newRow("a file") << QStringList{"magnet.bmp"}
+                            << "quorastel: unexpected argument \"magnet.bmp\"; see --help\n";
+}
+
+// It ends at once, with one line on the standard error, before any window.
+void ZoomTest::programRefusesWithStatusTwo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Finished finished = Run(arguments);
+    QCOMPARE(finished.exitCode, 2);
+    QCOMPARE(finished.err, message);
+    QCOMPARE(finished.out, QString());
+}
+
+void ZoomTest::programHelp()
+{
+    const Finished finished = Run({QStringLiteral("--help")});
+    QCOMPARE(finished.exitCode, 0);
+    QCOMPARE(finished.out, QString::fromStdString(WindowUsage()));
+    QVERIFY(finished.out.contains(QStringLiteral("--zoom FACTOR")));
+    QVERIFY(finished.out.contains(QStringLiteral("from 1 to 4 in steps of 0.25")));
+    QCOMPARE(finished.err, QString());
+    // A help text that cannot be written is an error.
+    if (QFile::exists(QStringLiteral("/dev/full")))
+        QCOMPARE(Run({QStringLiteral("-h")}, QStringLiteral("/dev/full")).exitCode, 1);
+}
+
+void ZoomTest::fittingZoom_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("projector, taskbar") << QSize(1920, 1040) << 1.5;
+    QTest::newRow("projector, no panel") << QSize(1920, 1080) << 1.5;
+    QTest::newRow("SXGA") << QSize(1280, 1024) << 1.25;
+    QTest::newRow("laptop") << QSize(1366, 738) << 1.0;
+    QTest::newRow("too small even at 1") << QSize(800, 600) << 1.0;
+    QTest::newRow("QHD") << QSize(2560, 1400) << 2.0;
+    QTest::newRow("4K") << QSize(3840, 2120) << 3.0;
+    QTest::newRow("8K: no more than 4") << QSize(7680, 4280) << 4.0;
+    // 1.25 times the layout is 1251.25 x 831.25 pixels.
+    QTest::newRow("just wide enough") << QSize(1252, 864) << 1.25;
+    QTest::newRow("a pixel too narrow") << QSize(1251, 864) << 1.0;
+    QTest::newRow("a pixel too low") << QSize(1252, 863) << 1.0;
+}
+
+void ZoomTest::fittingZoom()
+{
+    QFETCH(QSize, available);
+    QFETCH(double, zoom);
+    QCOMPARE(FittingZoom(available), zoom);
+}
+
+void ZoomTest::layoutExtentIsTheWindows()
+{
+    const TForm1 form;
+    const QRect layout = form.Image1->geometry() | form.Panel1->geometry() |
+                         form.Panel2->geometry() | form.Panel3->geometry();
+    QCOMPARE(layout.bottomRight() + QPoint(1, 1),
+             QPoint(kLayoutExtent.width(), kLayoutExtent.height()));
+}
+
+void ZoomTest::keepOnScreen()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget fits;
+    fits.setGeometry(available.left() + 10, available.top() + 20, 200, 100);
+    KeepOnScreen(fits);
+    QCOMPARE(fits.geometry(), QRect(available.left() + 10, available.top() + 20, 200, 100));
+
+    QWidget tooFarRight;
+    tooFarRight.setGeometry(available.right() - 50, available.top() + 20, 200, 100);
+    KeepOnScreen(tooFarRight);
+    QCOMPARE(tooFarRight.geometry(),
+             QRect(available.right() - 199, available.top() + 20, 200, 100));
+
+    QWidget tooLarge;
+    tooLarge.setGeometry(175, 150, available.width() + 300, available.height() + 1);
+    KeepOnScreen(tooLarge);
+    QCOMPARE(tooLarge.geometry(), available);
+}
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"

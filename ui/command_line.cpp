@@ -1,0 +1,116 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace quorastel {
+
+namespace {
+
+// `text` in double quotes, with control characters and bytes beyond ASCII
+// written as \xNN, so that a message cannot play tricks on the terminal.
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte >= 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            quoted += escaped;
+        } else {
+            quoted += character;
+        }
+    }
+    return quoted + '"';
+}
+
+// "0.5", "4": the shortest form.
+std::string Number(double value)
+{
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, error == std::errc() ? end : digits);
+}
+
+std::string ZoomRange()
+{
+    return "from " + Number(kMinZoom) + " to " + Number(kMaxZoom) + " in steps of " +
+           Number(kZoomStep);
+}
+
+std::optional<double> ParseFactor(std::string_view text)
+{
+    double value = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    const double steps = value / kZoomStep;
+    if (value < kMinZoom || value > kMaxZoom || steps != std::floor(steps))
+        return std::nullopt;
+    return value;
+}
+
+void SetZoom(WindowOptions &options, std::string_view value)
+{
+    options.zoomSet = true;
+    if (value == "auto") {
+        options.fitZoom = true;
+        return;
+    }
+    const std::optional<double> factor = ParseFactor(value);
+    if (!factor)
+        throw CommandLineError("--zoom takes a factor " + ZoomRange() +
+                               ", such as 1.5, or auto; not " + Quoted(value));
+    options.fitZoom = false;
+    options.zoom = *factor;
+}
+
+} // namespace
+
+WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
+{
+    WindowOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.showHelp = true;
+        } else if (argument == "--zoom") {
+            if (i + 1 == arguments.size())
+                throw CommandLineError("--zoom needs a factor " + ZoomRange() + ", or auto");
+            SetZoom(options, arguments[++i]);
+        } else if (argument.starts_with("--zoom=")) {
+            SetZoom(options, argument.substr(7));
+        } else if (argument.starts_with('-')) {
+            throw CommandLineError("unknown option " + Quoted(argument) + "; see --help");
+        } else {
+            throw CommandLineError("unexpected argument " + Quoted(argument) + "; see --help");
+        }
+    }
+    return options;
+}
+
+std::string WindowUsage()
+{
+    return "usage: quorastel [--zoom FACTOR|auto]\n"
+           "\n"
+           "Opens the window of the simulation of the 270-degree bending magnet.\n"
+           "\n"
+           "  --zoom FACTOR   scale the whole window by FACTOR, for projectors and\n"
+           "                  screens of high density: " +
+           ZoomRange() +
+           ",\n"
+           "                  such as 1.5; it takes the place of QT_SCALE_FACTOR\n"
+           "  --zoom auto     the largest such factor at which the window's layout fits\n"
+           "                  the screen\n"
+           "  --help, -h      show this text\n"
+           "\n"
+           "FACTOR takes a decimal point whatever the locale.\n"
+           "Exit status: 0 when the window is closed, 1 if this text cannot be\n"
+           "written, 2 on a bad argument.\n";
+}
+
+} // namespace quorastel

@@ -1,0 +1,43 @@
+#pragma once
+
+// The window program's command line. Plain C++: it is read before Qt starts,
+// since the scale factor that --zoom sets must be known by then.
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quorastel {
+
+// A command line that cannot be carried out; the message names the problem.
+class CommandLineError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The window's scale factors: any multiple of kZoomStep from kMinZoom to
+// kMaxZoom, all exact in binary, so that --zoom 1.5 is exactly 1.5. None is
+// below 1: Qt 6.4 paints widgets unscaled at such factors, cut off by the
+// smaller window.
+inline constexpr double kMinZoom = 1;
+inline constexpr double kMaxZoom = 4;
+inline constexpr double kZoomStep = 0.25;
+
+struct WindowOptions
+{
+    double zoom = 1;       // the scale factor, unless fitted to the screen
+    bool zoomSet = false;  // --zoom was given
+    bool fitZoom = false;  // --zoom auto: the largest that fits the screen
+    bool showHelp = false; // --help or -h
+};
+
+// Parses the arguments after the program name: "--zoom FACTOR",
+// "--zoom=FACTOR", "--zoom auto", "--help", "-h". A factor takes a decimal
+// point whatever the locale. Throws CommandLineError.
+WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments);
+
+std::string WindowUsage();
+
+} // namespace quorastel

@@ -1,0 +1,42 @@
+#pragma once
+
+// Scaling the whole window for projectors and screens of high density,
+// through Qt's scale factor: the layout keeps its logical pixels, and every
+// logical pixel becomes that many device pixels.
+
+#include <QSize>
+
+class QWidget;
+
+namespace quorastel {
+
+// What the window's layout takes from its client area's top-left corner:
+// the picture and both panels (the info page covers exactly these).
+inline constexpr QSize kLayoutExtent(1001, 665);
+
+// Room for the title bar of a maximised window, which the window manager
+// draws outside the client area.
+inline constexpr int kTitleBarAllowance = 32;
+
+// The largest scale factor, a multiple of kZoomStep from kMinZoom to kMaxZoom,
+// at which the layout and a title bar fit an area of `available` logical
+// pixels; kMinZoom if none fits.
+double FittingZoom(QSize available);
+
+// Asks the display for its primary screen's available area, in logical
+// pixels at the platform's own scale, and returns the factor that fits
+// it. Qt takes its scale factor only when its application object is made,
+// and the screen is known only after that; so this makes a short-lived one
+// of its own, which must be gone before the program makes its own.
+// Returns 1 where no screen answers.
+double ZoomToFitScreen(int argc, char **argv);
+
+// Sets Qt's scale factor for the application object still to be made.
+void SetScaleFactor(double factor);
+
+// Moves and shrinks `window`'s normal bounds into its screen's available area
+// where they do not fit it, as on a zoomed or a small screen; bounds that
+// fit stay as they are.
+void KeepOnScreen(QWidget &window);
+
+} // namespace quorastel
