@@ -196,7 +196,12 @@ bool InsideEllipse(Point at, Point centre, double rx, double ry)
 }
 
 // Sans-serif capitals 17 pixels high (rows 421 to 437) with 2-pixel stems,
-// drawn as polygons and an elliptic ring in pixel-boundary coordinates.
+// drawn as polygons and an elliptic ring in pixel-boundary coordinates,
+// filling columns 22 to 86. The letters are spaced by eye, as type is: the
+// white between two neighbours, averaged over their height and counted at
+// most 4 pixels into an open side (the L's, the A's slopes, the C's
+// curve), is about the same, 5 to 6 pixels, for every pair; so two
+// straight stems stand furthest apart and the A and the C closest.
 bool InsideLabel(Point at)
 {
     constexpr double top = 420.5;
@@ -204,13 +209,13 @@ bool InsideLabel(Point at)
     static const std::vector<std::vector<Point>> strokes = {
         Box(21.5, top, 23.5, bottom),                               // L stem
         Box(21.5, 435.5, 31.5, bottom),                             // L foot
-        Box(34.5, top, 36.5, bottom),                               // I
-        Box(39.5, top, 41.5, bottom),                               // N left stem
-        Box(50.5, top, 52.5, bottom),                               // N right stem
-        {{39.5, top}, {41.9, top}, {52.5, bottom}, {50.1, bottom}}, // N diagonal
-        {{54.5, bottom}, {60.3, top}, {62.7, top}, {56.9, bottom}}, // A left leg
-        {{66.1, bottom}, {60.3, top}, {62.7, top}, {68.5, bottom}}, // A right leg
-        Box(56.5, 430.5, 66.5, 432.5),                              // A bar
+        Box(33.5, top, 35.5, bottom),                               // I
+        Box(40.5, top, 42.5, bottom),                               // N left stem
+        Box(51.5, top, 53.5, bottom),                               // N right stem
+        {{40.5, top}, {42.9, top}, {53.5, bottom}, {51.1, bottom}}, // N diagonal
+        {{56.5, bottom}, {62.3, top}, {64.7, top}, {58.9, bottom}}, // A left leg
+        {{68.1, bottom}, {62.3, top}, {64.7, top}, {70.5, bottom}}, // A right leg
+        Box(58.5, 430.5, 68.5, 432.5),                              // A bar
     };
     for (const auto &stroke : strokes)
         if (InsidePolygon(stroke, at))
