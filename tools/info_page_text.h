@@ -13,20 +13,21 @@ inline constexpr char kHeading[] = "DER 270°\u2011UMLENKMAGNET";
 inline constexpr char kLeftColumn[] =
     "<p>Medizinische Linear&shy;beschleuniger für die Bestrahlung sind in der Regel horizontal "
     "aufgebaut. Ihr Elektronen&shy;strahl muss deshalb um 90° zur Patienten&shy;liege hin "
-    "umgelenkt werden. Anschließend wird er entweder direkt zur Therapie genutzt oder auf ein "
-    "Target gelenkt, das meist aus Wolfram besteht. Dort entsteht sehr harte "
-    "Röntgen&shy;strahlung, die ebenfalls gegen Tumor&shy;gewebe eingesetzt wird.</p>"
-    "<p>Die Elektronen, die den Beschleuniger verlassen, sind allerdings nicht alle gleich "
-    "schnell: Ihre Energie weist eine gewisse Dispersion auf. Ein einfacher "
-    "90°\u2011Sektor&shy;magnet würde den Strahl daher stark aufweiten, denn Elektronen "
-    "unterschiedlicher Geschwindigkeit durchlaufen das Magnetfeld auf Kreisbahnen mit "
-    "unterschiedlichen Radien und verlassen es an verschiedenen Stellen und in verschiedenen "
-    "Richtungen.</p>"
+    "umgelenkt werden. Anschließend wird er direkt zur Therapie genutzt oder auf ein Target "
+    "gelenkt, meist aus Wolfram, in dem sehr harte Röntgen&shy;strahlung für die "
+    "Tumor&shy;therapie entsteht.</p>"
+    "<p>Die Elektronen, die den Beschleuniger verlassen, haben allerdings nicht alle dieselbe "
+    "Energie und damit nicht denselben Impuls (Dispersion). Ein einfacher "
+    "90°\u2011Sektor&shy;magnet würde den Strahl daher stark aufweiten: Im Magnetfeld läuft "
+    "jedes Elektron auf einer Kreisbahn, deren Radius mit seinem Impuls wächst, und verlässt "
+    "das Feld je nach Impuls an anderer Stelle und in anderer Richtung. Die Simulation rechnet "
+    "mit einem vereinfachten, nichtrelativistischen Modell, in dem die Geschwindigkeit für den "
+    "Impuls steht.</p>"
     "<p>Ein <b>270°\u2011Umlenk&shy;magnet</b> aus drei 90°\u2011Sektoren dagegen "
     "<b>fokussiert</b> den Strahl, nachdem er die drei Felder durchlaufen hat, auf einen "
-    "einzigen Punkt – gleichgültig, ob die Elektronen unterschiedlich schnell sind oder das "
-    "einfallende Strahlen&shy;bündel divergent ist. Weil die Lage dieses Fokus nicht von der "
-    "Energie der Elektronen abhängt, nennt man eine solche Anordnung achromatisch.</p>";
+    "einzigen Punkt – gleichgültig, ob die Impulse der Elektronen streuen oder das "
+    "einfallende Strahlen&shy;bündel divergent ist. Weil die Lage dieses Fokus nicht vom "
+    "Impuls abhängt, nennt man die Anordnung achromatisch.</p>";
 
 inline constexpr char kRightColumn[] =
     "<p>Ein Target aus Metall, das man in diesen Fokus stellt, liefert harte "
@@ -35,7 +36,7 @@ inline constexpr char kRightColumn[] =
     "Patienten&shy;liege.</p>";
 
 inline constexpr char kFigureCaption[] =
-    "<p>Fokussierende und achromatische Wirkung des Sektormagneten, berechnet für fünf "
-    "Elektronen mit 8\u202F% Geschwindigkeits&shy;dispersion:</p>";
+    "<p>Fokussierende und achromatische Wirkung des 270°\u2011Umlenkmagneten, berechnet für "
+    "fünf Elektronen mit 8\u202F% Geschwindigkeits&shy;dispersion:</p>";
 
 } // namespace quorastel::infotext

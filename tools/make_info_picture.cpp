@@ -173,6 +173,8 @@ public:
     double lastBaseline() const
     {
         const QTextBlock last = m_document.lastBlock();
+        // Laid out first, so that the block has its lines.
+        m_document.documentLayout()->blockBoundingRect(last);
         return baseline(last, last.layout()->lineCount() - 1);
     }
 
