@@ -10,6 +10,7 @@
 #include "qt_text.h"
 #include "read_out.h"
 #include "scene_font.h"
+#include "window_texts.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -104,7 +105,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     , m_locale(locale)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorastel"));
+    setWindowTitle(QString::fromUtf8(windowtext::kTitle));
     setWindowIcon(ProgramIcon());
     SetColour(this, QPalette::Window, kWindowColour);
     setFont(SansSerif(11, false));
