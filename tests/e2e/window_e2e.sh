@@ -81,19 +81,44 @@ wait_for() { # SHOT X Y COLOUR
     return 1
 }
 
+# Starts the program with ARGUMENTS and finds its window: sets pid, wid and
+# the window's place and size WX, WY, WIDTH, HEIGHT. No window manager on
+# this server maximises it, but its place is not assumed.
+start() { # ARGUMENTS...
+    "$program" "$@" &
+    pid=$!
+    wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    WX=$X WY=$Y
+    echo "window $wid at $WX,$WY, ${WIDTH}x$HEIGHT"
+}
+
+# Waits up to five seconds for the program to end, with status 0.
+expect_ended() { # WHAT ENDED IT
+    local status= tries
+    for tries in $(seq 50); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            status=0
+            wait "$pid" || status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    checks=$((checks + 1))
+    if [[ -z $status ]]; then
+        fail "$1 did not end the program"
+    elif [[ $status -ne 0 ]]; then
+        fail "$1 ended the program with status $status"
+    fi
+    pid=
+}
+
 # The colours of the paths, the picture's background, the panels, the
 # window and the target.
 BLUE='#0000FF' WHITE='#FFFFFF' PANEL='#3C3C3C' BACKGROUND='#414141' TARGET='#408080'
 
-"$program" &
-pid=$!
-
-# Where the window is: no window manager on this server maximises it, so it
-# keeps its designed size, but its place is not assumed.
-wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-WX=$X WY=$Y
-echo "window $wid at $WX,$WY, ${WIDTH}x$HEIGHT"
+# Unmaximised, the window keeps its designed size.
+start
 [[ $WIDTH -ge 1001 && $HEIGHT -ge 665 ]] || fail "window ${WIDTH}x$HEIGHT cannot hold its layout"
 
 # Picture coordinates are window coordinates less 8.
@@ -184,32 +209,12 @@ expect back 936 28 "$PANEL" "slider panel after Zurück"
 
 # Ende: the program ends with status 0.
 xdotool mousemove $((WX + 8 + 776 + 41)) $((WY + 584 + 24 + 12)) click 1
-status=
-for tries in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        status=0
-        wait "$pid" || status=$?
-        break
-    fi
-    sleep 0.1
-done
-checks=$((checks + 1))
-if [[ -z $status ]]; then
-    fail "Ende did not end the program"
-elif [[ $status -ne 0 ]]; then
-    fail "the program ended with status $status"
-fi
-pid=
+expect_ended Ende
 
 # --zoom auto: the largest step of 0.25 at which the layout fits this
 # 1280 x 1024 screen is 1.25. No window manager maximises the window here;
 # its normal bounds, 1.25 times too large for the screen, are kept on it.
-"$program" --zoom auto &
-pid=$!
-wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-WX=$X WY=$Y
-echo "zoomed window $wid at $WX,$WY, ${WIDTH}x$HEIGHT"
+start --zoom auto
 checks=$((checks + 1))
 [[ $WX -ge 0 && $WY -ge 0 && $((WX + WIDTH)) -le 1280 && $((WY + HEIGHT)) -le 1024 &&
     $WIDTH -ge 1252 ]] || fail "the zoomed window does not fill the screen"
@@ -225,18 +230,7 @@ for x in 200 385 500; do
     expect zoomed-run "$x" 546 "$WHITE" "zoomed path one picture pixel wide, below"
 done
 xdotool key ctrl+q
-status=
-for tries in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        status=0
-        wait "$pid" || status=$?
-        break
-    fi
-    sleep 0.1
-done
-checks=$((checks + 1))
-[[ $status == 0 ]] || fail "Ctrl+Q did not end the zoomed program with status 0 ($status)"
-pid=
+expect_ended Ctrl+Q
 
 echo "$((checks - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]
