@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -69,6 +70,40 @@ void SetZoom(WindowOptions &options, std::string_view value)
     options.zoom = *factor;
 }
 
+// Qt's own options, which QApplication takes out of the command line, with
+// one dash or two: those that take the next argument as their value, then
+// those that stand alone. A session manager restarts the program with
+// -session, for one.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "name",          "title",
+    "style",           "stylesheet"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+// These also take their value after an equals sign.
+constexpr std::string_view kQtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+// How many arguments, from `arguments[i]` on, form one of Qt's options: 0
+// if it is none of them.
+std::size_t QtOptionLength(std::span<const std::string_view> arguments, std::size_t i)
+{
+    std::string_view name = arguments[i];
+    if (!name.starts_with('-') || name.size() < 2)
+        return 0;
+    name.remove_prefix(name.starts_with("--") ? 2 : 1);
+    const auto is = [name](std::string_view option) { return option == name; };
+    if (std::ranges::any_of(kQtFlags, is))
+        return 1;
+    if (std::ranges::any_of(kQtOptionsWithEquals,
+                            [name](std::string_view option) { return name.starts_with(option); }))
+        return 1;
+    if (!std::ranges::any_of(kQtOptionsWithValue, is))
+        return 0;
+    if (i + 1 == arguments.size())
+        throw CommandLineError("Qt's option " + Quoted(arguments[i]) + " needs a value");
+    return 2;
+}
+
 } // namespace
 
 WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
@@ -84,6 +119,8 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
             SetZoom(options, arguments[++i]);
         } else if (argument.starts_with("--zoom=")) {
             SetZoom(options, argument.substr(7));
+        } else if (const std::size_t length = QtOptionLength(arguments, i)) {
+            i += length - 1; // left in the command line for QApplication
         } else if (argument.starts_with('-')) {
             throw CommandLineError("unknown option " + Quoted(argument) + "; see --help");
         } else {
@@ -108,6 +145,7 @@ std::string WindowUsage()
            "                  the screen\n"
            "  --help, -h      show this text\n"
            "\n"
+           "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt.\n"
            "FACTOR takes a decimal point whatever the locale.\n"
            "Exit status: 0 when the window is closed, 1 if this text cannot be\n"
            "written, 2 on a bad argument.\n";

@@ -35,7 +35,9 @@ struct WindowOptions
 
 // Parses the arguments after the program name: "--zoom FACTOR",
 // "--zoom=FACTOR", "--zoom auto", "--help", "-h". A factor takes a decimal
-// point whatever the locale. Throws CommandLineError.
+// point whatever the locale. Qt's own options, such as "-platform NAME", are
+// let through for QApplication, which takes them out of the command line;
+// anything else is refused. Throws CommandLineError.
 WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments);
 
 std::string WindowUsage();

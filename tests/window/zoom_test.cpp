@@ -91,6 +91,17 @@ void ZoomTest::acceptedArguments_data()
         << QStringList{"--zoom=auto", "--zoom", "3"} << 3.0 << true << false << false;
     QTest::newRow("--help") << QStringList{"--help"} << 1.0 << false << false << true;
     QTest::newRow("-h") << QStringList{"--zoom", "2", "-h"} << 2.0 << true << false << true;
+    // Qt's own options are left for QApplication, their values too.
+    QTest::newRow("Qt's -platform")
+        << QStringList{"-platform", "offscreen", "--zoom", "1.5"} << 1.5 << true << false << false;
+    QTest::newRow("Qt's --platform")
+        << QStringList{"--platform", "xcb"} << 1.0 << false << false << false;
+    QTest::newRow("a session manager's -session")
+        << QStringList{"-session", "10d1e5c0a3", "--zoom=auto"} << 1.0 << true << true << false;
+    QTest::newRow("Qt's -style=") << QStringList{"-style=fusion", "-reverse"} << 1.0 << false
+                                  << false << false;
+    QTest::newRow("a value that looks like ours")
+        << QStringList{"-qwindowtitle", "--zoom"} << 1.0 << false << false << false;
 }
 
 void ZoomTest::acceptedArguments()
@@ -132,8 +143,11 @@ void ZoomTest::refusedArguments_data()
         << QStringList{"--zoomed"} << "unknown option \"--zoomed\"; see --help";
     QTest::newRow("a file") << QStringList{"magnet.bmp"}
                             << "unexpected argument \"magnet.bmp\"; see --help";
-    QTest::newRow("Qt's own option")
-        << QStringList{"-platform", "xcb"} << "unknown option \"-platform\"; see --help";
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"--zoom", "2", "-platform"} << "Qt's option \"-platform\" needs a value";
+    QTest::newRow("not one of Qt's")
+        << QStringList{"-platforms", "xcb"} << "unknown option \"-platforms\"; see --help";
+    QTest::newRow("a single dash") << QStringList{"-"} << "unknown option \"-\"; see --help";
 }
 
 void ZoomTest::refusedArguments()
