@@ -1,32 +1,15 @@
 #include "command_line.h"
 
+#include "printable_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace quorastel {
 
 namespace {
-
-// `text` in double quotes, with control characters and bytes beyond ASCII
-// written as \xNN, so that a message cannot play tricks on the terminal.
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte < 0x20 || byte >= 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            quoted += escaped;
-        } else {
-            quoted += character;
-        }
-    }
-    return quoted + '"';
-}
 
 // "0.5", "4": the shortest form.
 std::string Number(double value)
