@@ -50,25 +50,11 @@ void Type(const QKeyCombination &stroke)
     QTest::keyClick(target, stroke.key(), stroke.keyboardModifiers());
 }
 
-struct SliderPositions
-{
-    int field, dispersion, divergence, target;
-    bool operator==(const SliderPositions &) const = default;
-};
-
-SliderPositions Positions(const TForm1 &form)
+// The four sliders' positions: B, b, c, the target's.
+QList<int> Positions(const TForm1 &form)
 {
     return {form.ScrollBar1->value(), form.ScrollBar2->value(), form.ScrollBar4->value(),
             form.ScrollBar3->value()};
-}
-
-char *toString(const SliderPositions &positions) // for QCOMPARE
-{
-    return QTest::toString(QStringLiteral("B %1, b %2, c %3, target %4")
-                               .arg(positions.field)
-                               .arg(positions.dispersion)
-                               .arg(positions.divergence)
-                               .arg(positions.target));
 }
 
 } // namespace
@@ -162,7 +148,7 @@ void KeyboardTest::keysWorkWhereverTheFocusIs()
     QCOMPARE(runs.count(), 3);
     Type(Qt::CTRL | Qt::Key_0);
     QCOMPARE(runs.count(), 4);
-    QCOMPARE(Positions(*form), (SliderPositions{kFieldPositionStartup, 0, 0, 500}));
+    QCOMPARE(Positions(*form), QList<int>({kFieldPositionStartup, 0, 0, 500}));
 
     // F1: Info, and Esc back, with the focus where it was.
     Type(QKeyCombination(Qt::Key_F1));
@@ -247,7 +233,7 @@ void KeyboardTest::infoPageKeepsTheKeyboard()
     auto form = ShowActiveForm();
     form->ScrollBar2->setValue(120);
     form->ScrollBar1->setFocus(Qt::TabFocusReason);
-    const SliderPositions before = Positions(*form);
+    const QList<int> before = Positions(*form);
     QSignalSpy runs(form.get(), &TForm1::beamRun);
 
     if (byKey)
@@ -278,7 +264,7 @@ void KeyboardTest::onlyEscAndEndWorkOnTheInfoPage()
 {
     auto form = ShowActiveForm();
     form->ScrollBar4->setValue(77);
-    const SliderPositions before = Positions(*form);
+    const QList<int> before = Positions(*form);
     form->Button2->click();
     QSignalSpy runs(form.get(), &TForm1::beamRun);
 
