@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace quorastel {
 
@@ -134,55 +135,45 @@ std::string DispersionReadOut(double percent, std::string_view decimalSeparator)
     return "Geschwindigkeitsdispersion: " + Percent(percent, decimalSeparator);
 }
 
+namespace {
+
+struct CommandWords
+{
+    std::string_view caption;
+    std::string_view description;
+    std::string_view shortcut;
+};
+
+// In the order of the enumeration.
+constexpr CommandWords kCommandWords[] = {
+    {"Start", "Berechnet die Bahnen der fünf Teilchen und zeichnet sie.", "F5"},
+    {"Ende", "Beendet das Programm.", "Strg+Q"},
+    {"Info", "Zeigt die Erklärung des Umlenkmagneten.", "F1"},
+    {"Zurück", "Schließt die Erklärung und zeigt wieder die Bahnen.", "Esc"},
+    {"Zurücksetzen", "Stellt alle vier Regler wieder auf ihre Anfangswerte.", "Strg+0"},
+};
+static_assert(std::size(kCommandWords) == static_cast<std::size_t>(Command::Reset) + 1);
+
+const CommandWords &WordsOf(Command command)
+{
+    return kCommandWords[static_cast<std::size_t>(command)];
+}
+
+} // namespace
+
 std::string_view CommandCaption(Command command)
 {
-    switch (command) {
-    case Command::Start:
-        return "Start";
-    case Command::End:
-        return "Ende";
-    case Command::Info:
-        return "Info";
-    case Command::Back:
-        return "Zurück";
-    case Command::Reset:
-        return "Zurücksetzen";
-    }
-    return {};
+    return WordsOf(command).caption;
 }
 
 std::string_view CommandDescription(Command command)
 {
-    switch (command) {
-    case Command::Start:
-        return "Berechnet die Bahnen der fünf Teilchen und zeichnet sie.";
-    case Command::End:
-        return "Beendet das Programm.";
-    case Command::Info:
-        return "Zeigt die Erklärung des Umlenkmagneten.";
-    case Command::Back:
-        return "Schließt die Erklärung und zeigt wieder die Bahnen.";
-    case Command::Reset:
-        return "Stellt alle vier Regler wieder auf ihre Anfangswerte.";
-    }
-    return {};
+    return WordsOf(command).description;
 }
 
 std::string_view CommandShortcut(Command command)
 {
-    switch (command) {
-    case Command::Start:
-        return "F5";
-    case Command::End:
-        return "Strg+Q";
-    case Command::Info:
-        return "F1";
-    case Command::Back:
-        return "Esc";
-    case Command::Reset:
-        return "Strg+0";
-    }
-    return {};
+    return WordsOf(command).shortcut;
 }
 
 std::string CommandToolTip(Command command)
