@@ -60,6 +60,13 @@ using BeamRun = std::array<Trajectory, kParticleCount>;
 // and meets the target or the picture's edge.
 constexpr std::size_t kNoStepLimit = 0;
 
+// A particle over a picture of the user's own may circle for ever, as in a
+// drawn storage ring, so every front end stops each particle over one after
+// this many steps: far more than any path through a magnet takes (the
+// built-in one needs at most about 7,200), few enough that a run ends in a
+// fraction of a second.
+constexpr std::size_t kUserPictureStepLimit = 1'000'000;
+
 // The central particle's speed, in units of 100 pixels per unit time.
 constexpr double kCentralSpeed = 3.0;
 

@@ -2,7 +2,6 @@
 
 #include "beam_run.h"
 
-#include <cstddef>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -17,10 +16,6 @@ class UsageError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 };
-
-// A particle over a picture of the user's own may circle for ever, so a run
-// over one stops each particle after this many steps.
-constexpr std::size_t kUserPictureStepLimit = 1'000'000;
 
 struct TraceOptions
 {
