@@ -3,61 +3,14 @@
 
 #include "Unit1.h"
 #include "beam_controls.h"
+#include "tracer_process.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 using namespace quorastel;
-
-namespace {
-
-// The tracer as a user starts it from a terminal: no platform chosen and no
-// display, which the export must not need.
-QProcessEnvironment WithoutDisplay()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    return environment;
-}
-
-// Runs the tracer; returns what went wrong, or nothing if it ran cleanly.
-QString Trace(const QStringList &arguments)
-{
-    QProcess tracer;
-    tracer.setProcessEnvironment(WithoutDisplay());
-    tracer.start(QStringLiteral(QUORASTEL_TRACE_PROGRAM), arguments);
-    if (!tracer.waitForFinished(30000) || tracer.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("quorastel-trace did not finish");
-    const QString errors = QString::fromLocal8Bit(tracer.readAllStandardError());
-    if (tracer.exitCode() != 0 || !errors.isEmpty())
-        return QStringLiteral("quorastel-trace ended with %1: %2")
-            .arg(tracer.exitCode())
-            .arg(errors);
-    return {};
-}
-
-// Where two images of the same size first differ, and in how many pixels.
-QString Difference(const QImage &actual, const QImage &expected)
-{
-    int count = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    return QStringLiteral("%1 pixels differ, the first at (%2, %3)")
-        .arg(count)
-        .arg(first.x())
-        .arg(first.y());
-}
-
-} // namespace
 
 class SceneExportTest : public QObject
 {
@@ -96,15 +49,11 @@ void SceneExportTest::pictureIsTheWindowsPictureArea()
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("scene.png"));
-    const auto thousandths = [](int position) {
-        return QString::number(SliderValue(position), 'f', 3);
-    };
-    const QString failure =
-        Trace({QStringLiteral("--png"), path, QStringLiteral("--field"), thousandths(field),
-               QStringLiteral("--dispersion"), thousandths(dispersion),
-               QStringLiteral("--divergence"), thousandths(divergence),
-               QStringLiteral("--target-top"), QString::number(targetTop - kPictureOffset)});
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const fixtures::TracerOutcome traced =
+        fixtures::RunTracer(QStringLiteral(QUORASTEL_TRACE_PROGRAM),
+                            QStringList{QStringLiteral("--png"), path} +
+                                fixtures::TracerSettings(field, dispersion, divergence, targetTop));
+    QVERIFY2(traced.failure.isEmpty(), qPrintable(traced.failure));
     const QImage exported(path);
     QCOMPARE(exported.size(), QSize(720, 570));
 
@@ -120,12 +69,8 @@ void SceneExportTest::pictureIsTheWindowsPictureArea()
     form.ScrollBar3->setValue(targetTop);
     form.Button1->click();
     const QImage shown = form.grab(form.Image1->geometry()).toImage();
-
-    const QImage actual = exported.convertToFormat(QImage::Format_RGB32);
-    const QImage expected = shown.convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(actual.size(), expected.size());
-    if (actual != expected)
-        QFAIL(qPrintable(Difference(actual, expected)));
+    const QString difference = fixtures::ImageDifference(exported, shown);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(SceneExportTest)
