@@ -10,6 +10,8 @@ namespace quorastel {
 QImage PictureImage(const FieldPicture &picture)
 {
     QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     for (int y = 0; y < picture.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {

@@ -26,8 +26,9 @@ inline const QColor kPathColour = ToQColor(design::kPathColour);
 inline const QColor kTargetFill = ToQColor(design::kTargetFill);
 inline const QColor kTargetOutline = ToQColor(design::kTargetOutline);
 
-// The picture as an opaque image (QImage::Format_RGB32) for the screen.
-// Converts every pixel, so it is made once, not per run.
+// The picture as an opaque image (QImage::Format_RGB32) for the screen, or
+// a null image if there is not memory enough for it. Converts every pixel,
+// so it is made once, not per run.
 QImage PictureImage(const FieldPicture &picture);
 
 // A run's five paths as polylines in picture coordinates, particle 1 first.

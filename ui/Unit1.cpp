@@ -6,19 +6,39 @@
 #include "control_texts.h"
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
+#include "file_writer.h"
 #include "focus_mark.h"
+#include "load_picture.h"
+#include "magnet_design.h"
+#include "png_codec.h"
 #include "qt_text.h"
 #include "read_out.h"
+#include "scene.h"
 #include "scene_font.h"
 #include "window_texts.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <new>
+#include <utility>
 
 using namespace quorastel;
 
@@ -97,15 +117,55 @@ PushButton *MakeButton(QWidget *parent, const QString &name, Command command, co
     return button;
 }
 
+QAction *MakeMenuItem(QWidget *parent, const QString &name, std::string_view caption)
+{
+    auto *item = new QAction(ToQString(caption), parent);
+    item->setObjectName(name);
+    return item;
+}
+
+// The one local file that a drag brings, or an empty string: a magnet is
+// one picture.
+QString DraggedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    return urls.constFirst().toLocalFile();
+}
+
+std::string FileNameBytes(const QString &name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+// Asks where to save a PNG, offering `name`.
+FileQuestion SavingQuestion(std::string_view caption, std::string_view name)
+{
+    return {FileQuestion::Purpose::Save,
+            ToQString(caption),
+            {},
+            ToQString(name),
+            {ToQString(windowtext::kPngFiles)}};
+}
+
+// Where the file dialogs start until the user has chosen a folder.
+QString FirstFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
 } // namespace
 
 TForm1::TForm1(const QLocale &locale, QWidget *parent)
     : QWidget(parent)
-    , m_picture(BuiltinFieldPicture())
     , m_locale(locale)
+    , m_dialogs(StandardFileDialogs(this))
+    , m_folder(FirstFolder())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(windowtext::kTitle));
+    setWindowTitle(ToQString(windowtext::kTitle));
     setWindowIcon(ProgramIcon());
     SetColour(this, QPalette::Window, kWindowColour);
     setFont(SansSerif(11, false));
@@ -116,8 +176,9 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
 
     Image1 = new PictureView(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(kPictureOffset, kPictureOffset, m_picture.width(), m_picture.height());
-    Image1->setImage(PictureImage(m_picture));
+    Image1->setGeometry(kPictureOffset, kPictureOffset, design::kPictureWidth,
+                        design::kPictureHeight);
+    Image1->setImage(PictureImage(magnet()));
 
     PaintBox1 = new PathView(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -177,8 +238,10 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     // The paths go over the target and the read-out, under the panels.
     PaintBox1->stackUnder(Panel1);
 
+    makePictureMenu();
     describeControls();
     bindKeys();
+    setAcceptDrops(true);
     m_focusMark = new FocusMark(this, Panel1);
 
     setTabOrder(ScrollBar1, ScrollBar2);
@@ -244,6 +307,32 @@ void TForm1::describeControls()
     describeButton(Button2, Command::Info);
     describeButton(Button4, Command::Back);
     describeButton(Button5, Command::Reset);
+
+    Image1->setAccessibleName(ToQString(windowtext::kPictureName));
+    Image1->setAccessibleDescription(ToQString(windowtext::kPictureDescription));
+}
+
+// The menu's entries belong to the picture too, so that their keys work
+// while it is visible and enabled, as a button's do.
+void TForm1::makePictureMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    MenuItem1 = MakeMenuItem(Image1, QStringLiteral("MenuItem1"), windowtext::kSavePicture);
+    MenuItem2 = MakeMenuItem(Image1, QStringLiteral("MenuItem2"), windowtext::kOpenMagnet);
+    MenuItem3 = MakeMenuItem(Image1, QStringLiteral("MenuItem3"), windowtext::kSaveMagnet);
+    MenuItem4 = MakeMenuItem(Image1, QStringLiteral("MenuItem4"), windowtext::kBuiltinMagnet);
+    MenuItem1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MenuItem2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuItem4->setEnabled(false); // the built-in magnet is on show
+    PopupMenu1->addAction(MenuItem1);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addActions({MenuItem2, MenuItem3, MenuItem4});
+    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4});
+    connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+    connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
+    connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
+    connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
 }
 
 // Each button's key belongs to the button, and Qt lets a key work only
@@ -271,6 +360,7 @@ void TForm1::coverControls(bool covered)
         m_focusBeforeInfoPage = focusWidget();
     Panel1->setEnabled(!covered);
     Panel2->setEnabled(!covered);
+    Image1->setEnabled(!covered); // the keys of its menu
     if (covered)
         Button4->setFocus(Qt::OtherFocusReason);
     else if (m_focusBeforeInfoPage)
@@ -285,7 +375,9 @@ void TForm1::Button1Click()
     // the target's left and size fixed, its top where Shape1 stands.
     const BeamSettings settings = SettingsFromControls(ScrollBar1->value(), ScrollBar2->value(),
                                                        ScrollBar4->value(), Shape1->y());
-    RunBeam(settings, m_picture, m_run);
+    // Over a magnet of the user's own, whatever was drawn, the tracer's
+    // step limit bounds every run.
+    RunBeam(settings, magnet(), m_run, m_ownMagnet ? kUserPictureStepLimit : kNoStepLimit);
     PaintBox1->setPaths(m_run);
     PaintBox1->repaint();
     emit beamRun();
@@ -361,4 +453,182 @@ void TForm1::showDispersion()
 {
     Label5->setText(dispersionText(ScrollBar2->value(), m_locale));
     Label5->adjustSize();
+}
+
+void TForm1::MenuItem1Click()
+{
+    const std::string path =
+        askFileName(SavingQuestion(windowtext::kSavePictureCaption, windowtext::kPictureFileName));
+    if (!path.empty())
+        savePicture(path);
+}
+
+void TForm1::MenuItem2Click()
+{
+    const std::string path =
+        askFileName({FileQuestion::Purpose::Open,
+                     ToQString(windowtext::kOpenMagnetCaption),
+                     {},
+                     {},
+                     {ToQString(windowtext::kMagnetFiles), ToQString(windowtext::kAllFiles)}});
+    if (!path.empty())
+        openMagnet(path);
+}
+
+void TForm1::MenuItem3Click()
+{
+    const std::string path =
+        askFileName(SavingQuestion(windowtext::kSaveMagnetCaption, windowtext::kMagnetFileName));
+    if (!path.empty())
+        saveMagnet(path);
+}
+
+void TForm1::MenuItem4Click()
+{
+    showMagnet(std::nullopt, {});
+}
+
+const FieldPicture &TForm1::magnet() const
+{
+    return m_ownMagnet ? *m_ownMagnet : BuiltinFieldPicture();
+}
+
+QImage TForm1::pictureArea() const
+{
+    Scene scene;
+    scene.picture = Image1->image();
+    scene.target = Shape1->geometry().translated(-kPictureOffset, -kPictureOffset);
+    scene.readOut = Label5->text();
+    scene.paths = PaintBox1->paths();
+    return RenderScene(scene);
+}
+
+bool TForm1::openMagnet(const std::string &path)
+{
+    std::optional<FieldPicture> opened;
+    const std::optional<WindowMessage> failure = TryFileTask(FileTask::OpenMagnet, path, [&] {
+        opened = LoadFieldPicture(path, PictureSize{design::kPictureWidth, design::kPictureHeight});
+    });
+    if (failure) {
+        tell(*failure);
+        return false;
+    }
+    rememberFolder(path);
+    showMagnet(std::move(opened), DisplayName(path));
+    return true;
+}
+
+bool TForm1::savePicture(const std::string &path)
+{
+    return writePng(FileTask::SavePicture, path, [this] { return pictureArea(); });
+}
+
+bool TForm1::saveMagnet(const std::string &path)
+{
+    return writePng(FileTask::SaveMagnet, path, [this] { return PictureImage(magnet()); });
+}
+
+void TForm1::setFileDialogs(FileDialogs dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
+// The paths on the screen were made over the old magnet; a teacher who
+// opens another one wants to see the beam go through it, so they are made
+// anew. Without paths the new magnet shows as the window starts: bare.
+void TForm1::showMagnet(std::optional<FieldPicture> magnet, const QString &name)
+{
+    m_ownMagnet = std::move(magnet);
+    Image1->setImage(PictureImage(this->magnet()));
+    const QString title = ToQString(windowtext::kTitle);
+    setWindowTitle(name.isEmpty() ? title : title + ToQString(windowtext::kTitleSeparator) + name);
+    MenuItem4->setEnabled(m_ownMagnet.has_value());
+    if (PaintBox1->hasPaths())
+        Button1->click();
+}
+
+std::string TForm1::askFileName(FileQuestion question)
+{
+    question.folder = m_folder;
+    const QString name = m_dialogs.askFileName(question);
+    return name.isEmpty() ? std::string() : FileNameBytes(name);
+}
+
+bool TForm1::writePng(FileTask task, const std::string &path, const std::function<QImage()> &draw)
+{
+    const std::optional<WindowMessage> failure = TryFileTask(task, path, [&] {
+        const QImage image = draw();
+        if (image.isNull())
+            throw std::bad_alloc();
+        WriteFileSafely(path, BytesOf(EncodePng(image)));
+    });
+    if (failure) {
+        tell(*failure);
+        return false;
+    }
+    rememberFolder(path);
+    return true;
+}
+
+void TForm1::tell(const WindowMessage &message)
+{
+    if (isVisible())
+        m_dialogs.showMessage(message);
+    else
+        m_untoldMessage = message;
+}
+
+void TForm1::rememberFolder(const std::string &path)
+{
+    m_folder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
+}
+
+// Only on the picture, and the target and read-out on it.
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (Panel3->isVisible() || !Image1->geometry().contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    PopupMenu1->popup(event->globalPos());
+}
+
+QString TForm1::draggedMagnet(const QDropEvent *event) const
+{
+    return Panel3->isVisible() ? QString() : DraggedFile(event->mimeData());
+}
+
+// Anywhere on the simulation, so that a teacher need not aim.
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedMagnet(event).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+// Opened once the drop has ended: the drag's source waits until this
+// returns, and a message box would keep it waiting.
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString file = draggedMagnet(event);
+    if (file.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, path = FileNameBytes(file)] { openMagnet(path); });
+}
+
+// A message about a file named on the command line shows once the window
+// does, over it.
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_untoldMessage)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_untoldMessage && isVisible())
+            m_dialogs.showMessage(*std::exchange(m_untoldMessage, std::nullopt));
+    });
 }

@@ -2,10 +2,13 @@
 
 // The main window: the field picture with the beam's paths over it, the
 // target, the dispersion read-out, the slider panel, the button panel and
-// the hidden info page.
+// the hidden info page; the picture's context menu saves it and opens or
+// saves a magnet picture.
 
 #include "beam_run.h"
 #include "field_picture.h"
+#include "file_dialogs.h"
+#include "file_tasks.h"
 #include "push_button.h"
 #include "scene_widgets.h"
 #include "scroll_bar.h"
@@ -14,8 +17,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 
 namespace quorastel {
 class FocusMark;
@@ -60,9 +69,39 @@ public:
     QFrame *Panel3;                   // the info page, over everything; hidden at start
     quorastel::PictureView *Image2;   // the info picture, 988 x 577, unscaled
     quorastel::PushButton *Button4;   // "Zurück": leaves the info page
+    QMenu *PopupMenu1;                // the picture's context menu, with these entries:
+    QAction *MenuItem1;               // "Bild speichern …" (Ctrl+S): the picture area as a PNG
+    QAction *MenuItem2;               // "Magnetbild laden …" (Ctrl+O): a magnet of one's own
+    QAction *MenuItem3;               // "Magnetbild speichern …": the magnet picture as a PNG
+    QAction *MenuItem4;               // "Standardmagnet": the built-in magnet again
 
     // The read-out's text for a dispersion slider position.
     static QString dispersionText(int position, const QLocale &locale);
+
+    // The magnet picture that the runs read: the user's own, or the built-in one.
+    const quorastel::FieldPicture &magnet() const;
+    // The picture area as the window shows it (picture, target, read-out,
+    // paths), one pixel per picture pixel at any scale factor, drawn as the
+    // tracer's --png draws it; a null image if there is not memory enough.
+    QImage pictureArea() const;
+
+    // Each takes a file's name as its bytes (from a QString, through
+    // QFile::encodeName) and returns whether it succeeded; if not, a message
+    // says why and everything stays as it was. A message for a window not
+    // yet on the screen waits until it is shown.
+    //
+    // The magnet picture in `path` (720 x 570, BMP or PNG) in place of the
+    // current one, named in the title. Paths on the screen were drawn over
+    // the old magnet, so the beam runs again over the new one; without
+    // paths, nothing runs.
+    bool openMagnet(const std::string &path);
+    // The picture area, as a PNG.
+    bool savePicture(const std::string &path);
+    // The magnet picture, as a PNG to draw a magnet of one's own on.
+    bool saveMagnet(const std::string &path);
+
+    // The file dialogs and message boxes; a test puts its own in their place.
+    void setFileDialogs(quorastel::FileDialogs dialogs);
 
 signals:
     // At the end of every run, once its paths are on the screen.
@@ -79,16 +118,44 @@ public slots:
     void Button2Click();     // shows the info page; no run
     void Button4Click();     // hides the info page, lets the window repaint, runs the beam
     void Button5Click();     // all sliders to their start-up positions, then one run
+    void MenuItem1Click();   // asks for a file and saves the picture area there
+    void MenuItem2Click();   // asks for a magnet picture and opens it
+    void MenuItem3Click();   // asks for a file and saves the magnet picture there
+    void MenuItem4Click();   // shows the built-in magnet
+
+protected:
+    // The context menu on the picture, and a picture file dropped on the
+    // window; neither while the info page shows.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void describeControls();          // names, descriptions and tooltips for every control
     void showDispersion();            // rewrites the read-out for ScrollBar2's position
     void bindKeys();                  // each command's key
     void coverControls(bool covered); // while the info page shows, it alone takes the keys
+    void makePictureMenu();           // the context menu's entries and their keys
+    // `magnet` (the built-in one if none) on show and for the runs, named
+    // `name` in the title.
+    void showMagnet(std::optional<quorastel::FieldPicture> magnet, const QString &name);
+    // Asks for a file with `question` in the last folder used; empty if cancelled.
+    std::string askFileName(quorastel::FileQuestion question);
+    // Encodes the image that `draw` makes as a PNG and writes it to `path`.
+    bool writePng(quorastel::FileTask task, const std::string &path,
+                  const std::function<QImage()> &draw);
+    void tell(const quorastel::WindowMessage &message); // now, or once the window shows
+    // The one picture file that a drag brings, unless the info page shows.
+    QString draggedMagnet(const QDropEvent *event) const;
+    void rememberFolder(const std::string &path);
 
-    const quorastel::FieldPicture &m_picture; // the magnets, which the runs read
-    quorastel::BeamRun m_run;                 // refilled by every run, so its storage is reused
-    QLocale m_locale; // writes the decimal separator of the read-out and the values
+    std::optional<quorastel::FieldPicture> m_ownMagnet; // the user's magnet, if one is open
+    quorastel::BeamRun m_run; // refilled by every run, so its storage is reused
+    QLocale m_locale;         // writes the decimal separator of the read-out and the values
     quorastel::FocusMark *m_focusMark;       // the frame round the focused control
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
+    quorastel::FileDialogs m_dialogs;
+    QString m_folder; // where the file dialogs start: the last folder used
+    std::optional<quorastel::WindowMessage> m_untoldMessage; // until the window shows
 };

@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -19,6 +20,25 @@ inline std::unique_ptr<TForm1> ShowForm(const QLocale &locale = QLocale::system(
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the window was not exposed");
     return form;
+}
+
+// The window, shown and active, so that it has a keyboard focus.
+inline std::unique_ptr<TForm1> ShowActiveForm(const QLocale &locale = QLocale(QLocale::German,
+                                                                              QLocale::Germany))
+{
+    auto form = ShowForm(locale);
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window did not become active");
+    return form;
+}
+
+// Types a key stroke wherever the focus is.
+inline void Type(const QKeyCombination &stroke)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, stroke.key(), stroke.keyboardModifiers());
 }
 
 // Clicks the window where `widget` lies, as a user would: the click goes to

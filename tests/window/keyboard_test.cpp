@@ -22,6 +22,8 @@
 #include <memory>
 
 using namespace quorastel;
+using fixtures::ShowActiveForm;
+using fixtures::Type;
 
 namespace {
 
@@ -32,23 +34,6 @@ struct Keys
 {
     QList<QKeyCombination> strokes;
 };
-
-// The window, shown and active, so that it has a keyboard focus.
-std::unique_ptr<TForm1> ShowActiveForm()
-{
-    auto form = fixtures::ShowForm(QLocale(QLocale::German, QLocale::Germany));
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qFatal("the window did not become active");
-    return form;
-}
-
-void Type(const QKeyCombination &stroke)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, stroke.key(), stroke.keyboardModifiers());
-}
 
 // The four sliders' positions: B, b, c, the target's.
 QList<int> Positions(const TForm1 &form)

@@ -273,8 +273,9 @@ void WindowTest::stacking()
 {
     TForm1 form;
     QStringList order;
-    for (QObject *child : form.children())
-        if (child->isWidgetType())
+    // The context menu is a child too, but a window of its own.
+    for (const QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
             order << child->objectName();
     // Later ones lie over earlier ones: the paths over the target and the
     // read-out, the panels over all of them, the info page on top.

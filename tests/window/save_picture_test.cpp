@@ -1,0 +1,302 @@
+// Saving from the window: the picture area as it shows it, and the magnet
+// picture as a PNG to draw on, which opens again as the same magnet; a
+// failed write, which leaves the old file whole and says why; the picture's
+// context menu.
+
+#include "Unit1.h"
+#include "beam_controls.h"
+#include "builtin_field.h"
+#include "magnet_files.h"
+#include "scripted_dialogs.h"
+#include "translations.h"
+#include "window_fixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+
+using namespace quorastel;
+using fixtures::NameBytes;
+using fixtures::ShowActiveForm;
+using fixtures::Type;
+
+namespace {
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While it lives, no file may grow beyond `bytes` (ulimit -f): a write
+// beyond fails with EFBIG.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+enum class Saving
+{
+    Picture, // Ctrl+S
+    Magnet,  // "Magnetbild speichern …"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Saving)
+
+class SavePictureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void savedPictureIsThePictureArea_data();
+    void savedPictureIsThePictureArea();
+    void savedMagnetOpensAsTheSameMagnet();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void contextMenuOnThePicture();
+};
+
+void SavePictureTest::initTestCase()
+{
+    QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
+}
+
+void SavePictureTest::savedPictureIsThePictureArea_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<QList<int>>("sliders"); // B, b, c, the target's top in the window
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QList<int> startUp{kFieldPositionStartup, 0, 0, kTargetPositionStartup};
+    QTest::newRow("before the first run") << german << false << startUp;
+    QTest::newRow("start-up run") << german << true << startUp;
+    QTest::newRow("fanned paths, target moved")
+        << german << true << QList<int>{1900, kDispersionPositionMax, 120, 320};
+    // The read-out as the window shows it, with the locale's separator.
+    QTest::newRow("English read-out") << QLocale(QLocale::English, QLocale::UnitedKingdom) << true
+                                      << QList<int>{kFieldPositionStartup, 123, 0, 500};
+}
+
+void SavePictureTest::savedPictureIsThePictureArea()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, run);
+    QFETCH(QList<int>, sliders);
+    auto form = ShowActiveForm(locale);
+    fixtures::ScriptedDialogs dialogs(*form);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Strahlengang.png"));
+
+    {
+        // Set without a run, which only the row asks for.
+        const QSignalBlocker field(form->ScrollBar1);
+        const QSignalBlocker target(form->ScrollBar3);
+        form->ScrollBar1->setValue(sliders[0]);
+        form->ScrollBar3->setValue(sliders[3]);
+    }
+    form->Shape1->move(form->Shape1->x(), sliders[3]);
+    if (run) {
+        form->ScrollBar2->setValue(sliders[1]);
+        form->ScrollBar4->setValue(sliders[2]);
+        form->Button1->click();
+    }
+
+    dialogs.answers << path;
+    Type(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(dialogs.questions.size(), 1);
+    const FileQuestion asked = dialogs.questions.constFirst();
+    QCOMPARE(asked.purpose, FileQuestion::Purpose::Save);
+    QCOMPARE(asked.caption, QStringLiteral("Bild speichern"));
+    QCOMPARE(asked.suggestedName, QStringLiteral("Strahlengang.png"));
+    QCOMPARE(asked.filters, QStringList{QStringLiteral("PNG-Bilder (*.png)")});
+    QVERIFY(dialogs.messages.isEmpty());
+
+    const QImage saved(path, "PNG");
+    QCOMPARE(saved.size(), QSize(720, 570)); // one pixel per picture pixel at any scale
+    QVERIFY(!saved.hasAlphaChannel());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->pictureArea());
+
+    // What the window shows: at one device pixel per picture pixel exactly;
+    // on a denser screen each picture pixel is a block of device pixels,
+    // and only the read-out's text is drawn finer.
+    const QImage shown = form->grab(form->Image1->geometry()).toImage();
+    const qreal scale = form->devicePixelRatio();
+    const QRect readOut = form->Label5->geometry().translated(-form->Image1->pos());
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            if (scale != 1.0 && readOut.contains(x, y))
+                continue;
+            const QPoint device(int((x + 0.5) * scale), int((y + 0.5) * scale));
+            if (saved.pixel(x, y) != shown.pixel(device))
+                QFAIL(qPrintable(
+                    QStringLiteral("the saved pixel (%1, %2) is not shown").arg(x).arg(y)));
+        }
+}
+
+void SavePictureTest::savedMagnetOpensAsTheSameMagnet()
+{
+    auto form = ShowActiveForm();
+    fixtures::ScriptedDialogs dialogs(*form);
+    const QTemporaryDir folder;
+    const QString builtin = folder.filePath(QStringLiteral("Magnetbild.png"));
+    const QString sector = folder.filePath(QStringLiteral("sector.png"));
+
+    // The built-in magnet as a template, with paths on the screen, which
+    // it leaves out.
+    form->Button1->click();
+    dialogs.answers << builtin;
+    form->MenuItem3->trigger();
+    const FileQuestion asked = dialogs.questions.constLast();
+    QCOMPARE(asked.purpose, FileQuestion::Purpose::Save);
+    QCOMPARE(asked.caption, QStringLiteral("Magnetbild speichern"));
+    QCOMPARE(asked.suggestedName, QStringLiteral("Magnetbild.png"));
+    QCOMPARE(asked.filters, QStringList{QStringLiteral("PNG-Bilder (*.png)")});
+    QCOMPARE(QImage(builtin).convertToFormat(QImage::Format_RGB32),
+             PictureImage(BuiltinFieldPicture()));
+
+    // A magnet of one's own, saved and opened again.
+    QVERIFY(form->openMagnet(NameBytes(
+        fixtures::WriteBmp(folder.filePath("sector.bmp"), fixtures::SingleSectorMagnet()))));
+    dialogs.answers << sector;
+    form->MenuItem3->trigger();
+    QCOMPARE(QDir(dialogs.questions.constLast().folder), QDir(folder.path()));
+    form->MenuItem4->trigger();
+
+    QVERIFY(form->openMagnet(NameBytes(sector)));
+    QVERIFY(form->magnet() == fixtures::SingleSectorMagnet());
+    QVERIFY(form->openMagnet(NameBytes(builtin)));
+    QVERIFY(form->magnet() == BuiltinFieldPicture());
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void SavePictureTest::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<Saving>("saving");
+    QTest::addColumn<QString>("target");   // in the test's folder unless absolute
+    QTest::addColumn<QByteArray>("old");   // the file there before; null: none
+    QTest::addColumn<rlim_t>("sizeLimit"); // 0: none
+    QTest::addColumn<QString>("why");
+
+    const QByteArray old("the teacher's worksheet picture");
+    QTest::newRow("picture, file too large") << Saving::Picture << "Strahlengang.png" << old
+                                             << rlim_t(1000) << "Die Datei wäre zu groß.";
+    QTest::newRow("magnet, file too large")
+        << Saving::Magnet << "Magnetbild.png" << old << rlim_t(1000) << "Die Datei wäre zu groß.";
+    QTest::newRow("a missing folder") << Saving::Picture << "gone/Strahlengang.png" << QByteArray()
+                                      << rlim_t(0) << "Den Ordner gibt es nicht.";
+    QTest::newRow("a folder of that name")
+        << Saving::Magnet << "folder.png" << QByteArray() << rlim_t(0)
+        << "Unter diesem Namen gibt es schon einen Ordner.";
+    if (QFile::exists(QStringLiteral("/dev/full")))
+        QTest::newRow("a full disk") << Saving::Picture << "/dev/full" << QByteArray() << rlim_t(0)
+                                     << "Auf dem Datenträger ist kein Platz mehr frei.";
+}
+
+void SavePictureTest::failedSaveKeepsTheOldFile()
+{
+    QFETCH(Saving, saving);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, old);
+    QFETCH(rlim_t, sizeLimit);
+    QFETCH(QString, why);
+    auto form = ShowActiveForm();
+    fixtures::ScriptedDialogs dialogs(*form);
+    const QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
+    const QString path = QDir(folder.path()).filePath(target);
+    if (!old.isNull())
+        QVERIFY(fixtures::WriteBytes(path, old));
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    form->Button1->click();
+
+    dialogs.answers << path;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (sizeLimit)
+            limit = std::make_unique<FileSizeLimit>(sizeLimit);
+        if (saving == Saving::Picture)
+            Type(Qt::CTRL | Qt::Key_S);
+        else
+            form->MenuItem3->trigger();
+    }
+
+    QCOMPARE(dialogs.messages.size(), 1);
+    const WindowMessage message = dialogs.messages.constFirst();
+    const QString name = QFileInfo(path).fileName();
+    QCOMPARE(message.text, saving == Saving::Picture
+                               ? "Das Bild „" + name + "“ wurde nicht gespeichert."
+                               : "Das Magnetbild „" + name + "“ wurde nicht gespeichert.");
+    QCOMPARE(message.informativeText,
+             why + QStringLiteral(" Eine vorhandene Datei dieses Namens bleibt unverändert."));
+    QVERIFY2(message.detail.startsWith("cannot write " + path + ": "), qPrintable(message.detail));
+
+    if (!old.isNull())
+        QCOMPARE(Contents(path), old);
+    // No half-written file is left behind.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void SavePictureTest::contextMenuOnThePicture()
+{
+    auto form = ShowActiveForm();
+    QStringList entries;
+    for (const QAction *entry : form->PopupMenu1->actions())
+        entries << (entry->isSeparator() ? QStringLiteral("—") : entry->text());
+    QCOMPARE(entries, QStringList({"Bild speichern …", "—", "Magnetbild laden …",
+                                   "Magnetbild speichern …", "Standardmagnet"}));
+    // The menu names the keys, as German keyboards label them.
+    QCOMPARE(form->MenuItem1->shortcut().toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+S"));
+    QCOMPARE(form->MenuItem2->shortcut().toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+O"));
+
+    // A right click on the picture, on the target or on the read-out opens
+    // it; one on the panels does not.
+    const auto rightClick = [&form](const QWidget *where) {
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, where->geometry().center());
+        const bool opened = form->PopupMenu1->isVisible();
+        form->PopupMenu1->hide();
+        return opened;
+    };
+    QVERIFY(rightClick(form->Image1));
+    QVERIFY(rightClick(form->Shape1));
+    QVERIFY(rightClick(form->Label5));
+    QVERIFY(!rightClick(form->Panel1));
+    QVERIFY(!rightClick(form->Panel2));
+}
+
+QTEST_MAIN(SavePictureTest)
+#include "save_picture_test.moc"

@@ -1,0 +1,46 @@
+#include "file_dialogs.h"
+
+#include "qt_text.h"
+#include "window_texts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace quorastel {
+
+namespace {
+
+QString AskFileName(QWidget *parent, const FileQuestion &question)
+{
+    QFileDialog dialog(parent, question.caption, question.folder);
+    dialog.setNameFilters(question.filters);
+    if (question.purpose == FileQuestion::Purpose::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        dialog.selectFile(question.suggestedName);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ShowWarning(QWidget *parent, const WindowMessage &message)
+{
+    QMessageBox box(QMessageBox::Warning, ToQString(windowtext::kTitle), message.text,
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(message.informativeText);
+    box.setDetailedText(message.detail);
+    box.exec();
+}
+
+} // namespace
+
+FileDialogs StandardFileDialogs(QWidget *parent)
+{
+    return {[parent](const FileQuestion &question) { return AskFileName(parent, question); },
+            [parent](const WindowMessage &message) { ShowWarning(parent, message); }};
+}
+
+} // namespace quorastel

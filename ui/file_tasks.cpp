@@ -1,0 +1,86 @@
+#include "file_tasks.h"
+
+#include "file_error.h"
+#include "magnet_design.h"
+#include "picture_error.h"
+#include "printable_text.h"
+#include "qt_text.h"
+#include "window_texts.h"
+
+#include <new>
+
+namespace quorastel {
+
+namespace {
+
+QString Words(std::string_view text)
+{
+    return ToQString(text);
+}
+
+QString Heading(FileTask task, const std::string &path)
+{
+    switch (task) {
+    case FileTask::OpenMagnet:
+        return Words(windowtext::kMagnetNotOpened).arg(DisplayName(path));
+    case FileTask::SavePicture:
+        return Words(windowtext::kPictureNotSaved).arg(DisplayName(path));
+    case FileTask::SaveMagnet:
+        return Words(windowtext::kMagnetNotSaved).arg(DisplayName(path));
+    }
+    return {};
+}
+
+// What stays as it was: the magnet on show, or the file that was to be
+// replaced.
+QString Kept(FileTask task)
+{
+    return Words(task == FileTask::OpenMagnet ? windowtext::kMagnetKept : windowtext::kFileKept);
+}
+
+WindowMessage Message(FileTask task, const std::string &path, const QString &why,
+                      const std::string &detail)
+{
+    return {Heading(task, path), why + QLatin1Char(' ') + Kept(task), ToQString(detail)};
+}
+
+QString Why(const FileError &error)
+{
+    return Words(error.action() == FileError::Action::Read
+                     ? windowtext::ReadFailureText(error.errorNumber())
+                     : windowtext::WriteFailureText(error.errorNumber()));
+}
+
+QString Why(const PictureError &error)
+{
+    return Words(windowtext::PictureProblemText(error.problem(), design::kPictureWidth,
+                                                design::kPictureHeight));
+}
+
+} // namespace
+
+std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
+                                         const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const FileError &error) {
+        return Message(task, path, Why(error), error.what());
+    } catch (const PictureError &error) {
+        return Message(task, path, Why(error), error.what());
+    } catch (const std::bad_alloc &) {
+        return Message(task, path, Words(windowtext::kOutOfMemory), "out of memory");
+    }
+    return std::nullopt;
+}
+
+QString DisplayName(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string::npos || slash + 1 == path.size()
+                                      ? std::string_view(path)
+                                      : std::string_view(path).substr(slash + 1);
+    return ToQString(Printable(name));
+}
+
+} // namespace quorastel

@@ -1,0 +1,35 @@
+#pragma once
+
+// Reading and writing the window's files, and the German words for a
+// failure: each task runs through TryFileTask, which turns the errors of
+// the loader and the safe writer into a message for the user.
+
+#include "file_dialogs.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quorastel {
+
+enum class FileTask
+{
+    OpenMagnet,  // a magnet picture of the user's own
+    SavePicture, // the picture area as the window shows it, as a PNG
+    SaveMagnet,  // the magnet picture, as a PNG to draw on
+};
+
+// Runs `work`, which reads or writes the file `path` (its name as bytes)
+// for `task`. Returns nothing if it succeeded, or, if it threw a FileError,
+// a PictureError or std::bad_alloc, the message that tells the user why
+// not. Any other exception passes through.
+std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
+                                         const std::function<void()> &work);
+
+// The last part of `path`, as a window shows it: its control characters
+// and bytes that are not UTF-8 escaped as in the tracer's messages.
+QString DisplayName(const std::string &path);
+
+} // namespace quorastel
