@@ -87,14 +87,27 @@ std::size_t QtOptionLength(std::span<const std::string_view> arguments, std::siz
     return 2;
 }
 
+void SetPicture(WindowOptions &options, std::string_view path)
+{
+    if (options.picturePath)
+        throw CommandLineError("only one picture can be opened, not both " +
+                               Quoted(*options.picturePath) + " and " + Quoted(path));
+    options.picturePath = std::string(path);
+}
+
 } // namespace
 
 WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
 {
     WindowOptions options;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
+        if (optionsEnded || !argument.starts_with('-')) {
+            SetPicture(options, argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
         } else if (argument == "--zoom") {
             if (i + 1 == arguments.size())
@@ -104,10 +117,8 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
             SetZoom(options, argument.substr(7));
         } else if (const std::size_t length = QtOptionLength(arguments, i)) {
             i += length - 1; // left in the command line for QApplication
-        } else if (argument.starts_with('-')) {
-            throw CommandLineError("unknown option " + Quoted(argument) + "; see --help");
         } else {
-            throw CommandLineError("unexpected argument " + Quoted(argument) + "; see --help");
+            throw CommandLineError("unknown option " + Quoted(argument) + "; see --help");
         }
     }
     return options;
@@ -115,10 +126,15 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
 
 std::string WindowUsage()
 {
-    return "usage: quorastel [--zoom FACTOR|auto]\n"
+    return "usage: quorastel [--zoom FACTOR|auto] [FILE]\n"
            "\n"
            "Opens the window of the simulation of the 270-degree bending magnet.\n"
            "\n"
+           "  FILE            a magnet picture of your own to open instead of the\n"
+           "                  built-in one: 720 x 570 pixels, a 24-bit BMP or a PNG\n"
+           "                  without transparency, where exactly white pixels are\n"
+           "                  free of field; a file that cannot be used is named in\n"
+           "                  a message, and the window shows the built-in magnet\n"
            "  --zoom FACTOR   scale the whole window by FACTOR, for projectors and\n"
            "                  screens of high density: " +
            ZoomRange() +
@@ -128,7 +144,8 @@ std::string WindowUsage()
            "                  the screen\n"
            "  --help, -h      show this text\n"
            "\n"
-           "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt.\n"
+           "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt;\n"
+           "after -- every argument is a FILE.\n"
            "FACTOR takes a decimal point whatever the locale.\n"
            "Exit status: 0 when the window is closed, 1 if this text cannot be\n"
            "written, 2 on a bad argument.\n";

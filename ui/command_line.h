@@ -3,6 +3,7 @@
 // The window program's command line. Plain C++: it is read before Qt starts,
 // since the scale factor that --zoom sets must be known by then.
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -31,13 +32,17 @@ struct WindowOptions
     bool zoomSet = false;  // --zoom was given
     bool fitZoom = false;  // --zoom auto: the largest that fits the screen
     bool showHelp = false; // --help or -h
+    // A magnet picture to open at start-up, its name as the bytes given.
+    std::optional<std::string> picturePath;
 };
 
 // Parses the arguments after the program name: "--zoom FACTOR",
-// "--zoom=FACTOR", "--zoom auto", "--help", "-h". A factor takes a decimal
-// point whatever the locale. Qt's own options, such as "-platform NAME", are
-// let through for QApplication, which takes them out of the command line;
-// anything else is refused. Throws CommandLineError.
+// "--zoom=FACTOR", "--zoom auto", "--help", "-h", and at most one FILE, the
+// magnet picture; after "--" every argument is a FILE, even one that starts
+// with a dash. A factor takes a decimal point whatever the locale. Qt's own
+// options, such as "-platform NAME", are let through for QApplication,
+// which takes them out of the command line; anything else is refused.
+// Throws CommandLineError.
 WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments);
 
 std::string WindowUsage();

@@ -34,6 +34,11 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorastel.Quorastel"));
     InstallGermanTranslations(application);
     TForm1 Form1;
+    // Before the window shows, so that it shows the magnet at once; a file
+    // that cannot be used is named in a message over the window, which
+    // shows the built-in magnet.
+    if (options.picturePath)
+        Form1.openMagnet(*options.picturePath);
     KeepOnScreen(Form1);
     Form1.showMaximized();
     return application.exec();

@@ -5,16 +5,22 @@
 # field strength's thumb moves the paths, Info shows the info picture over
 # the whole working area and Zurück brings the paths back, and Ende ends the
 # program with status 0. Then, started with --zoom auto, the window fills
-# the screen, and F5 draws paths one picture pixel wide.
+# the screen, and F5 draws paths one picture pixel wide. Started with a
+# magnet picture of one's own, the window names it in its title and F5
+# draws the paths that quorastel-trace draws over the same file; started
+# with a file that is no picture, it shows the built-in magnet and a
+# message.
 #
-#   window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp
+#   window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp PATH/TO/quorastel-trace
 #
 # Needs xvfb-run, xdotool and ImageMagick (import, convert, compare);
 # exits with 77 (skipped) where one is missing.
 set -euo pipefail
 
-program=${1:?usage: window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp}
-infoPicture=${2:?usage: window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp}
+usage="usage: window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp PATH/TO/quorastel-trace"
+program=${1:?$usage}
+infoPicture=${2:?$usage}
+tracer=${3:?$usage}
 
 for tool in xvfb-run xdotool import convert compare; do
     if ! command -v "$tool" >/dev/null; then
@@ -81,17 +87,27 @@ wait_for() { # SHOT X Y COLOUR
     return 1
 }
 
-# Starts the program with ARGUMENTS and finds its window: sets pid, wid and
-# the window's place and size WX, WY, WIDTH, HEIGHT. No window manager on
-# this server maximises it, but its place is not assumed.
-start() { # ARGUMENTS...
+# Starts the program with ARGUMENTS and finds its window, the largest whose
+# title matches TITLE (a regular expression; a message box may share it):
+# sets pid, wid and the window's place and size WX, WY, WIDTH, HEIGHT. No
+# window manager on this server maximises it, but its place is not assumed.
+start_titled() { # TITLE ARGUMENTS...
+    local title=$1 window largest=0
+    shift
     "$program" "$@" &
     pid=$!
-    wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    WX=$X WY=$Y
+    xdotool search --sync --onlyvisible --name "$title" >/dev/null
+    sleep 0.3 # for a message box that follows the window
+    for window in $(xdotool search --onlyvisible --name "$title"); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        if ((WIDTH * HEIGHT > largest)); then
+            largest=$((WIDTH * HEIGHT)) wid=$window WX=$X WY=$Y W=$WIDTH H=$HEIGHT
+        fi
+    done
+    WIDTH=$W HEIGHT=$H
     echo "window $wid at $WX,$WY, ${WIDTH}x$HEIGHT"
 }
+start() { start_titled '^Quorastel$' "$@"; }
 
 # Waits up to five seconds for the program to end, with status 0.
 expect_ended() { # WHAT ENDED IT
@@ -114,8 +130,8 @@ expect_ended() { # WHAT ENDED IT
 }
 
 # The colours of the paths, the picture's background, the panels, the
-# window and the target.
-BLUE='#0000FF' WHITE='#FFFFFF' PANEL='#3C3C3C' BACKGROUND='#414141' TARGET='#408080'
+# window, the target and the magnets' fill.
+BLUE='#0000FF' WHITE='#FFFFFF' PANEL='#3C3C3C' BACKGROUND='#414141' TARGET='#408080' SECTOR='#B8B8B8'
 
 # Unmaximised, the window keeps its designed size.
 start
@@ -231,6 +247,51 @@ for x in 200 385 500; do
 done
 xdotool key ctrl+q
 expect_ended Ctrl+Q
+
+# A magnet of one's own, a field block below the centre, as a teacher may
+# draw it and save as PNG: the title names it, and F5 draws over it the
+# paths that the tracer draws over the same file.
+convert -size 720x570 xc:white -fill 'rgb(184,184,184)' -draw 'rectangle 400,300 600,520' \
+    -define png:color-type=2 "$work/Block.png"
+"$tracer" --picture "$work/Block.png" --png "$work/traced.png" >/dev/null ||
+    fail "the tracer cannot draw over the magnet"
+start_titled '^Quorastel – Block\.png$' "$work/Block.png"
+wait_for own 936 28 "$PANEL" || fail "the window with its own magnet was not painted"
+expect own 308 436 "$WHITE" "no path over the magnet before F5"
+expect own 408 307 "$WHITE" "above the magnet's corner at picture point (400, 300)"
+expect own 408 308 "$SECTOR" "the magnet's corner at picture point (400, 300)"
+expect own 308 158 "$WHITE" "no built-in sector at picture point (300, 150)"
+xdotool windowfocus --sync "$wid" key F5
+wait_for own-run 308 436 "$BLUE" || fail "F5 drew no path over the magnet"
+sleep 0.2
+shot own-run
+convert "$work/own-run.png" -crop "720x570+$((WX + 8))+$((WY + 8))" +repage "$work/own-picture.png"
+expect_same "$work/own-picture.png" "$work/traced.png" \
+    "the paths over the magnet differ from the tracer's over the same file"
+xdotool key ctrl+q
+expect_ended "Ctrl+Q with a magnet of one's own"
+
+# A file that is no picture: the window shows the built-in magnet, with a
+# message over it that Return closes; F5 then runs as at start-up.
+echo "B = 2,011" >"$work/notes.txt"
+start "$work/notes.txt"
+checks=$((checks + 1))
+windows=$(xdotool search --onlyvisible --name '^Quorastel$' | wc -l)
+[[ $windows -eq 2 ]] || fail "a file that is no picture gave $windows windows, not the window and a message"
+wait_for refused 936 28 "$PANEL" || fail "the window behind the message was not painted"
+expect refused 308 158 "$SECTOR" "the built-in magnet's upper-left sector at picture point (300, 150)"
+xdotool key Return
+sleep 0.3
+checks=$((checks + 1))
+windows=$(xdotool search --onlyvisible --name '^Quorastel$' | wc -l)
+[[ $windows -eq 1 ]] || fail "Return did not close the message ($windows windows)"
+xdotool windowfocus --sync "$wid" key F5
+wait_for refused-run 308 436 "$BLUE" || fail "F5 drew no path after the message"
+for y in 350 450 493; do
+    expect refused-run 294 $((y + 8)) "$BLUE" "the built-in magnet's path down to the target"
+done
+xdotool key ctrl+q
+expect_ended "Ctrl+Q after a refused file"
 
 echo "$((checks - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -79,29 +79,44 @@ void ZoomTest::acceptedArguments_data()
     QTest::addColumn<bool>("zoomSet");
     QTest::addColumn<bool>("fitZoom");
     QTest::addColumn<bool>("showHelp");
-    QTest::newRow("none") << QStringList{} << 1.0 << false << false << false;
-    QTest::newRow("1") << QStringList{"--zoom", "1"} << 1.0 << true << false << false;
-    QTest::newRow("1.25") << QStringList{"--zoom", "1.25"} << 1.25 << true << false << false;
-    QTest::newRow("1.50") << QStringList{"--zoom", "1.50"} << 1.5 << true << false << false;
-    QTest::newRow("=2") << QStringList{"--zoom=2"} << 2.0 << true << false << false;
-    QTest::newRow("4.0") << QStringList{"--zoom", "4.0"} << 4.0 << true << false << false;
-    QTest::newRow("auto") << QStringList{"--zoom", "auto"} << 1.0 << true << true << false;
-    QTest::newRow("=auto") << QStringList{"--zoom=auto"} << 1.0 << true << true << false;
+    QTest::addColumn<QString>("picture"); // null: none
+    const QString none;
+    QTest::newRow("none") << QStringList{} << 1.0 << false << false << false << none;
+    QTest::newRow("1") << QStringList{"--zoom", "1"} << 1.0 << true << false << false << none;
+    QTest::newRow("1.25") << QStringList{"--zoom", "1.25"} << 1.25 << true << false << false
+                          << none;
+    QTest::newRow("1.50") << QStringList{"--zoom", "1.50"} << 1.5 << true << false << false << none;
+    QTest::newRow("=2") << QStringList{"--zoom=2"} << 2.0 << true << false << false << none;
+    QTest::newRow("4.0") << QStringList{"--zoom", "4.0"} << 4.0 << true << false << false << none;
+    QTest::newRow("auto") << QStringList{"--zoom", "auto"} << 1.0 << true << true << false << none;
+    QTest::newRow("=auto") << QStringList{"--zoom=auto"} << 1.0 << true << true << false << none;
     QTest::newRow("the last wins")
-        << QStringList{"--zoom=auto", "--zoom", "3"} << 3.0 << true << false << false;
-    QTest::newRow("--help") << QStringList{"--help"} << 1.0 << false << false << true;
-    QTest::newRow("-h") << QStringList{"--zoom", "2", "-h"} << 2.0 << true << false << true;
+        << QStringList{"--zoom=auto", "--zoom", "3"} << 3.0 << true << false << false << none;
+    QTest::newRow("--help") << QStringList{"--help"} << 1.0 << false << false << true << none;
+    QTest::newRow("-h") << QStringList{"--zoom", "2", "-h"} << 2.0 << true << false << true << none;
     // Qt's own options are left for QApplication, their values too.
-    QTest::newRow("Qt's -platform")
-        << QStringList{"-platform", "offscreen", "--zoom", "1.5"} << 1.5 << true << false << false;
+    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen", "--zoom", "1.5"} << 1.5
+                                    << true << false << false << none;
     QTest::newRow("Qt's --platform")
-        << QStringList{"--platform", "xcb"} << 1.0 << false << false << false;
+        << QStringList{"--platform", "xcb"} << 1.0 << false << false << false << none;
     QTest::newRow("a session manager's -session")
-        << QStringList{"-session", "10d1e5c0a3", "--zoom=auto"} << 1.0 << true << true << false;
+        << QStringList{"-session", "10d1e5c0a3", "--zoom=auto"} << 1.0 << true << true << false
+        << none;
     QTest::newRow("Qt's -style=") << QStringList{"-style=fusion", "-reverse"} << 1.0 << false
-                                  << false << false;
+                                  << false << false << none;
     QTest::newRow("a value that looks like ours")
-        << QStringList{"-qwindowtitle", "--zoom"} << 1.0 << false << false << false;
+        << QStringList{"-qwindowtitle", "--zoom"} << 1.0 << false << false << false << none;
+    // One magnet picture, as the desktop entry's %f gives it.
+    QTest::newRow("a file") << QStringList{"/home/lehrer/Ring.png"} << 1.0 << false << false
+                            << false << "/home/lehrer/Ring.png";
+    QTest::newRow("a file among options")
+        << QStringList{"-platform", "xcb", "magnet.bmp", "--zoom", "2"} << 2.0 << true << false
+        << false << "magnet.bmp";
+    QTest::newRow("a file that looks like an option")
+        << QStringList{"--zoom", "auto", "--", "--zoom"} << 1.0 << true << true << false
+        << "--zoom";
+    QTest::newRow("a file named with a space") << QStringList{"--", "Mein Magnet.bmp"} << 1.0
+                                               << false << false << false << "Mein Magnet.bmp";
 }
 
 void ZoomTest::acceptedArguments()
@@ -111,12 +126,16 @@ void ZoomTest::acceptedArguments()
     QFETCH(bool, zoomSet);
     QFETCH(bool, fitZoom);
     QFETCH(bool, showHelp);
+    QFETCH(QString, picture);
     std::vector<std::string> store;
     const WindowOptions options = ParseWindowArguments(Split(arguments, store));
     QCOMPARE(options.zoom, zoom);
     QCOMPARE(options.zoomSet, zoomSet);
     QCOMPARE(options.fitZoom, fitZoom);
     QCOMPARE(options.showHelp, showHelp);
+    QCOMPARE(options.picturePath.has_value(), !picture.isNull());
+    if (options.picturePath)
+        QCOMPARE(QString::fromStdString(*options.picturePath), picture);
 }
 
 void ZoomTest::refusedArguments_data()
@@ -141,8 +160,9 @@ void ZoomTest::refusedArguments_data()
         << QStringList{"--zoom", "\x1b[2J"} << range + "\"\\x1b[2J\"";
     QTest::newRow("unknown option")
         << QStringList{"--zoomed"} << "unknown option \"--zoomed\"; see --help";
-    QTest::newRow("a file") << QStringList{"magnet.bmp"}
-                            << "unexpected argument \"magnet.bmp\"; see --help";
+    QTest::newRow("two files") << QStringList{"a.bmp", "--zoom", "2", "b.png"}
+                               << "only one picture can be opened, not both \"a.bmp\" and "
+                                  "\"b.png\"";
     QTest::newRow("Qt's option without its value")
         << QStringList{"--zoom", "2", "-platform"} << "Qt's option \"-platform\" needs a value";
     QTest::newRow("not one of Qt's")
@@ -170,8 +190,9 @@ void ZoomTest::programRefusesWithStatusTwo_data()
     QTest::newRow("bad factor") << QStringList{"--zoom", "9"}
                                 << "quorastel: --zoom takes a factor from 1 to 4 in steps of "
                                    "0.25, such as 1.5, or auto; not \"9\"\n";
-    QTest::newRow("a file") << QStringList{"magnet.bmp"}
-                            << "quorastel: unexpected argument \"magnet.bmp\"; see --help\n";
+    QTest::newRow("two files")
+        << QStringList{"a.bmp", "b.bmp"}
+        << "quorastel: only one picture can be opened, not both \"a.bmp\" and \"b.bmp\"\n";
 }
 
 // It ends at once, with one line on the standard error, before any window.
