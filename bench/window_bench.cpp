@@ -1,9 +1,11 @@
 // How quickly the window answers: the time from a slider's new position to
-// its paths being painted, and the time from starting the program to its
-// first painted window.
+// its paths being painted, the time to open a magnet picture, and the time
+// from starting the program to its first painted window.
 //
-//   window_bench              latency per slider position, on Qt's off-screen
-//                             platform unless QT_QPA_PLATFORM says otherwise
+//   window_bench              latency per slider position, and the time to
+//                             open a 720 x 570 BMP and PNG magnet, on Qt's
+//                             off-screen platform unless QT_QPA_PLATFORM says
+//                             otherwise
 //   window_bench --startup PROGRAM [RUNS]
 //                             starts PROGRAM (the real quorastel) RUNS times on
 //                             the X server of $DISPLAY and reports the time until
@@ -16,6 +18,13 @@
 // run has been made and its paths painted and flushed (the run repaints
 // synchronously). Pending events are handled between two positions, untimed.
 //
+// Opening: TForm1::openMagnet(path) on the built-in magnet saved as BMP and
+// as PNG, timed until it returns, in a window without paths (reading,
+// decoding, the new picture and title, painted at the next event) and in
+// one with paths, which runs the beam again and paints its paths before it
+// returns. Pending events, the new picture's paint among them, are handled
+// between two openings, untimed; for comparison the loader alone.
+//
 // Start-up: the time runs from just before the program is started until two
 // pixels of the window read back from the X server have their painted
 // colours: the slider panel and the magnets' fill. Nothing in the program
@@ -23,7 +32,12 @@
 
 #include "Unit1.h"
 #include "beam_controls.h"
+#include "bmp_codec.h"
 #include "builtin_field.h"
+#include "load_picture.h"
+#include "magnet_design.h"
+#include "png_codec.h"
+#include "scene_painter.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -35,6 +49,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWindow>
 
@@ -42,6 +57,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -120,6 +137,60 @@ void MeasureSeries(TForm1 &form, int first, int last)
     Print("of which the beam run alone", Summarise(runs));
 }
 
+// Times `open` over `count` openings, handling pending events between them.
+std::vector<double> TimeOpenings(int count, const std::function<void()> &open)
+{
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        QCoreApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        open();
+        times.push_back(Milliseconds(Clock::now() - start));
+    }
+    return times;
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// In a window without paths: call it before the first run.
+void MeasureOpening(TForm1 &form)
+{
+    const QTemporaryDir folder;
+    const QString bmp = folder.filePath(QStringLiteral("magnet.bmp"));
+    const QString png = folder.filePath(QStringLiteral("magnet.png"));
+    const std::vector<std::uint8_t> bmpBytes = EncodeBmp(BuiltinFieldPicture());
+    const QByteArray pngBytes = EncodePng(PictureImage(BuiltinFieldPicture()));
+    if (!WriteFile(bmp, QByteArray(reinterpret_cast<const char *>(bmpBytes.data()),
+                                   qsizetype(bmpBytes.size()))) ||
+        !WriteFile(png, pngBytes)) {
+        std::fprintf(stderr, "cannot write the magnet files\n");
+        return;
+    }
+    const std::pair<std::string, std::string> files[] = {
+        {"BMP", QFile::encodeName(bmp).toStdString()},
+        {"PNG", QFile::encodeName(png).toStdString()}};
+    constexpr int kOpenings = 100;
+    const PictureSize size{design::kPictureWidth, design::kPictureHeight};
+
+    std::printf("opening a %d x %d magnet (BMP %zu bytes, PNG %lld bytes), %d times each:\n",
+                size.width, size.height, bmpBytes.size(), qint64(pngBytes.size()), kOpenings);
+    for (const auto &[format, path] : files) {
+        Print((format + ", bare window").c_str(),
+              Summarise(TimeOpenings(kOpenings, [&] { form.openMagnet(path); })));
+        Print((format + ", LoadFieldPicture alone").c_str(),
+              Summarise(TimeOpenings(kOpenings, [&] { (void)LoadFieldPicture(path, size); })));
+    }
+    form.Button1->click();
+    for (const auto &[format, path] : files)
+        Print((format + ", with paths, run again").c_str(),
+              Summarise(TimeOpenings(kOpenings, [&] { form.openMagnet(path); })));
+    form.MenuItem4->trigger();
+}
+
 int Latency(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -130,6 +201,8 @@ int Latency(int argc, char *argv[])
     form.show();
     while (!form.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Before any run, while the window is bare.
+    MeasureOpening(form);
     for (int i = 0; i < 20; ++i)
         form.Button1->click();
     QCoreApplication::processEvents();
