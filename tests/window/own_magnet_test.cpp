@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "embedded_pictures.h"
 #include "magnet_files.h"
 #include "png_fixtures.h"
 #include "scripted_dialogs.h"
@@ -427,6 +428,10 @@ void OwnMagnetTest::keysRestOnTheInfoPage()
     Type(Qt::CTRL | Qt::Key_O);
     QCOMPARE(room.dialogs.questions.size(), 1);
     QVERIFY(form.magnet() == fixtures::FieldFreeMagnet());
+
+    // The info page keeps its own picture.
+    Type(QKeyCombination(Qt::Key_F1));
+    QCOMPARE(form.Image2->image(), InfoPageImage());
 }
 
 void OwnMagnetTest::pathsAreTheTracers_data()
