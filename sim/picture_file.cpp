@@ -28,11 +28,18 @@ std::string SizeText(int width, int height)
 class OpenFile
 {
 public:
+    // Opening a named pipe waits for a writer, which may never come and
+    // would hold up the whole program, so it is opened without waiting; a
+    // pipe nobody writes to then reads as empty. Reading itself waits as
+    // usual, so a pipe whose writer is there is read as it comes.
     explicit OpenFile(const std::string &path)
         : m_path(path)
-        , m_descriptor(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC))
+        , m_descriptor(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK))
     {
         if (m_descriptor < 0 || ::fstat(m_descriptor, &m_status) != 0)
+            fail(errno);
+        const int flags = ::fcntl(m_descriptor, F_GETFL);
+        if (flags < 0 || ::fcntl(m_descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
             fail(errno);
     }
     ~OpenFile()

@@ -16,11 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <functional>
+#include <future>
 #include <thread>
 
 using namespace quorastel;
@@ -274,6 +277,25 @@ TEST(LoadPicture, StopsReadingAnEndlessStreamAtItsBound)
     ::close(ends[0]);
     writer.join();
     EXPECT_EQ(error.problem(), PictureProblem::TooLarge);
+}
+
+// A named pipe that nobody writes to must not hold up the program that
+// opens it: it reads as an empty file.
+TEST(LoadPicture, DoesNotWaitForAPipeWithoutWriter)
+{
+    const TempFolder folder;
+    const std::string pipe = folder / "magnet.bmp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto loaded = std::async(std::launch::async, [&] {
+        return Refusal([&] { LoadPicture(pipe, std::nullopt, NoPngExpected); });
+    });
+    if (loaded.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        // Unblock the reader so that the test can end, then fail.
+        const int writer = ::open(pipe.c_str(), O_WRONLY);
+        ::close(writer);
+        FAIL() << "opening the pipe waited for a writer";
+    }
+    EXPECT_EQ(loaded.get().problem(), PictureProblem::NotAPicture);
 }
 
 TEST(LoadPicture, SaysWhyAFileCannotBeRead)

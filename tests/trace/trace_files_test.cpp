@@ -200,7 +200,13 @@ TEST_F(TraceFiles, ReadsOnlyAsFarAsAPicturesHeaderAllows)
     // The tracer's own peak memory for a run that reads nothing, as the
     // yardstick: a sanitizer build needs more of it than a plain one.
     const long yardstick = run({"--help"}).peakKilobytes;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back for a while, so the buffers
+    // that a growing stream's bytes outgrew still count.
+    constexpr long kFewMegabytes = 16 * 1024;
+#else
     constexpr long kFewMegabytes = 8 * 1024;
+#endif
 
     WriteWholeFile(path("long.bmp"), "This is a letter, not a picture.");
     ASSERT_EQ(::truncate(path("long.bmp").c_str(), 3'000'000'000), 0); // sparse: no disk used
