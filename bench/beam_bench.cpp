@@ -24,10 +24,7 @@ void TimeRuns(benchmark::State &state, const BeamSettings &settings)
         benchmark::DoNotOptimize(run);
         benchmark::ClobberMemory();
     }
-    std::size_t steps = 0;
-    for (const Trajectory &trajectory : run)
-        steps += trajectory.steps();
-    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["steps"] = static_cast<double>(TotalSteps(run));
 }
 
 // The window as it starts: five identical particles focused into the target.

@@ -56,6 +56,15 @@ struct Trajectory
 constexpr int kParticleCount = 5;
 using BeamRun = std::array<Trajectory, kParticleCount>;
 
+// The integration steps of all five particles together.
+inline std::size_t TotalSteps(const BeamRun &run)
+{
+    std::size_t steps = 0;
+    for (const Trajectory &trajectory : run)
+        steps += trajectory.steps();
+    return steps;
+}
+
 // No limit: with the built-in picture every particle leaves the field again
 // and meets the target or the picture's edge.
 constexpr std::size_t kNoStepLimit = 0;
@@ -66,6 +75,13 @@ constexpr std::size_t kNoStepLimit = 0;
 // built-in one needs at most about 7,200), few enough that a run ends in a
 // fraction of a second.
 constexpr std::size_t kUserPictureStepLimit = 1'000'000;
+
+// The step limit for a run over the built-in picture or over one of the
+// user's own.
+constexpr std::size_t StepLimitFor(bool userPicture)
+{
+    return userPicture ? kUserPictureStepLimit : kNoStepLimit;
+}
 
 // The central particle's speed, in units of 100 pixels per unit time.
 constexpr double kCentralSpeed = 3.0;

@@ -66,8 +66,7 @@ int Trace(std::span<const std::string_view> arguments)
     if (options.picturePath)
         userPicture = LoadPicture(*options.picturePath, std::nullopt, DecodePngWithModule);
     const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
-    const BeamRun run =
-        RunBeam(options.settings, picture, userPicture ? kUserPictureStepLimit : kNoStepLimit);
+    const BeamRun run = RunBeam(options.settings, picture, StepLimitFor(userPicture.has_value()));
 
     // Assembled first, so that a failure leaves nothing half-printed.
     std::ostringstream report;

@@ -377,7 +377,7 @@ void TForm1::Button1Click()
                                                        ScrollBar4->value(), Shape1->y());
     // Over a magnet of the user's own, whatever was drawn, the tracer's
     // step limit bounds every run.
-    RunBeam(settings, magnet(), m_run, m_ownMagnet ? kUserPictureStepLimit : kNoStepLimit);
+    RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet.has_value()));
     PaintBox1->setPaths(m_run);
     PaintBox1->repaint();
     emit beamRun();
