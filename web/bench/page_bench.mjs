@@ -16,15 +16,12 @@ import { launchBrowser, openPage, kPageUrl } from '../tests/browser.mjs';
 
 const pageUrl = process.argv[2] ? new URL(process.argv[2], `file://${process.cwd()}/`).href : kPageUrl;
 
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
 function percentile(values, p) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
 }
+
+const median = (values) => percentile(values, 0.5);
 
 const ms = (value) => `${value.toFixed(3)} ms`;
 
@@ -66,11 +63,13 @@ try {
       }
       return times;
     };
+    const near2 = time(2000, false);
+    const near35 = time(3500, false);
     return {
-      handler: [...time(2000, false), ...time(3500, false)],
+      handler: [...near2, ...near35],
       flushed: [...time(2000, true), ...time(3500, true)],
-      near2: time(2000, false),
-      near35: time(3500, false),
+      near2,
+      near35,
     };
   });
   console.log(`latency, input event to paths drawn: median ${ms(median(latency.handler))}, ` +

@@ -103,6 +103,19 @@ const LoadedPicture *PictureAt(int slot)
                                                                   : nullptr;
 }
 
+// Runs the beam with the sliders' positions and the target's top in window
+// coordinates, over the field picture, into the session's run. Returns
+// false while there is no field picture.
+bool RunWith(int field, int dispersion, int divergence, int targetTop)
+{
+    const LoadedPicture *loaded = PictureAt(kFieldSlot);
+    if (!loaded)
+        return false;
+    RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), loaded->picture,
+            TheSession().run);
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -155,39 +168,25 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t *qs_picture_rgba(int slot)
     return loaded ? loaded->rgba.data() : nullptr;
 }
 
-// Runs the beam with the sliders' positions and the target's top in window
-// coordinates, and shows its paths on the drawing surface in place of the
-// last run's. Returns the number of integration steps; qs_changed_rect()
-// tells which part of the surface changed. Needs the field picture.
-EMSCRIPTEN_KEEPALIVE int qs_run(int field, int dispersion, int divergence, int targetTop)
+// Runs the beam and shows its paths on the drawing surface in place of the
+// last run's; qs_changed_rect() tells which part of the surface changed.
+// Needs the field picture.
+EMSCRIPTEN_KEEPALIVE void qs_run(int field, int dispersion, int divergence, int targetTop)
 {
+    if (!RunWith(field, dispersion, divergence, targetTop))
+        return;
     Session &session = TheSession();
-    const LoadedPicture *loaded = PictureAt(kFieldSlot);
-    if (!loaded)
-        return 0;
-    RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), loaded->picture,
-            session.run);
     session.raster->draw(session.run);
     session.changed = session.layer->show(session.raster->pixels());
-    int steps = 0;
-    for (const Trajectory &trajectory : session.run)
-        steps += static_cast<int>(trajectory.steps());
-    return steps;
 }
 
-// The same run without drawing, for timing the integration alone.
+// The same run without drawing, for timing the integration alone. Returns
+// the number of integration steps.
 EMSCRIPTEN_KEEPALIVE int qs_run_beam_only(int field, int dispersion, int divergence, int targetTop)
 {
-    const LoadedPicture *loaded = PictureAt(kFieldSlot);
-    if (!loaded)
+    if (!RunWith(field, dispersion, divergence, targetTop))
         return 0;
-    Session &session = TheSession();
-    RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), loaded->picture,
-            session.run);
-    int steps = 0;
-    for (const Trajectory &trajectory : session.run)
-        steps += static_cast<int>(trajectory.steps());
-    return steps;
+    return static_cast<int>(TotalSteps(TheSession().run));
 }
 
 // The drawing surface: RGBA, the field picture's size, transparent but for
@@ -253,14 +252,17 @@ EMSCRIPTEN_KEEPALIVE const char *qs_command_description(int command)
     return Returned(std::string(CommandDescription(CommandAt(command))));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *qs_command_shortcut(int command)
-{
-    return Returned(std::string(CommandShortcut(CommandAt(command))));
-}
-
 EMSCRIPTEN_KEEPALIVE const char *qs_command_tool_tip(int command)
 {
     return Returned(CommandToolTip(CommandAt(command)));
+}
+
+// Where the target stands in the window and its size: 0 its left edge, 1 its
+// width, 2 its height, in pixels. Its top is the target slider's position.
+EMSCRIPTEN_KEEPALIVE int qs_target_box(int what)
+{
+    const int values[] = {kTargetWindowLeft, kTargetWidth, kTargetHeight};
+    return Valid(what, 3) ? values[what] : 0;
 }
 
 // The target's colours as 0xRRGGBB: 0 its fill, 1 its outline.

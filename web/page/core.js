@@ -40,18 +40,14 @@ export class Core {
     return this.imageAt(this.module._qs_picture_rgba(slot), slot);
   }
 
-  // Runs the beam and draws its paths into pathsImage. Returns the number of
-  // steps and the rectangle of pathsImage that changed.
+  // Runs the beam and draws its paths into pathsImage. Returns the rectangle
+  // of pathsImage that changed.
   run(field, dispersion, divergence, targetTop) {
     const m = this.module;
-    const steps = m._qs_run(field, dispersion, divergence, targetTop);
+    m._qs_run(field, dispersion, divergence, targetTop);
     const rect = m._qs_changed_rect() >> 2;
     const [left, top, width, height] = m.HEAP32.subarray(rect, rect + 4);
-    return { steps, changed: { left, top, width, height } };
-  }
-
-  runBeamOnly(field, dispersion, divergence, targetTop) {
-    return this.module._qs_run_beam_only(field, dispersion, divergence, targetTop);
+    return { left, top, width, height };
   }
 
   sliderRange(slider) {
@@ -95,6 +91,13 @@ export class Core {
 
   commandToolTip(command) {
     return this.text(this.module._qs_command_tool_tip(command));
+  }
+
+  // Where the target stands in the window, and its size, in pixels; its top
+  // is the target slider's position.
+  targetBox() {
+    const value = (what) => this.module._qs_target_box(what);
+    return { left: value(0), width: value(1), height: value(2) };
   }
 
   // As a CSS colour.

@@ -10,8 +10,10 @@ import { Command, PictureSlot, Slider } from './core.js';
 const byId = (id) => document.getElementById(id);
 
 export class Form1 {
-  constructor(core) {
+  // `unpackInfoPicture` gives the info picture's BMP bytes, once asked.
+  constructor(core, unpackInfoPicture) {
     this.core = core;
+    this.unpackInfoPicture = unpackInfoPicture;
     for (const id of [
       'Form1', 'Image1', 'PaintBox1', 'Shape1', 'Label5', 'Panel1', 'Panel2', 'Panel3', 'Image2',
       'ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4',
@@ -22,7 +24,7 @@ export class Form1 {
     }
     this.runs = 0;
     this.paths = this.PaintBox1.getContext('2d');
-    this.infoPicture = null; // a promise, started once the window shows
+    this.infoPicture = null; // a promise, started on first need
 
     // Each slider with its caption, its value label and its handler.
     this.sliders = [
@@ -52,7 +54,10 @@ export class Form1 {
     this.Image1.getContext('2d').putImageData(core.pictureImage(PictureSlot.Field), 0, 0);
     this.Form1.style.setProperty('--target-fill', core.targetColour(0));
     this.Form1.style.setProperty('--target-outline', core.targetColour(1));
-    this.Label5.textContent = core.dispersionReadOut(0);
+    const target = core.targetBox();
+    Object.assign(this.Shape1.style, {
+      left: `${target.left}px`, width: `${target.width}px`, height: `${target.height}px`,
+    });
     this.Panel3.setAttribute('aria-label', core.commandCaption(Command.Info));
 
     for (const entry of this.sliders) {
@@ -62,14 +67,11 @@ export class Form1 {
       input.min = range.minimum;
       input.max = range.maximum;
       input.step = 1;
-      input.value = range.startup;
-      entry.position = range.startup;
       caption.textContent = core.sliderCaption(slider);
       input.setAttribute('aria-description', core.sliderDescription(slider));
       if (slider === Slider.TargetTop) input.setAttribute('aria-orientation', 'vertical');
-      this.showValue(entry);
     }
-    this.Shape1.style.top = `${this.ScrollBar3.valueAsNumber}px`;
+    this.showStartupPositions();
 
     for (const [button, command] of this.buttons) {
       button.textContent = core.commandCaption(command);
@@ -130,7 +132,7 @@ export class Form1 {
   // The run and its drawing: the paths replace the last run's, before the
   // event that asked for them returns.
   Button1Click() {
-    const { changed } = this.core.run(
+    const changed = this.core.run(
       this.ScrollBar1.valueAsNumber,
       this.ScrollBar2.valueAsNumber,
       this.ScrollBar4.valueAsNumber,
@@ -149,13 +151,21 @@ export class Form1 {
 
   ScrollBar2Change() {
     this.Button1.click();
-    this.Label5.textContent = this.core.dispersionReadOut(this.ScrollBar2.valueAsNumber);
+    this.showReadOut();
   }
 
   // The target moves first, so that the run meets it at its new place.
   ScrollBar3Change() {
-    this.Shape1.style.top = `${this.ScrollBar3.valueAsNumber}px`;
+    this.placeTarget();
     this.Button1.click();
+  }
+
+  showReadOut() {
+    this.Label5.textContent = this.core.dispersionReadOut(this.ScrollBar2.valueAsNumber);
+  }
+
+  placeTarget() {
+    this.Shape1.style.top = `${this.ScrollBar3.valueAsNumber}px`;
   }
 
   ScrollBar4Change() {
@@ -189,14 +199,20 @@ export class Form1 {
 
   // All sliders back to their start-up positions, then one run.
   Button5Click() {
+    this.showStartupPositions();
+    this.Button1.click();
+  }
+
+  // Every slider at its start-up position, with its value, the target and
+  // the read-out to match; runs nothing.
+  showStartupPositions() {
     for (const entry of this.sliders) {
       entry.input.value = entry.range.startup;
       entry.position = entry.range.startup;
       this.showValue(entry);
     }
-    this.Shape1.style.top = `${this.ScrollBar3.valueAsNumber}px`;
-    this.Label5.textContent = this.core.dispersionReadOut(this.ScrollBar2.valueAsNumber);
-    this.Button1.click();
+    this.placeTarget();
+    this.showReadOut();
   }
 
   covered() {
@@ -211,9 +227,10 @@ export class Form1 {
     return this.Form1.hidden;
   }
 
-  // The info picture is unpacked once, after the window first shows.
-  prepareInfoPicture(unpack) {
-    this.infoPicture ??= unpack().then((bytes) => {
+  // The info picture is unpacked once: after the window first shows, or
+  // when Info comes first.
+  prepareInfoPicture() {
+    this.infoPicture ??= this.unpackInfoPicture().then((bytes) => {
       this.core.loadPicture(PictureSlot.Info, bytes);
       return this.core.pictureImage(PictureSlot.Info);
     });
@@ -221,7 +238,7 @@ export class Form1 {
   }
 
   showInfoPicture() {
-    this.infoPicture?.then((image) => {
+    this.prepareInfoPicture().then((image) => {
       if (this.Image2.dataset.painted) return;
       this.Image2.getContext('2d').putImageData(image, 0, 0);
       this.Image2.dataset.painted = 'true';

@@ -24,14 +24,14 @@ async function start() {
   performance.mark('quorastel-core');
   core.loadPicture(PictureSlot.Field, await field);
   performance.mark('quorastel-field');
-  const form = new Form1(core);
+  const form = new Form1(core, () => unpackPicture('info'));
   connectKeys(form);
   fitToWindow(form.Form1);
   form.Form1.hidden = false;
   performance.mark('quorastel-shown');
   requestAnimationFrame(() => {
     performance.mark('quorastel-painted');
-    setTimeout(() => form.prepareInfoPicture(() => unpackPicture('info')), 0);
+    setTimeout(() => form.prepareInfoPicture(), 0);
   });
 }
 
