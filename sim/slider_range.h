@@ -22,9 +22,9 @@ constexpr SliderRange RangeOf(Slider slider)
     case Slider::Field:
         return {0, kFieldPositionMax, kFieldPositionStartup, 1, 10};
     case Slider::Dispersion:
-        return {0, kDispersionPositionMax, 0, 3, 3};
+        return {0, kDispersionPositionMax, kDispersionPositionStartup, 3, 3};
     case Slider::Divergence:
-        return {0, kDivergencePositionMax, 0, 1, 1};
+        return {0, kDivergencePositionMax, kDivergencePositionStartup, 1, 1};
     case Slider::TargetTop:
         return {kTargetPositionMin, kTargetPositionMax, kTargetPositionStartup, 1, 1};
     }

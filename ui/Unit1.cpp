@@ -15,6 +15,7 @@
 #include "read_out.h"
 #include "scene.h"
 #include "scene_font.h"
+#include "slider_range.h"
 #include "window_texts.h"
 
 #include <QAction>
@@ -78,20 +79,20 @@ QLabel *MakeSliderCaption(QWidget *parent, const QString &name, Slider slider, c
     return label;
 }
 
-// A slider: `largeChange` is a click in the track or Page Up/Down. Scroll
-// bars refuse the keyboard focus by default; these take it, so that Tab
-// reaches them and the arrows, Page Up/Down, Home and End move them.
+// A slider at its start-up position: the large change is a click in the
+// track or Page Up/Down. Scroll bars refuse the keyboard focus by default;
+// these take it, so that Tab reaches them and the arrows, Page Up/Down, Home
+// and End move them.
 ScrollBar *MakeSlider(QWidget *parent, const QString &name, Qt::Orientation orientation,
-                      const QRect &bounds, int minimum, int maximum, int position, int smallChange,
-                      int largeChange)
+                      const QRect &bounds, const SliderRange &range)
 {
     auto *slider = new ScrollBar(orientation, parent);
     slider->setObjectName(name);
     slider->setGeometry(bounds);
-    slider->setRange(minimum, maximum);
-    slider->setSingleStep(smallChange);
-    slider->setPageStep(largeChange);
-    slider->setValue(position);
+    slider->setRange(range.minimum, range.maximum);
+    slider->setSingleStep(range.smallChange);
+    slider->setPageStep(range.largeChange);
+    slider->setValue(range.startup);
     slider->setFocusPolicy(Qt::StrongFocus);
     return slider;
 }
@@ -162,7 +163,6 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     : QWidget(parent)
     , m_locale(locale)
     , m_dialogs(StandardFileDialogs(this))
-    , m_folder(FirstFolder())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(windowtext::kTitle));
@@ -202,16 +202,14 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     Label4 =
         MakeSliderCaption(Panel1, QStringLiteral("Label4"), Slider::TargetTop, {16, 248, 145, 16});
     ScrollBar1 = MakeSlider(Panel1, QStringLiteral("ScrollBar1"), Qt::Horizontal, {16, 64, 233, 12},
-                            0, kFieldPositionMax, kFieldPositionStartup, 1, 10);
-    ScrollBar2 =
-        MakeSlider(Panel1, QStringLiteral("ScrollBar2"), Qt::Horizontal, {16, 128, 233, 12}, 0,
-                   kDispersionPositionMax, kDispersionPositionStartup, 3, 3);
-    ScrollBar4 =
-        MakeSlider(Panel1, QStringLiteral("ScrollBar4"), Qt::Horizontal, {16, 192, 233, 12}, 0,
-                   kDivergencePositionMax, kDivergencePositionStartup, 1, 1);
+                            RangeOf(Slider::Field));
+    ScrollBar2 = MakeSlider(Panel1, QStringLiteral("ScrollBar2"), Qt::Horizontal,
+                            {16, 128, 233, 12}, RangeOf(Slider::Dispersion));
+    ScrollBar4 = MakeSlider(Panel1, QStringLiteral("ScrollBar4"), Qt::Horizontal,
+                            {16, 192, 233, 12}, RangeOf(Slider::Divergence));
     // Its minimum is at the top: moving the thumb down moves the target down.
     ScrollBar3 = MakeSlider(Panel1, QStringLiteral("ScrollBar3"), Qt::Vertical, {40, 272, 12, 265},
-                            kTargetPositionMin, kTargetPositionMax, kTargetPositionStartup, 1, 1);
+                            RangeOf(Slider::TargetTop));
     // Each horizontal slider's value below it, the target's on its caption's
     // row; they are filled in by describeControls().
     Label6 = MakeValueLabel(Panel1, QStringLiteral("Label6"), {149, 80, 100, 16});
@@ -242,7 +240,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     describeControls();
     bindKeys();
     setAcceptDrops(true);
-    m_focusMark = new FocusMark(this, Panel1);
+    new FocusMark(this, Panel1); // owned by the window
 
     setTabOrder(ScrollBar1, ScrollBar2);
     setTabOrder(ScrollBar2, ScrollBar4);
@@ -439,10 +437,10 @@ void TForm1::Button5Click()
         const QSignalBlocker dispersion(ScrollBar2);
         const QSignalBlocker divergence(ScrollBar4);
         const QSignalBlocker target(ScrollBar3);
-        ScrollBar1->setValue(kFieldPositionStartup);
-        ScrollBar2->setValue(kDispersionPositionStartup);
-        ScrollBar4->setValue(kDivergencePositionStartup);
-        ScrollBar3->setValue(kTargetPositionStartup);
+        ScrollBar1->setValue(RangeOf(Slider::Field).startup);
+        ScrollBar2->setValue(RangeOf(Slider::Dispersion).startup);
+        ScrollBar4->setValue(RangeOf(Slider::Divergence).startup);
+        ScrollBar3->setValue(RangeOf(Slider::TargetTop).startup);
     }
     Shape1->move(Shape1->x(), ScrollBar3->value());
     Button1->click();
@@ -549,7 +547,7 @@ void TForm1::showMagnet(std::optional<FieldPicture> magnet, const QString &name)
 
 std::string TForm1::askFileName(FileQuestion question)
 {
-    question.folder = m_folder;
+    question.folder = m_folder.isEmpty() ? FirstFolder() : m_folder;
     const QString name = m_dialogs.askFileName(question);
     return name.isEmpty() ? std::string() : FileNameBytes(name);
 }

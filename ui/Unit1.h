@@ -26,10 +26,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 
-namespace quorastel {
-class FocusMark;
-}
-
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -153,9 +149,8 @@ private:
     std::optional<quorastel::FieldPicture> m_ownMagnet; // the user's magnet, if one is open
     quorastel::BeamRun m_run; // refilled by every run, so its storage is reused
     QLocale m_locale;         // writes the decimal separator of the read-out and the values
-    quorastel::FocusMark *m_focusMark;       // the frame round the focused control
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
     quorastel::FileDialogs m_dialogs;
-    QString m_folder; // where the file dialogs start: the last folder used
+    QString m_folder; // where the file dialogs start: the last folder used, if any
     std::optional<quorastel::WindowMessage> m_untoldMessage; // until the window shows
 };
