@@ -35,8 +35,7 @@ FieldPicture DecodePngPicture(std::span<const std::uint8_t> png)
 {
     // Checked here first, so that Qt meets only a file whose size is
     // bounded and whose chunks are whole, and a fault has a precise reason.
-    const PngHeader header = InspectPngHeader(png);
-    CheckPngChunks(png);
+    const PngHeader header = CheckPngChunks(png);
 
     QBuffer buffer;
     buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char *>(png.data()),

@@ -9,7 +9,11 @@ namespace quorastel {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;    // BITMAPINFOHEADER
+constexpr std::size_t kInfoHeaderSize = 40; // BITMAPINFOHEADER
+static_assert(kBmpHeaderSize == kFileHeaderSize + kInfoHeaderSize);
+// The largest pixel data offset that is accepted: room for the longest
+// information header, colour masks and a palette, with space to spare.
+constexpr std::size_t kLargestBmpPixelOffset = 65536;
 constexpr std::int32_t kPixelsPerMetre = 3780; // 96 pixels per inch
 constexpr std::uint32_t kUncompressed = 0;     // BI_RGB
 
@@ -56,7 +60,7 @@ std::size_t PaddedRowSize(std::size_t width)
 
 BmpLayout InspectBmpHeader(std::span<const std::uint8_t> start)
 {
-    if (start.size() < kFileHeaderSize + kInfoHeaderSize)
+    if (start.size() < kBmpHeaderSize)
         Reject(PictureProblem::Damaged, "the file is too short for a BMP header (" +
                                             std::to_string(start.size()) + " bytes)");
     if (start[0] != 'B' || start[1] != 'M')

@@ -26,10 +26,6 @@ struct BmpLayout
 // The BMP file header and information header that come first in the file.
 constexpr std::size_t kBmpHeaderSize = 14 + 40;
 
-// The largest pixel data offset that is accepted: room for the longest
-// information header, colour masks and a palette, with space to spare.
-constexpr std::size_t kLargestBmpPixelOffset = 65536;
-
 // Reads the layout from the first kBmpHeaderSize bytes of a file (more may
 // follow, fewer is an error). Throws PictureError for anything but an
 // uncompressed 24-bit BMP of at most kLargestPictureSide pixels a side.

@@ -133,7 +133,7 @@ std::uint64_t LargestPngFile(const PngHeader &header)
     return kPngHeaderSize + pixelBytes + pixelBytes / 8 + kLargestExtraBytes;
 }
 
-void CheckPngChunks(std::span<const std::uint8_t> png)
+PngHeader CheckPngChunks(std::span<const std::uint8_t> png)
 {
     const PngHeader header = InspectPngHeader(png);
     bool sawPalette = false;
@@ -185,7 +185,7 @@ void CheckPngChunks(std::span<const std::uint8_t> png)
         if (type == "IEND") {
             if (!sawImageData)
                 Reject(PictureProblem::Damaged, "the PNG has no image data (IDAT)");
-            return; // anything after IEND is not part of the picture
+            return header; // anything after IEND is not part of the picture
         }
         // A chunk whose type starts with a capital letter is critical: a
         // reader that does not know it cannot draw the picture.

@@ -43,7 +43,8 @@ std::uint64_t LargestPngFile(const PngHeader &header);
 // file and match its CRC, IHDR must come first and once, the image data
 // (IDAT) must be present and in one run, a palette picture needs its palette
 // before it, and no critical chunk may be one this program does not know.
-// Throws PictureError naming the first fault.
-void CheckPngChunks(std::span<const std::uint8_t> png);
+// Returns the file's header, as InspectPngHeader reads it; throws
+// PictureError naming the first fault.
+PngHeader CheckPngChunks(std::span<const std::uint8_t> png);
 
 } // namespace quorastel
