@@ -34,6 +34,8 @@
 #include "beam_controls.h"
 #include "bmp_codec.h"
 #include "builtin_field.h"
+#include "file_error.h"
+#include "file_writer.h"
 #include "load_picture.h"
 #include "magnet_design.h"
 #include "png_codec.h"
@@ -150,29 +152,22 @@ std::vector<double> TimeOpenings(int count, const std::function<void()> &open)
     return times;
 }
 
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // In a window without paths: call it before the first run.
 void MeasureOpening(TForm1 &form)
 {
     const QTemporaryDir folder;
-    const QString bmp = folder.filePath(QStringLiteral("magnet.bmp"));
-    const QString png = folder.filePath(QStringLiteral("magnet.png"));
+    const std::pair<std::string, std::string> files[] = {
+        {"BMP", QFile::encodeName(folder.filePath(QStringLiteral("magnet.bmp"))).toStdString()},
+        {"PNG", QFile::encodeName(folder.filePath(QStringLiteral("magnet.png"))).toStdString()}};
     const std::vector<std::uint8_t> bmpBytes = EncodeBmp(BuiltinFieldPicture());
     const QByteArray pngBytes = EncodePng(PictureImage(BuiltinFieldPicture()));
-    if (!WriteFile(bmp, QByteArray(reinterpret_cast<const char *>(bmpBytes.data()),
-                                   qsizetype(bmpBytes.size()))) ||
-        !WriteFile(png, pngBytes)) {
-        std::fprintf(stderr, "cannot write the magnet files\n");
+    try {
+        WriteFileSafely(files[0].second, bmpBytes);
+        WriteFileSafely(files[1].second, BytesOf(pngBytes));
+    } catch (const FileError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return;
     }
-    const std::pair<std::string, std::string> files[] = {
-        {"BMP", QFile::encodeName(bmp).toStdString()},
-        {"PNG", QFile::encodeName(png).toStdString()}};
     constexpr int kOpenings = 100;
     const PictureSize size{design::kPictureWidth, design::kPictureHeight};
 
