@@ -17,10 +17,6 @@
 
 namespace quorastel {
 
-// The magnet as a drawing scaled to another size: the sectors' corners
-// serve as the arcs' centre, which at any smaller scale is the same point.
-using design::kSectors;
-
 // The blue mark on the sectors' common centre.
 inline constexpr QPointF kCentreMark{design::kCentreMark.x, design::kCentreMark.y};
 

@@ -26,11 +26,7 @@ namespace {
 // coverage of a pixel is measured on a grid of kSamples x kSamples points.
 constexpr int kSamples = 16;
 
-struct Point
-{
-    double x;
-    double y;
-};
+using design::Point;
 
 // What a shape paints at a sample point: a colour, or nothing.
 using Shader = std::function<bool(Point, Colour &)>;

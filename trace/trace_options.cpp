@@ -34,12 +34,10 @@ UsageError OutOfRange(std::string_view option, std::string_view text, Number low
                       NumberText(high));
 }
 
-// True for a fixed-point number too close to zero for a double: no digit
-// before the decimal point is other than 0.
+// True for an unsigned fixed-point number too close to zero for a double:
+// no digit before the decimal point is other than 0.
 bool IsBelowDoublePrecision(std::string_view text)
 {
-    if (!text.empty() && text.front() == '-')
-        text.remove_prefix(1);
     const std::string_view whole = text.substr(0, text.find('.'));
     return whole.find_first_not_of('0') == std::string_view::npos;
 }
@@ -51,13 +49,13 @@ double ParseDecimal(std::string_view option, std::string_view text, double low, 
     // from_chars ignores the locale and accepts no leading '+' or blanks.
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
     const bool tooManyDigits = error == std::errc::result_out_of_range;
-    if (text.empty() || stop != end || (error != std::errc() && !tooManyDigits) ||
-        (!tooManyDigits && !std::isfinite(value)))
+    if (text.empty() || stop != end ||
+        (!tooManyDigits && (error != std::errc() || !std::isfinite(value))))
         throw UsageError(std::string(option) + " needs a decimal number such as 2.011, not " +
                          Quoted(text));
     if (tooManyDigits) {
         // Beyond a double, or so close to zero that it reads as zero.
-        if (!IsBelowDoublePrecision(text) || text.front() == '-')
+        if (text.front() == '-' || !IsBelowDoublePrecision(text))
             throw OutOfRange(option, text, low, high);
         value = 0.0;
     }
