@@ -29,13 +29,8 @@ options_missing_from() {
 missing=$(options_missing_from "$pages/quorastel-trace.1" "$("$build/trace/quorastel-trace" --help)")
 [[ -z $missing ]] || { echo "quorastel-trace.1 lacks: $missing" >&2; exit 1; }
 
-# The window program is checked once it answers --help; until then it would
-# open its window, which the time limit closes.
-if help=$(QT_QPA_PLATFORM=offscreen timeout 5 "$build/ui/quorastel" --help 2>&1) &&
-    grep -q -- '--' <<<"$help"; then
-    missing=$(options_missing_from "$pages/quorastel.1" "$help")
-    [[ -z $missing ]] || { echo "quorastel.1 lacks: $missing" >&2; exit 1; }
-else
-    echo "quorastel answers no --help; its page is checked for warnings only"
-fi
+help=$(QT_QPA_PLATFORM=offscreen timeout 5 "$build/ui/quorastel" --help) ||
+    { echo "quorastel --help failed" >&2; exit 1; }
+missing=$(options_missing_from "$pages/quorastel.1" "$help")
+[[ -z $missing ]] || { echo "quorastel.1 lacks: $missing" >&2; exit 1; }
 echo "manual pages are clean and describe every option"

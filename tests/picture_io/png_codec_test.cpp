@@ -142,11 +142,7 @@ TEST(PngCodec, RefusesWhatItCannotReadExactly)
     HandMadePng broken = OneRow(2, 8, 1, {1, 2, 3});
     Bytes data = broken.imageData();
     data[2] = 0x07; // a deflate block of the reserved type 3
-    Bytes file(kPngSignature.begin(), kPngSignature.end());
-    for (const Bytes &chunk :
-         {PngChunk("IHDR", broken.header()), PngChunk("IDAT", data), PngChunk("IEND", {})})
-        file.insert(file.end(), chunk.begin(), chunk.end());
-    const PictureError error = FailureOf(file);
+    const PictureError error = FailureOf(broken.fileWithImageData(data));
     EXPECT_EQ(error.problem(), PictureProblem::Damaged);
     EXPECT_EQ(error.reason(), "the PNG's compressed pixel data is damaged");
 }

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "beam_controls.h"
 #include "tracer_process.h"
+#include "window_fixtures.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -58,17 +59,12 @@ void SceneExportTest::pictureIsTheWindowsPictureArea()
     QCOMPARE(exported.size(), QSize(720, 570));
 
     // The tracer words the read-out as on a German system.
-    TForm1 form(QLocale(QLocale::German, QLocale::Germany));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    if (form.devicePixelRatio() != 1.0)
+    const auto form = fixtures::ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    if (form->devicePixelRatio() != 1.0)
         QSKIP("the export has one pixel per picture pixel; this screen has more");
-    form.ScrollBar1->setValue(field);
-    form.ScrollBar2->setValue(dispersion);
-    form.ScrollBar4->setValue(divergence);
-    form.ScrollBar3->setValue(targetTop);
-    form.Button1->click();
-    const QImage shown = form.grab(form.Image1->geometry()).toImage();
+    fixtures::SetSliders(*form, field, dispersion, divergence, targetTop);
+    form->Button1->click();
+    const QImage shown = form->grab(form->Image1->geometry()).toImage();
     const QString difference = fixtures::ImageDifference(exported, shown);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

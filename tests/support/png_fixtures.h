@@ -93,7 +93,11 @@ struct HandMadePng
         return StoredZlib(raw);
     }
 
-    Bytes file() const
+    Bytes file() const { return fileWithImageData(imageData()); }
+
+    // The file with `idat` in place of its image data, e.g. data damaged
+    // inside chunks whose CRCs hold.
+    Bytes fileWithImageData(const Bytes &idat) const
     {
         Bytes png(kPngSignature.begin(), kPngSignature.end());
         const auto append = [&png](const Bytes &chunk) {
@@ -102,7 +106,7 @@ struct HandMadePng
         append(PngChunk("IHDR", header()));
         for (const Bytes &chunk : chunksBeforeData)
             append(chunk);
-        append(PngChunk("IDAT", imageData()));
+        append(PngChunk("IDAT", idat));
         append(PngChunk("IEND", {}));
         return png;
     }

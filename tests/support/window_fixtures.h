@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -31,6 +32,15 @@ inline std::unique_ptr<TForm1> ShowActiveForm(const QLocale &locale = QLocale(QL
     if (!QTest::qWaitForWindowActive(form.get()))
         qFatal("the window did not become active");
     return form;
+}
+
+// Moves the four sliders, each raising its change as a user's move would.
+inline void SetSliders(TForm1 &form, int field, int dispersion, int divergence, int targetTop)
+{
+    form.ScrollBar1->setValue(field);
+    form.ScrollBar2->setValue(dispersion);
+    form.ScrollBar4->setValue(divergence);
+    form.ScrollBar3->setValue(targetTop);
 }
 
 // Types a key stroke wherever the focus is.

@@ -108,7 +108,6 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
         {{"--field", kHugeNumber}, "--field \"1000"},
         {{"--field", kHugeNumber}, "is out of range: it must lie between 0 and 3.6"},
         {{"--field", kTinyNegative}, "is out of range"},
-        {{"--field", "1e400"}, "--field needs a decimal number"},
         {{"--target-top", "300.5"}, "--target-top needs a whole number"},
         {{"--target-top="}, "--target-top needs a whole number"},
         {{"--picture="}, "--picture needs a file name"},

@@ -5,6 +5,7 @@
 
 #include "picture_limits.h"
 #include "png_fixtures.h"
+#include "png_structure.h"
 #include "test_pictures.h"
 #include "tracer_fixture.h"
 
@@ -33,11 +34,9 @@ using fixtures::WriteWholeFile;
 
 namespace {
 
-constexpr char kPngSignatureText[] = "\x89PNG\r\n\x1a\n";
-
 bool StartsAsPng(const std::string &bytes)
 {
-    return bytes.rfind(kPngSignatureText, 0) == 0;
+    return HasPngSignature({reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()});
 }
 
 mode_t TypeOf(const std::string &path)
@@ -329,13 +328,9 @@ TEST_F(TraceFiles, ReadsPngPicturesLikeBmpOnes)
     }
 
     // A damaged PNG: one line from the tracer, none from a library.
-    fixtures::Bytes damaged = bytes;
-    damaged[8 + 25 + 8 + 2] = 0x07; // a deflate block of the reserved type, CRC aside
-    const fixtures::Bytes idat(damaged.begin() + 8 + 25 + 4, damaged.end() - 12 - 4);
-    const std::uint32_t crc = Crc32(idat);
-    for (int i = 0; i < 4; ++i)
-        damaged[damaged.size() - 12 - 4 + static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    fixtures::Bytes data = png.imageData();
+    data[2] = 0x07; // a deflate block of the reserved type 3
+    const fixtures::Bytes damaged = png.fileWithImageData(data);
     WriteWholeFile(path("damaged.png"), std::string(damaged.begin(), damaged.end()));
     ExpectOneLineFailure(run({"--picture", path("damaged.png")}), 2,
                          path("damaged.png") +

@@ -1,6 +1,7 @@
 // quorastel-trace as a teacher's script meets it: its output, its exit
 // status, and what it says to bad input.
 
+#include "png_structure.h"
 #include "test_pictures.h"
 #include "tracer_fixture.h"
 
@@ -8,8 +9,10 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,17 +25,11 @@ namespace {
 // The width and height in a PNG's header, or nothing if `bytes` is no PNG.
 std::optional<std::pair<int, int>> PngSize(const std::string &bytes)
 {
-    const std::string signature = "\x89PNG\r\n\x1a\nIHDR";
-    if (bytes.size() < 24 || bytes.compare(0, 8, signature, 0, 8) != 0 ||
-        bytes.compare(12, 4, signature, 8, 4) != 0)
+    const std::span file(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
+    if (!HasPngSignature(file))
         return std::nullopt;
-    const auto bigEndian = [&bytes](std::size_t at) {
-        int value = 0;
-        for (std::size_t i = at; i < at + 4; ++i)
-            value = value << 8 | static_cast<unsigned char>(bytes[i]);
-        return value;
-    };
-    return std::pair(bigEndian(16), bigEndian(20));
+    const PngHeader header = InspectPngHeader(file);
+    return std::pair(header.width, header.height);
 }
 
 using TraceProgram = fixtures::TracerTest;

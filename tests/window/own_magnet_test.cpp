@@ -116,14 +116,6 @@ BeamPolylines PolylinesFromPoints(const QByteArray &csv)
     return polylines;
 }
 
-void SetSliders(TForm1 &form, int field, int dispersion, int divergence, int targetTop)
-{
-    form.ScrollBar1->setValue(field);
-    form.ScrollBar2->setValue(dispersion);
-    form.ScrollBar4->setValue(divergence);
-    form.ScrollBar3->setValue(targetTop);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(FileMaker)
@@ -482,7 +474,7 @@ void OwnMagnetTest::pathsAreTheTracers()
 
     room.dialogs.answers << file;
     Type(Qt::CTRL | Qt::Key_O);
-    SetSliders(form, sliders[0], sliders[1], sliders[2], sliders[3]);
+    fixtures::SetSliders(form, sliders[0], sliders[1], sliders[2], sliders[3]);
     Type(QKeyCombination(Qt::Key_F5));
 
     QVERIFY(form.PaintBox1->paths() == PolylinesFromPoints(points.output));

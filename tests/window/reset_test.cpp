@@ -68,17 +68,10 @@ void ResetTest::bringsBackTheStartUpWindow_data()
     QTest::newRow("widest dispersion") << key(&TForm1::ScrollBar2, Qt::Key_End);
     QTest::newRow("widest divergence") << key(&TForm1::ScrollBar4, Qt::Key_End);
     QTest::newRow("target at the top") << key(&TForm1::ScrollBar3, Qt::Key_Home);
-    QTest::newRow("everything moved") << Settle([](TForm1 &form) {
-        form.ScrollBar1->setValue(3100);
-        form.ScrollBar2->setValue(240);
-        form.ScrollBar4->setValue(130);
-        form.ScrollBar3->setValue(300);
-    });
+    QTest::newRow("everything moved")
+        << Settle([](TForm1 &form) { fixtures::SetSliders(form, 3100, 240, 130, 300); });
     QTest::newRow("everything moved, then the info page") << Settle([](TForm1 &form) {
-        form.ScrollBar1->setValue(1700);
-        form.ScrollBar2->setValue(99);
-        form.ScrollBar4->setValue(200);
-        form.ScrollBar3->setValue(560);
+        fixtures::SetSliders(form, 1700, 99, 200, 560);
         form.Button2->click();
         form.Button4->click();
     });

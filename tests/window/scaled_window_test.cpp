@@ -66,8 +66,8 @@ QImage PathsAtScaleOne(const BeamPolylines &paths, QSize size)
     return image;
 }
 
-// The device pixels of `form` that lie on the picture, less those of the
-// target and the read-out, which lie over it.
+// The device pixels that cover the logical rectangle `logical` at `ratio`
+// device pixels per logical pixel.
 QRect DeviceRect(const QRect &logical, qreal ratio)
 {
     return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
