@@ -19,6 +19,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <iostream>
@@ -138,6 +139,15 @@ TEST_F(TraceFiles, AFailedWriteLeavesTheOldFileByteForByte)
     };
     // The folder is the test's own, closed to other users until now.
     ::chmod(m_folder.path().c_str(), 0755);
+    // The build may lie in a folder that only its owner can enter, so the
+    // other user runs a copy of the tracer, with its module beside it.
+    const fixtures::TempFolder programs;
+    if (nobody) {
+        ::chmod(programs.path().c_str(), 0755);
+        for (const std::filesystem::path file : {QUORASTEL_TRACE_PROGRAM, QUORASTEL_TRACE_MODULE})
+            std::filesystem::copy_file(file, programs.path() / file.filename());
+        m_program = programs / std::filesystem::path(QUORASTEL_TRACE_PROGRAM).filename().string();
+    }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         if (c.needsRoot && !nobody) {

@@ -33,7 +33,7 @@ protected:
     TraceOutcome run(const std::vector<std::string> &arguments,
                      ChildOptions options = ChildOptions()) const
     {
-        options.arguments = {QUORASTEL_TRACE_PROGRAM};
+        options.arguments = {m_program};
         options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
         const bool ownOutput = options.standardOutput == "/dev/null";
         if (ownOutput)
@@ -70,6 +70,7 @@ protected:
     }
 
     TempFolder m_folder;
+    std::string m_program = QUORASTEL_TRACE_PROGRAM; // the tracer that run() starts
 };
 
 // The tracer's way of failing: nothing on the standard output and exactly
