@@ -198,6 +198,31 @@ QByteArray SvgIcon()
     return svg + "</svg>\n";
 }
 
+namespace {
+
+// Qt's own conversion picks its rounding by the processor's vector
+// instructions, so a faint edge pixel could differ from one machine to the
+// next; this one rounds every channel to nearest, the same everywhere.
+QImage Unpremultiplied(const QImage &premultiplied)
+{
+    QImage straight(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+        auto *out = reinterpret_cast<QRgb *>(straight.scanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            const int alpha = qAlpha(in[x]);
+            const auto channel = [alpha](int value) {
+                return alpha == 0 ? 0 : (value * 255 + alpha / 2) / alpha;
+            };
+            out[x] = qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])),
+                           alpha);
+        }
+    }
+    return straight;
+}
+
+} // namespace
+
 QImage DrawVectorIcon(int size)
 {
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -223,7 +248,7 @@ QImage DrawVectorIcon(int size)
         painter.drawPath(layer.shape);
     }
     painter.end();
-    return icon.convertToFormat(QImage::Format_ARGB32);
+    return Unpremultiplied(icon);
 }
 
 } // namespace quorastel::icon
