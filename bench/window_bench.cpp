@@ -159,7 +159,8 @@ void MeasureOpening(TForm1 &form)
     const std::pair<std::string, std::string> files[] = {
         {"BMP", QFile::encodeName(folder.filePath(QStringLiteral("magnet.bmp"))).toStdString()},
         {"PNG", QFile::encodeName(folder.filePath(QStringLiteral("magnet.png"))).toStdString()}};
-    const std::vector<std::uint8_t> bmpBytes = EncodeBmp(BuiltinFieldPicture());
+    const std::vector<std::uint8_t> bmpBytes =
+        EncodeBmp({design::kPictureWidth, design::kPictureHeight, BuiltinFieldPicture().pixels()});
     const QByteArray pngBytes = EncodePng(PictureImage(BuiltinFieldPicture()));
     try {
         WriteFileSafely(files[0].second, bmpBytes);

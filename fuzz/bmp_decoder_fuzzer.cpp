@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             CheckPngChunks(bytes);
             return 0;
         }
-        const FieldPicture picture = DecodeBmp(bytes);
-        if (picture.width() != header.width || picture.height() != header.height)
+        const PixelImage picture = DecodeBmp(bytes);
+        if (picture.width != header.width || picture.height != header.height)
             __builtin_trap();
         // A decoded picture must survive the way back.
         const auto encoded = EncodeBmp(picture);
@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // The decoder alone, as a caller that skips the header check uses it.
     try {
-        const FieldPicture picture = DecodeBmp(bytes);
+        const PixelImage picture = DecodeBmp(bytes);
         const PictureHeader header = InspectPictureHeader(bytes.first(kPictureHeaderSize));
-        if (picture.width() != header.width || picture.height() != header.height)
+        if (picture.width != header.width || picture.height != header.height)
             __builtin_trap();
     } catch (const PictureError &) {
     }

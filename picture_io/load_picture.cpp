@@ -6,7 +6,8 @@ namespace quorastel {
 
 FieldPicture LoadFieldPicture(const std::string &path, std::optional<PictureSize> requiredSize)
 {
-    return LoadPicture(path, requiredSize, DecodePngPicture);
+    PixelImage image = LoadPicture(path, requiredSize, DecodePngPicture);
+    return FieldPicture(image.width, image.height, std::move(image.pixels));
 }
 
 } // namespace quorastel

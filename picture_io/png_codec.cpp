@@ -1,5 +1,6 @@
 #include "png_codec.h"
 
+#include "colour.h"
 #include "picture_error.h"
 #include "png_structure.h"
 
@@ -31,7 +32,7 @@ std::string PixelName(int x, int y)
 
 } // namespace
 
-FieldPicture DecodePngPicture(std::span<const std::uint8_t> png)
+PixelImage DecodePngPicture(std::span<const std::uint8_t> png)
 {
     // Checked here first, so that Qt meets only a file whose size is
     // bounded and whose chunks are whole, and a fault has a precise reason.
@@ -61,7 +62,7 @@ FieldPicture DecodePngPicture(std::span<const std::uint8_t> png)
     if (argb.isNull())
         throw std::bad_alloc();
 
-    std::vector<Colour> pixels;
+    std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<std::size_t>(header.width) *
                    static_cast<std::size_t>(header.height));
     for (int y = 0; y < argb.height(); ++y) {
@@ -75,7 +76,7 @@ FieldPicture DecodePngPicture(std::span<const std::uint8_t> png)
             pixels.push_back(Rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
         }
     }
-    return FieldPicture(header.width, header.height, std::move(pixels));
+    return {header.width, header.height, std::move(pixels)};
 }
 
 QByteArray EncodePng(const QImage &image)

@@ -1,10 +1,10 @@
 #pragma once
 
 // PNG through Qt's codec, from and to memory: the bytes are read and
-// written by the program's own bounded reader and safe writer (sim/), so
+// written by the program's own bounded reader and safe writer (files/), so
 // that neither Qt nor libpng ever touches a file.
 
-#include "field_picture.h"
+#include "pixel_image.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,14 +14,14 @@
 
 namespace quorastel {
 
-// Decodes the bytes of a whole PNG file into a field picture, colour for
+// Decodes the bytes of a whole PNG file into plain pixels, colour for
 // colour as stored: no colour management, gamma or orientation is applied,
 // so a pixel saved as white is exactly white. Reads every colour type at
 // up to 8 bits per channel. Throws PictureError for a damaged file, for 16
 // bits per channel, for a pixel that is not fully opaque (the field rule
 // knows no transparency) and for more than kLargestPictureSide pixels a
 // side; std::bad_alloc if there is not memory enough.
-FieldPicture DecodePngPicture(std::span<const std::uint8_t> png);
+PixelImage DecodePngPicture(std::span<const std::uint8_t> png);
 
 // The image as the bytes of a PNG file. Throws std::bad_alloc if there is
 // not memory enough; `image` must not be null.

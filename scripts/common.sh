@@ -27,6 +27,21 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# ensure_locale LANGUAGE_TERRITORY CHARSET
+# Generates the locale (such as de_DE.UTF-8) where it is missing: as root
+# with localedef, otherwise it prints the command to run.
+ensure_locale() {
+    local name=$1.$2
+    locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" && return 0
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "Missing locale $name. Generate it with:" >&2
+        echo "  sudo localedef -i $1 -f $2 $name" >&2
+        exit 1
+    fi
+    echo "Generating the locale $name ..." >&2
+    localedef -i "$1" -f "$2" "$name"
+}
+
 # The browser edition: Emscripten builds it (and brings node, which
 # builds and tests it); Debian's Chromium runs its tests. Machines whose node
 # does not come from Debian keep theirs; npm is installed only where missing.

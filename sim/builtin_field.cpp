@@ -1,20 +1,30 @@
 #include "builtin_field.h"
 
-#include "bmp_codec.h"
+#include "magnet_design.h"
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
 
 namespace quorastel {
 
-// Defined by the source generated from assets/field.bmp.
-std::span<const std::uint8_t> EmbeddedFieldBmp();
-
-std::span<const std::uint8_t> BuiltinFieldBmp()
-{
-    return EmbeddedFieldBmp();
-}
+// Defined by the source that the build generates from assets/field.bmp:
+// red, green and blue of each pixel, rows from the top.
+std::span<const std::uint8_t> EmbeddedFieldPixels();
 
 const FieldPicture &BuiltinFieldPicture()
 {
-    static const FieldPicture picture = DecodeBmp(EmbeddedFieldBmp());
+    static const FieldPicture picture = [] {
+        const std::span<const std::uint8_t> rgb = EmbeddedFieldPixels();
+        const int width = design::kPictureWidth;
+        const int height = design::kPictureHeight;
+        if (rgb.size() != std::size_t{3} * width * height)
+            throw std::logic_error("the built-in magnet picture is not 720 x 570 pixels");
+        std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = Rgb(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+        return FieldPicture(width, height, std::move(pixels));
+    }();
     return picture;
 }
 

@@ -30,6 +30,8 @@ public:
     // Requires contains(x, y).
     Colour pixel(int x, int y) const { return m_pixels[index(x, y)]; }
     void setPixel(int x, int y, Colour colour) { m_pixels[index(x, y)] = colour; }
+    // Every colour, row by row from the top.
+    const std::vector<Colour> &pixels() const { return m_pixels; }
 
     // True unless the pixel is exactly white. A point outside the picture
     // has no colour, which is not white, so it counts as field.

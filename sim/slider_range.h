@@ -1,7 +1,7 @@
 #pragma once
 
 #include "beam_controls.h"
-#include "control_texts.h"
+#include "window_design.h"
 
 namespace quorastel {
 

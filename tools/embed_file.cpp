@@ -1,9 +1,15 @@
 // Turns a file into a C++ source that defines its bytes, so that programs
 // carry their pictures inside the executable and read nothing from disk.
 //
-//   embed_file INPUT OUTPUT.cpp NAMESPACE::SYMBOL
+//   embed_file [--bmp-pixels] INPUT OUTPUT.cpp NAMESPACE::SYMBOL
 //
 // The source defines `std::span<const std::uint8_t> SYMBOL()` in NAMESPACE.
+// With --bmp-pixels, INPUT is a BMP picture and the bytes are its pixels,
+// decoded here at build time: red, green and blue for each pixel, row by
+// row from the top. So a program can carry a picture without a decoder.
+
+#include "bmp_codec.h"
+#include "picture_error.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,23 +18,55 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// Red, green and blue of every pixel, row by row from the top.
+std::vector<unsigned char> RgbRows(const quorastel::PixelImage &image)
+{
+    std::vector<unsigned char> rgb;
+    rgb.reserve(image.pixels.size() * 3);
+    for (const std::uint32_t colour : image.pixels) {
+        rgb.push_back(static_cast<unsigned char>(colour));
+        rgb.push_back(static_cast<unsigned char>(colour >> 8));
+        rgb.push_back(static_cast<unsigned char>(colour >> 16));
+    }
+    return rgb;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    const char *program = argv[0];
+    const bool bmpPixels = argc == 5 && std::string(argv[1]) == "--bmp-pixels";
+    if (bmpPixels) {
+        ++argv;
+        --argc;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s INPUT OUTPUT.cpp NAMESPACE::SYMBOL\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--bmp-pixels] INPUT OUTPUT.cpp NAMESPACE::SYMBOL\n",
+                     program);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+        std::fprintf(stderr, "%s: cannot read %s\n", program, argv[1]);
         return 1;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    if (bmpPixels) {
+        try {
+            bytes = RgbRows(quorastel::DecodeBmp(bytes));
+        } catch (const quorastel::PictureError &error) {
+            std::fprintf(stderr, "%s: %s: %s\n", program, argv[1], error.what());
+            return 1;
+        }
+    }
 
     const std::string qualified = argv[3];
     const auto split = qualified.rfind("::");
     if (split == std::string::npos) {
-        std::fprintf(stderr, "%s: symbol must be NAMESPACE::NAME\n", argv[0]);
+        std::fprintf(stderr, "%s: symbol must be NAMESPACE::NAME\n", program);
         return 2;
     }
     const std::string nameSpace = qualified.substr(0, split);
@@ -65,7 +103,7 @@ int main(int argc, char **argv)
         << "}\n\n} // namespace " << nameSpace << "\n";
     out.close();
     if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        std::fprintf(stderr, "%s: cannot write %s\n", program, argv[2]);
         return 1;
     }
     return 0;

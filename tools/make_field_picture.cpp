@@ -299,7 +299,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
         return 2;
     }
-    const std::vector<std::uint8_t> bytes = EncodeBmp(DrawFieldPicture());
+    const FieldPicture picture = DrawFieldPicture();
+    const std::vector<std::uint8_t> bytes =
+        EncodeBmp({picture.width(), picture.height(), picture.pixels()});
     std::ofstream out(argv[1], std::ios::binary);
     out.write(reinterpret_cast<const char *>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

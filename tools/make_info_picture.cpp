@@ -267,15 +267,16 @@ bool DrawPage(QPainter &painter, const Fonts &fonts)
     return true;
 }
 
-FieldPicture ToFieldPicture(const QImage &image)
+PixelImage ToPixelImage(const QImage &image)
 {
-    FieldPicture picture(image.width(), image.height());
+    PixelImage pixels{image.width(), image.height(), {}};
+    pixels.pixels.reserve(static_cast<std::size_t>(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            picture.setPixel(x, y, Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+            pixels.pixels.push_back(Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
         }
-    return picture;
+    return pixels;
 }
 
 bool WriteFile(const char *path, const std::vector<std::uint8_t> &bytes)
@@ -316,7 +317,7 @@ int main(int argc, char **argv)
     if (!fits)
         return 1;
 
-    if (!WriteFile(outputPath, EncodeBmp(ToFieldPicture(page)))) {
+    if (!WriteFile(outputPath, EncodeBmp(ToPixelImage(page)))) {
         std::fprintf(stderr, "make_info_picture: cannot write %s\n", outputPath);
         return 1;
     }

@@ -63,8 +63,10 @@ int Trace(std::span<const std::string_view> arguments)
                          " is the picture that --picture reads; it would be overwritten");
 
     std::optional<FieldPicture> userPicture;
-    if (options.picturePath)
-        userPicture = LoadPicture(*options.picturePath, std::nullopt, DecodePngWithModule);
+    if (options.picturePath) {
+        PixelImage image = LoadPicture(*options.picturePath, std::nullopt, DecodePngWithModule);
+        userPicture.emplace(image.width, image.height, std::move(image.pixels));
+    }
     const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
     const BeamRun run = RunBeam(options.settings, picture, StepLimitFor(userPicture.has_value()));
 

@@ -12,6 +12,7 @@
 #include "beam_run.h"
 #include "field_picture.h"
 #include "picture_error.h"
+#include "pixel_image.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,7 +34,7 @@ using RenderScenePngFunction = bool (*)(const FieldPicture &picture, const BeamS
 // What became of a PNG picture: the picture, or why there is none.
 struct DecodedPng
 {
-    std::optional<FieldPicture> picture;
+    std::optional<PixelImage> picture;
     PictureProblem problem = PictureProblem::Damaged;
     std::string reason;       // PictureError::reason()
     bool outOfMemory = false; // neither a picture nor a reason

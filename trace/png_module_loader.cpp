@@ -64,7 +64,7 @@ std::vector<std::uint8_t> RenderScenePng(const FieldPicture &picture, const Beam
     return png;
 }
 
-FieldPicture DecodePngWithModule(std::span<const std::uint8_t> png)
+PixelImage DecodePngWithModule(std::span<const std::uint8_t> png)
 {
     static const auto decode = EntryPoint<DecodePngPictureFunction>(kDecodePngPictureSymbol);
     DecodedPng outcome;

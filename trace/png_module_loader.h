@@ -5,6 +5,7 @@
 
 #include "beam_run.h"
 #include "field_picture.h"
+#include "pixel_image.h"
 
 #include <cstdint>
 #include <span>
@@ -21,6 +22,6 @@ std::vector<std::uint8_t> RenderScenePng(const FieldPicture &picture, const Beam
 // Decodes a PNG file's bytes with Qt's codec: a PngDecoder for LoadPicture.
 // Throws PictureError, std::bad_alloc, or std::runtime_error if the module
 // cannot be loaded.
-FieldPicture DecodePngWithModule(std::span<const std::uint8_t> png);
+PixelImage DecodePngWithModule(std::span<const std::uint8_t> png);
 
 } // namespace quorastel

@@ -1,8 +1,5 @@
 #include "embedded_pictures.h"
 
-#include "bmp_codec.h"
-#include "scene_painter.h"
-
 #include <QImage>
 #include <QPixmap>
 
@@ -11,9 +8,9 @@
 
 namespace quorastel {
 
-// Defined by the sources generated from assets/info.bmp and
-// assets/icons/quorastel-SIZE.png.
-std::span<const std::uint8_t> EmbeddedInfoBmp();
+// Defined by the sources generated from assets/info.bmp (its pixels: red,
+// green and blue, rows from the top) and assets/icons/quorastel-SIZE.png.
+std::span<const std::uint8_t> EmbeddedInfoPixels();
 std::span<const std::uint8_t> EmbeddedIcon16Png();
 std::span<const std::uint8_t> EmbeddedIcon24Png();
 std::span<const std::uint8_t> EmbeddedIcon32Png();
@@ -24,7 +21,11 @@ std::span<const std::uint8_t> EmbeddedIcon256Png();
 
 QImage InfoPageImage()
 {
-    return PictureImage(DecodeBmp(EmbeddedInfoBmp()));
+    const std::span<const std::uint8_t> rgb = EmbeddedInfoPixels();
+    const QImage rows(rgb.data(), kInfoPageSize.width(), kInfoPageSize.height(),
+                      3 * kInfoPageSize.width(), QImage::Format_RGB888);
+    Q_ASSERT(rgb.size() == std::size_t(3) * kInfoPageSize.width() * kInfoPageSize.height());
+    return rows.convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon ProgramIcon()

@@ -4,10 +4,13 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QSize>
 
 namespace quorastel {
 
-// The info page's picture, 988 x 577, decoded afresh at each call.
+inline constexpr QSize kInfoPageSize{988, 577};
+
+// The info page's picture, made afresh at each call.
 QImage InfoPageImage();
 
 // The window's icon in every size it is drawn in, from 16 x 16 to 256 x 256

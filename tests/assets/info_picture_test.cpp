@@ -5,6 +5,7 @@
 
 #include "bmp_codec.h"
 #include "field_picture.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ const std::vector<std::uint8_t> &InfoBytes()
 
 const FieldPicture &InfoPicture()
 {
-    static const FieldPicture picture = DecodeBmp(InfoBytes());
+    static const FieldPicture picture = fixtures::FieldOf(DecodeBmp(InfoBytes()));
     return picture;
 }
 

@@ -31,12 +31,9 @@ HandMadePng OneRow(int colourType, int bitDepth, int width, Bytes row)
     return png;
 }
 
-std::vector<Colour> RowOf(const FieldPicture &picture)
+std::vector<Colour> RowOf(const PixelImage &picture)
 {
-    std::vector<Colour> colours;
-    for (int x = 0; x < picture.width(); ++x)
-        colours.push_back(picture.pixel(x, 0));
-    return colours;
+    return {picture.pixels.begin(), picture.pixels.begin() + picture.width};
 }
 
 PictureError FailureOf(const Bytes &png)
@@ -154,10 +151,10 @@ TEST(PngCodec, EncodedScenesDecodeToTheSamePixels)
         for (int x = 0; x < 5; ++x)
             image.setPixel(x, y, qRgb(40 * x, 100 * y, 254));
     const QByteArray png = EncodePng(image);
-    const FieldPicture decoded = DecodePngPicture(BytesOf(png));
+    const PixelImage decoded = DecodePngPicture(BytesOf(png));
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(decoded.pixel(x, y), Rgb(40 * x, 100 * y, 254));
+            EXPECT_EQ(decoded.pixels.at(y * 5 + x), Rgb(40 * x, 100 * y, 254));
 }
 
 TEST(LoadFieldPicture, TakesBmpOrPngAndChecksTheRequiredSize)

@@ -1,7 +1,9 @@
 // The built-in magnet picture: its file layout, its drawing, and the field
 // map it makes. Every mark counts, since the field test reads the pixels.
 
+#include "bmp_codec.h"
 #include "builtin_field.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,13 @@ namespace {
 const FieldPicture &Picture()
 {
     return BuiltinFieldPicture();
+}
+
+// assets/field.bmp, from which the build compiles the picture in.
+std::vector<std::uint8_t> CommittedFieldBmp()
+{
+    std::ifstream in(QUORASTEL_FIELD_BMP, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t at)
@@ -66,7 +75,7 @@ Box BoundingBox(const Box &area, Predicate belongs)
 
 TEST(FieldPictureFile, IsAnUncompressedBottomUp24BitBmp)
 {
-    const auto bytes = BuiltinFieldBmp();
+    const std::vector<std::uint8_t> bytes = CommittedFieldBmp();
     ASSERT_EQ(bytes.size(), 1'231'254u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
@@ -81,13 +90,9 @@ TEST(FieldPictureFile, IsAnUncompressedBottomUp24BitBmp)
     EXPECT_EQ(Le32(bytes, 34), 1'231'200u) << "image size";
 }
 
-TEST(FieldPictureFile, CompiledInBytesAreTheCommittedFile)
+TEST(FieldPictureFile, CompiledInPixelsAreTheCommittedFiles)
 {
-    std::ifstream in(QUORASTEL_FIELD_BMP, std::ios::binary);
-    ASSERT_TRUE(in) << QUORASTEL_FIELD_BMP;
-    const std::vector<std::uint8_t> onDisk{std::istreambuf_iterator<char>(in), {}};
-    const auto compiledIn = BuiltinFieldBmp();
-    EXPECT_TRUE(std::equal(onDisk.begin(), onDisk.end(), compiledIn.begin(), compiledIn.end()));
+    EXPECT_EQ(fixtures::PixelsOf(Picture()), DecodeBmp(CommittedFieldBmp()));
 }
 
 TEST(FieldPictureContent, SamplePixels)

@@ -61,7 +61,7 @@ inline bool WriteBytes(const QString &path, std::span<const std::uint8_t> bytes)
 
 inline QString WriteBmp(const QString &path, const FieldPicture &magnet)
 {
-    return WriteBytes(path, EncodeBmp(magnet)) ? path : QString();
+    return WriteBytes(path, BmpOf(magnet)) ? path : QString();
 }
 
 inline QString WritePng(const QString &path, const FieldPicture &magnet)

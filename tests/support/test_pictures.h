@@ -1,6 +1,11 @@
 #pragma once
 
+#include "bmp_codec.h"
 #include "field_picture.h"
+#include "pixel_image.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace quorastel::fixtures {
 
@@ -13,6 +18,23 @@ inline FieldPicture UniformPicture(int width, int height, Colour colour)
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, colour);
     return picture;
+}
+
+// A field picture's pixels as the file code reads and writes them, and back.
+inline PixelImage PixelsOf(const FieldPicture &picture)
+{
+    return {picture.width(), picture.height(), picture.pixels()};
+}
+
+inline FieldPicture FieldOf(PixelImage image)
+{
+    return FieldPicture(image.width, image.height, std::move(image.pixels));
+}
+
+// A field picture as the bytes of a BMP file.
+inline std::vector<std::uint8_t> BmpOf(const FieldPicture &picture)
+{
+    return EncodeBmp(PixelsOf(picture));
 }
 
 } // namespace quorastel::fixtures

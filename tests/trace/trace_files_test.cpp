@@ -7,6 +7,7 @@
 #include "png_fixtures.h"
 #include "png_structure.h"
 #include "test_pictures.h"
+#include "test_pixels.h"
 #include "tracer_fixture.h"
 
 #include <gtest/gtest.h>
@@ -221,7 +222,7 @@ TEST_F(TraceFiles, ReadsOnlyAsFarAsAPicturesHeaderAllows)
     ASSERT_EQ(::truncate(path("long.bmp").c_str(), 3'000'000'000), 0); // sparse: no disk used
 
     const std::string header = [&] {
-        const auto bmp = EncodeBmp(fixtures::UniformPicture(720, 570, kWhite));
+        const auto bmp = fixtures::UniformBmp(720, 570, fixtures::kWhitePixel);
         return std::string(bmp.begin(), bmp.begin() + 54);
     }();
     WriteWholeFile(path("padded.bmp"), header);
@@ -277,7 +278,7 @@ TEST_F(TraceFiles, OutOfMemoryIsOneLineAndStatusTwo)
 #else
     // A BMP of 4000 x 4000 pixels: 48 MB to read, 64 MB to decode.
     std::string header = [&] {
-        const auto bmp = EncodeBmp(fixtures::UniformPicture(1, 1, kWhite));
+        const auto bmp = fixtures::UniformBmp(1, 1, fixtures::kWhitePixel);
         return std::string(bmp.begin(), bmp.begin() + 54);
     }();
     for (const auto &[at, value] : {std::pair{18, 4000u}, std::pair{22, 4000u}}) {

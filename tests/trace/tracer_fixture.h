@@ -55,7 +55,7 @@ protected:
 
     std::string writePicture(const std::string &name, const FieldPicture &picture) const
     {
-        const auto bytes = EncodeBmp(picture);
+        const auto bytes = fixtures::BmpOf(picture);
         WriteWholeFile(path(name), std::string(bytes.begin(), bytes.end()));
         return path(name);
     }

@@ -202,7 +202,7 @@ void OwnMagnetTest::refusedFileKeepsTheMagnet_data()
         };
     };
     const auto bmp = [](const FieldPicture &picture) {
-        const std::vector<std::uint8_t> bytes = EncodeBmp(picture);
+        const std::vector<std::uint8_t> bytes = fixtures::BmpOf(picture);
         return QByteArray(reinterpret_cast<const char *>(bytes.data()),
                           static_cast<qsizetype>(bytes.size()));
     };

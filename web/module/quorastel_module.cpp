@@ -130,7 +130,8 @@ EMSCRIPTEN_KEEPALIVE int qs_load_picture(int slot, const std::uint8_t *bytes, st
         return 0;
     }
     try {
-        FieldPicture picture = DecodeBmp({bytes, size});
+        PixelImage pixels = DecodeBmp({bytes, size});
+        FieldPicture picture(pixels.width, pixels.height, std::move(pixels.pixels));
         std::vector<std::uint8_t> rgba = ToRgba(picture);
         if (slot == kFieldSlot) {
             const RasterSize rasterSize{picture.width(), picture.height()};

@@ -57,8 +57,9 @@ TEST(ControlTexts, DispersionReadOut)
 TEST(ControlTexts, NumbersIgnoreTheCLocale)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German C locale installed";
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        << "no German C locale: generate it with localedef -i de_DE -f UTF-8 de_DE.UTF-8 "
+           "(./scripts/test does)";
     EXPECT_EQ(FixedDecimal(2.011, 3, "."), "2.011");
     EXPECT_EQ(FixedDecimal(0.05, 1, kDecimalComma), "0,1"); // 0.05 is a little above a half
     std::setlocale(LC_NUMERIC, previous.c_str());

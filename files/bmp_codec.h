@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field_picture.h"
 #include "picture_error.h"
+#include "pixel_image.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,9 +34,9 @@ BmpLayout InspectBmpHeader(std::span<const std::uint8_t> start);
 // Decodes an uncompressed 24-bit BMP (rows bottom-up or top-down, padded to
 // four bytes). Throws PictureError for anything else; never reads out of
 // bounds.
-FieldPicture DecodeBmp(std::span<const std::uint8_t> bytes);
+PixelImage DecodeBmp(std::span<const std::uint8_t> bytes);
 
-// Encodes a picture as a bottom-up 24-bit BMP at 96 pixels per inch.
-std::vector<std::uint8_t> EncodeBmp(const FieldPicture &picture);
+// Encodes pixels as a bottom-up 24-bit BMP at 96 pixels per inch.
+std::vector<std::uint8_t> EncodeBmp(const PixelImage &image);
 
 } // namespace quorastel

@@ -9,6 +9,8 @@
 // window takes its locale's, a worksheet and the browser edition always a
 // comma.
 
+#include "window_design.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,15 +22,6 @@ inline constexpr std::string_view kDecimalComma = ",";
 // `value` in fixed-point notation with `decimals` digits after the
 // separator, correctly rounded, whatever the process's C locale.
 std::string FixedDecimal(double value, int decimals, std::string_view decimalSeparator);
-
-// The four sliders, by what they set.
-enum class Slider
-{
-    Field,      // B, ScrollBar1
-    Dispersion, // b, ScrollBar2
-    Divergence, // c, ScrollBar4
-    TargetTop,  // the target's height, ScrollBar3
-};
 
 // The caption above the slider, such as "Magnetfeld B".
 std::string_view SliderCaption(Slider slider);
@@ -50,16 +43,6 @@ std::string SliderValueLabel(Slider slider, int position, std::string_view decim
 // as a percentage of the central speed with one decimal, such as
 // "Geschwindigkeitsdispersion: 8,0 %".
 std::string DispersionReadOut(double percent, std::string_view decimalSeparator);
-
-// The buttons, by what they do.
-enum class Command
-{
-    Start, // Button1
-    End,   // Button3, "Ende"
-    Info,  // Button2
-    Back,  // Button4, "Zurück", leaves the info page
-    Reset, // Button5, "Zurücksetzen", all sliders back to their start-up positions
-};
 
 std::string_view CommandCaption(Command command);
 

@@ -11,7 +11,7 @@
 #include "png_fixtures.h"
 #include "png_structure.h"
 #include "temp_folder.h"
-#include "test_pictures.h"
+#include "test_pixels.h"
 #include "thrown_by.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +40,10 @@ void WriteBytes(const std::string &path, const Bytes &bytes)
 }
 
 // A decoder that must not be called.
-FieldPicture NoPngExpected(std::span<const std::uint8_t>)
+PixelImage NoPngExpected(std::span<const std::uint8_t>)
 {
     ADD_FAILURE() << "the PNG decoder was called";
-    return FieldPicture(1, 1);
+    return fixtures::UniformPixels(1, 1, fixtures::kWhitePixel);
 }
 
 // A red 2 x 1 RGB picture.
@@ -74,7 +74,7 @@ TEST(Crc32, MatchesTheStandardCheckValue)
 
 TEST(PictureHeader, TellsTheFormatBySignatureAndBoundsTheFile)
 {
-    const Bytes bmp = EncodeBmp(fixtures::UniformPicture(5, 3, kWhite));
+    const Bytes bmp = fixtures::UniformBmp(5, 3, fixtures::kWhitePixel);
     const PictureHeader bmpHeader = InspectPictureHeader(std::span(bmp).first(kPictureHeaderSize));
     EXPECT_EQ(bmpHeader.format, PictureFormat::Bmp);
     EXPECT_EQ(bmpHeader.width, 5);
@@ -211,7 +211,7 @@ TEST(PngStructure, RefusesEveryFaultWithItsReason)
 TEST(LoadPicture, DecodesBmpItselfAndHandsPngToItsDecoder)
 {
     const TempFolder folder;
-    const FieldPicture grey = fixtures::UniformPicture(7, 4, Rgb(184, 184, 184));
+    const PixelImage grey = fixtures::UniformPixels(7, 4, 0xB8B8B8);
     WriteBytes(folder / "magnet.bmp", EncodeBmp(grey));
     EXPECT_EQ(LoadPicture(folder / "magnet.bmp", std::nullopt, NoPngExpected), grey);
 
@@ -219,19 +219,19 @@ TEST(LoadPicture, DecodesBmpItselfAndHandsPngToItsDecoder)
     const Bytes png = RedPng().file();
     WriteBytes(folder / "magnet.bmp.really-a-png", png);
     Bytes seen;
-    const FieldPicture red =
+    const PixelImage red =
         LoadPicture(folder / "magnet.bmp.really-a-png", PictureSize{2, 1}, [&](auto bytes) {
             seen.assign(bytes.begin(), bytes.end());
-            return fixtures::UniformPicture(2, 1, Rgb(255, 0, 0));
+            return PixelImage{2, 1, {0x0000FF, 0x0000FF}};
         });
     EXPECT_EQ(seen, png) << "the decoder gets the whole file";
-    EXPECT_EQ(red.pixel(1, 0), Rgb(255, 0, 0));
+    EXPECT_EQ(red.pixels.at(1), 0x0000FFu);
 }
 
 TEST(LoadPicture, RefusesByTheHeaderBeforeReadingThePixels)
 {
     const TempFolder folder;
-    WriteBytes(folder / "small.bmp", EncodeBmp(fixtures::UniformPicture(7, 4, kWhite)));
+    WriteBytes(folder / "small.bmp", fixtures::UniformBmp(7, 4, fixtures::kWhitePixel));
     const PictureError wrongSize = Refusal([&] {
         LoadPicture(folder / "small.bmp", PictureSize{720, 570}, NoPngExpected);
     });
@@ -243,7 +243,7 @@ TEST(LoadPicture, RefusesByTheHeaderBeforeReadingThePixels)
     // A picture followed by more than its extra bytes: refused by its size,
     // which a sparse file has without a byte written.
     const std::string padded = folder / "padded.bmp";
-    WriteBytes(padded, EncodeBmp(fixtures::UniformPicture(7, 4, kWhite)));
+    WriteBytes(padded, fixtures::UniformBmp(7, 4, fixtures::kWhitePixel));
     ASSERT_EQ(::truncate(padded.c_str(), 3'000'000'000), 0);
     const PictureError tooLong = Refusal([&] { LoadPicture(padded, std::nullopt, NoPngExpected); });
     EXPECT_EQ(tooLong.problem(), PictureProblem::TooLarge);
@@ -259,7 +259,7 @@ TEST(LoadPicture, StopsReadingAnEndlessStreamAtItsBound)
     ::signal(SIGPIPE, SIG_IGN);
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    const Bytes header = EncodeBmp(fixtures::UniformPicture(100, 100, kWhite));
+    const Bytes header = fixtures::UniformBmp(100, 100, fixtures::kWhitePixel);
     std::thread writer([&] {
         std::size_t written = 0;
         const Bytes zeros(65536, 0);

@@ -116,8 +116,8 @@ PictureHeader InspectPictureHeader(std::span<const std::uint8_t> start)
                        "nor the PNG signature)");
 }
 
-FieldPicture LoadPicture(const std::string &path, std::optional<PictureSize> requiredSize,
-                         const PngDecoder &decodePng)
+PixelImage LoadPicture(const std::string &path, std::optional<PictureSize> requiredSize,
+                       const PngDecoder &decodePng)
 {
     OpenFile file(path);
     std::vector<std::uint8_t> bytes;
@@ -147,9 +147,9 @@ FieldPicture LoadPicture(const std::string &path, std::optional<PictureSize> req
         if (bytes.size() > header.largestFileSize)
             throw tooLong();
 
-        FieldPicture picture =
+        PixelImage picture =
             header.format == PictureFormat::Bmp ? DecodeBmp(bytes) : decodePng(bytes);
-        if (picture.width() != header.width || picture.height() != header.height)
+        if (picture.width != header.width || picture.height != header.height)
             throw PictureError(PictureProblem::Damaged,
                                "its pixels do not match the size in its header, " + size);
         return picture;

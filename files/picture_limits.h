@@ -10,7 +10,7 @@
 namespace quorastel {
 
 // The largest width and the largest height, pixels. A picture of
-// 16384 x 16384 pixels takes 1 GiB as a FieldPicture.
+// 16384 x 16384 pixels takes 1 GiB decoded.
 constexpr int kLargestPictureSide = 16384;
 
 // The most bytes a picture file may hold beyond what its pixels and headers

@@ -13,12 +13,13 @@ using namespace quorastel;
 namespace {
 
 // 5 x 3 pixels: an odd width, so every stored row carries padding.
-FieldPicture SmallPicture()
+// Each colour 0x00BBGGRR.
+PixelImage SmallPicture()
 {
-    FieldPicture picture(5, 3);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            picture.setPixel(x, y, Rgb(40 * x, 100 * y, 7 + x + y));
+    PixelImage picture{5, 3, {}};
+    for (std::uint32_t y = 0; y < 3; ++y)
+        for (std::uint32_t x = 0; x < 5; ++x)
+            picture.pixels.push_back(40 * x | (100 * y) << 8 | (7 + x + y) << 16);
     return picture;
 }
 
@@ -37,15 +38,15 @@ void Put16(Bytes &bytes, std::size_t at, std::uint16_t value)
 }
 
 // The same picture with its rows stored top-down (negative height).
-Bytes TopDown(const FieldPicture &picture)
+Bytes TopDown(const PixelImage &picture)
 {
     Bytes bytes = EncodeBmp(picture);
-    const std::size_t rowSize = (picture.width() * 3 + 3) / 4 * 4;
+    const std::size_t rowSize = (picture.width * 3 + 3) / 4 * 4;
     Bytes flipped(bytes.begin(), bytes.begin() + 54);
-    for (int row = picture.height() - 1; row >= 0; --row)
+    for (int row = picture.height - 1; row >= 0; --row)
         flipped.insert(flipped.end(), bytes.begin() + 54 + row * rowSize,
                        bytes.begin() + 54 + (row + 1) * rowSize);
-    Put32(flipped, 22, static_cast<std::uint32_t>(-picture.height()));
+    Put32(flipped, 22, static_cast<std::uint32_t>(-picture.height));
     return flipped;
 }
 
@@ -53,7 +54,7 @@ Bytes TopDown(const FieldPicture &picture)
 
 TEST(BmpCodec, RoundTripsPaddedBottomUpRows)
 {
-    const FieldPicture picture = SmallPicture();
+    const PixelImage picture = SmallPicture();
     const Bytes bytes = EncodeBmp(picture);
     EXPECT_EQ(bytes.size(), 54u + 3 * 16) << "three rows of 15 bytes padded to 16";
     EXPECT_EQ(DecodeBmp(bytes), picture);

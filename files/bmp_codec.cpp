@@ -17,6 +17,12 @@ constexpr std::size_t kLargestBmpPixelOffset = 65536;
 constexpr std::int32_t kPixelsPerMetre = 3780; // 96 pixels per inch
 constexpr std::uint32_t kUncompressed = 0;     // BI_RGB
 
+// A pixel stored as blue, green, red, as 0x00BBGGRR.
+std::uint32_t PackBgr(std::span<const std::uint8_t> bgr)
+{
+    return std::uint32_t{bgr[2]} | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[0]} << 16;
+}
+
 std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at)
 {
     return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
@@ -125,7 +131,7 @@ BmpLayout InspectBmpHeader(std::span<const std::uint8_t> start)
     return layout;
 }
 
-FieldPicture DecodeBmp(std::span<const std::uint8_t> bytes)
+PixelImage DecodeBmp(std::span<const std::uint8_t> bytes)
 {
     const BmpLayout layout = InspectBmpHeader(bytes);
     if (layout.pixelOffset > bytes.size() ||
@@ -144,24 +150,25 @@ FieldPicture DecodeBmp(std::span<const std::uint8_t> bytes)
 
     const int width = layout.width;
     const int rows = layout.height;
-    std::vector<Colour> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                      static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         const int stored = layout.topDown ? row : rows - 1 - row;
         const std::size_t rowStart =
             layout.pixelOffset + static_cast<std::size_t>(stored) * layout.rowSize;
-        Colour *out = pixels.data() + static_cast<std::size_t>(row) * width;
+        std::uint32_t *out = pixels.data() + static_cast<std::size_t>(row) * width;
         for (int column = 0; column < width; ++column) {
             const std::size_t at = rowStart + static_cast<std::size_t>(column) * 3;
-            out[column] = Rgb(bytes[at + 2], bytes[at + 1], bytes[at]);
+            out[column] = PackBgr(bytes.subspan(at, 3));
         }
     }
-    return FieldPicture(width, rows, std::move(pixels));
+    return {width, rows, std::move(pixels)};
 }
 
-std::vector<std::uint8_t> EncodeBmp(const FieldPicture &picture)
+std::vector<std::uint8_t> EncodeBmp(const PixelImage &image)
 {
-    const std::size_t rowSize = PaddedRowSize(static_cast<std::size_t>(picture.width()));
-    const std::size_t dataSize = rowSize * static_cast<std::size_t>(picture.height());
+    const std::size_t rowSize = PaddedRowSize(static_cast<std::size_t>(image.width));
+    const std::size_t dataSize = rowSize * static_cast<std::size_t>(image.height);
     const std::size_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
 
     std::vector<std::uint8_t> out;
@@ -172,10 +179,10 @@ std::vector<std::uint8_t> EncodeBmp(const FieldPicture &picture)
     WriteU32(out, 0); // reserved
     WriteU32(out, static_cast<std::uint32_t>(pixelOffset));
     WriteU32(out, kInfoHeaderSize);
-    WriteU32(out, static_cast<std::uint32_t>(picture.width()));
-    WriteU32(out, static_cast<std::uint32_t>(picture.height())); // positive: bottom-up rows
-    WriteU16(out, 1);                                            // planes
-    WriteU16(out, 24);                                           // bits per pixel
+    WriteU32(out, static_cast<std::uint32_t>(image.width));
+    WriteU32(out, static_cast<std::uint32_t>(image.height)); // positive: bottom-up rows
+    WriteU16(out, 1);                                        // planes
+    WriteU16(out, 24);                                       // bits per pixel
     WriteU32(out, kUncompressed);
     WriteU32(out, static_cast<std::uint32_t>(dataSize));
     WriteU32(out, kPixelsPerMetre);
@@ -183,14 +190,15 @@ std::vector<std::uint8_t> EncodeBmp(const FieldPicture &picture)
     WriteU32(out, 0); // colours used
     WriteU32(out, 0); // important colours
 
-    for (int row = picture.height() - 1; row >= 0; --row) {
-        for (int column = 0; column < picture.width(); ++column) {
-            const Colour colour = picture.pixel(column, row);
-            out.push_back(static_cast<std::uint8_t>(BlueOf(colour)));
-            out.push_back(static_cast<std::uint8_t>(GreenOf(colour)));
-            out.push_back(static_cast<std::uint8_t>(RedOf(colour)));
+    for (int row = image.height - 1; row >= 0; --row) {
+        for (int column = 0; column < image.width; ++column) {
+            const std::uint32_t colour =
+                image.pixels[static_cast<std::size_t>(row) * image.width + column];
+            out.push_back(static_cast<std::uint8_t>(colour >> 16)); // blue
+            out.push_back(static_cast<std::uint8_t>(colour >> 8));  // green
+            out.push_back(static_cast<std::uint8_t>(colour));       // red
         }
-        out.resize(out.size() + rowSize - static_cast<std::size_t>(picture.width()) * 3, 0);
+        out.resize(out.size() + rowSize - static_cast<std::size_t>(image.width) * 3, 0);
     }
     return out;
 }

@@ -6,7 +6,7 @@
 // header is read and checked first, and no more bytes are read than a
 // picture of the header's size may take.
 
-#include "field_picture.h"
+#include "pixel_image.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +47,7 @@ struct PictureSize
 };
 
 // Decodes the bytes of a whole PNG file, or throws PictureError.
-using PngDecoder = std::function<FieldPicture(std::span<const std::uint8_t> png)>;
+using PngDecoder = std::function<PixelImage(std::span<const std::uint8_t> png)>;
 
 // Reads the picture file `path` (the bytes the user gave as its name): a
 // BMP (24 bits per pixel, uncompressed) or a PNG (up to 8 bits per channel,
@@ -61,7 +61,7 @@ using PngDecoder = std::function<FieldPicture(std::span<const std::uint8_t> png)
 // Throws FileError (Action::Read) if the file cannot be read, PictureError
 // naming the file if its bytes are not a usable picture, and std::bad_alloc
 // if there is not memory enough for it.
-FieldPicture LoadPicture(const std::string &path, std::optional<PictureSize> requiredSize,
-                         const PngDecoder &decodePng);
+PixelImage LoadPicture(const std::string &path, std::optional<PictureSize> requiredSize,
+                       const PngDecoder &decodePng);
 
 } // namespace quorastel
