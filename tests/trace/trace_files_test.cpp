@@ -271,11 +271,11 @@ TEST_F(TraceFiles, ReadsOnlyAsFarAsAPicturesHeaderAllows)
     EXPECT_LT(written, std::size_t{4} << 20) << "the stream was read no further than its bound";
 }
 
+// Not in a sanitizer build: AddressSanitizer reserves more address space
+// than the limit allows, so the plain build is where this is tested.
+#if !defined(__SANITIZE_ADDRESS__)
 TEST_F(TraceFiles, OutOfMemoryIsOneLineAndStatusTwo)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#else
     // A BMP of 4000 x 4000 pixels: 48 MB to read, 64 MB to decode.
     std::string header = [&] {
         const auto bmp = fixtures::UniformBmp(1, 1, fixtures::kWhitePixel);
@@ -294,8 +294,8 @@ TEST_F(TraceFiles, OutOfMemoryIsOneLineAndStatusTwo)
     limited.addressSpaceLimit = rlim_t{80} << 20;
     const TraceOutcome outcome = run({"--picture", path("large.bmp")}, limited);
     ExpectOneLineFailure(outcome, 2, "out of memory");
-#endif
 }
+#endif
 
 TEST_F(TraceFiles, OutputThatCannotBeWrittenIsReported)
 {
