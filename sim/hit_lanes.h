@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace quorastel::lanes {
@@ -67,6 +68,17 @@ void RunLanesAvx2(const LaneWork &work);
 #endif
 
 constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+
+// The vectors of a pack of `width` lanes: the compiler's generic vectors,
+// which it turns into the instructions it compiles for.
+template<int width>
+struct LaneVectors
+{
+    static constexpr int kWidth = width;
+    typedef double Doubles __attribute__((vector_size(width * sizeof(double))));
+    typedef std::int64_t Words __attribute__((vector_size(width * sizeof(std::int64_t))));
+    typedef std::int32_t Indices __attribute__((vector_size(width * sizeof(std::int32_t))));
+};
 
 // The lanes in memory, between the bursts of steps that the loop keeps in
 // registers.
@@ -157,61 +169,22 @@ struct LaneRegisters
 // PixelOf as a cell of the CourseMap, from x * 100 + kRoundingShifter and
 // y * 100 + kRoundingShifter. Such a sum has no bits below the units: it is
 // the whole number kRoundingShifter + round(x * 100), exactly as in
-// RoundHalfEven. Two ways to go on, each exact, each the faster on some
-// processors; the pack picks one.
-
-// In doubles: the shifter and the pixel's offsets are whole numbers too, and
-// all of them lie between 2^52 and 2^53, where every whole number is a
-// double, so they are subtracted at once rather than one after the other.
-// Fast where vectors of doubles are (SSE2, AVX2).
-template<class Pack>
-class CellsByDoubles
+// RoundHalfEven. The pixel's offsets are subtracted with the shifter at
+// once, in either of two kinds of number, each exact, each the faster on
+// some processors; the pack picks one as its CellNumbers:
+//  - doubles (Pack::Doubles), where vectors of doubles are fast (SSE2,
+//    AVX2): the shifter and the offsets are whole numbers between 2^52 and
+//    2^53, where every whole number is a double;
+//  - 64-bit integers (Pack::Words) on the doubles' bits, where converting a
+//    double to an integer is slow (WebAssembly): the sum's exponent is the
+//    shifter's, so its bits are the shifter's plus round(x * 100).
+template<class Pack, class Numbers>
+class PixelCells
 {
 public:
-    using Doubles = typename Pack::Doubles;
-
-    explicit CellsByDoubles(const CourseMap &map)
-        : m_columnShift(All(kRoundingShifter - kOriginPixel.x + map.left()))
-        , m_rowShift(All(kRoundingShifter + kOriginPixel.y - map.top()))
-        , m_lastColumn(All(map.columns() - 1))
-        , m_lastRow(All(map.rows() - 1))
-        , m_columns(All(map.columns()))
-    {}
-
-    typename Pack::Indices index(Doubles shiftedX, Doubles shiftedY) const
-    {
-        const Doubles zero{};
-        Doubles column = shiftedX - m_columnShift;
-        Doubles row = m_rowShift - shiftedY;
-        column = column < zero ? zero : column;
-        column = column > m_lastColumn ? m_lastColumn : column;
-        row = row < zero ? zero : row;
-        row = row > m_lastRow ? m_lastRow : row;
-        return __builtin_convertvector(row * m_columns + column, typename Pack::Indices);
-    }
-
-private:
-    static Doubles All(double value) { return Doubles{} + value; }
-
-    Doubles m_columnShift;
-    Doubles m_rowShift;
-    Doubles m_lastColumn;
-    Doubles m_lastRow;
-    Doubles m_columns;
-};
-
-// In 64-bit integers, on the doubles' bits: the sum's exponent is the
-// shifter's, so its bits are the shifter's plus round(x * 100). No
-// conversion from double to integer, which WebAssembly makes slow.
-template<class Pack>
-class CellsByWords
-{
-public:
-    using Words = typename Pack::Words;
-
-    explicit CellsByWords(const CourseMap &map)
-        : m_columnShift(All(kShifterBits - kOriginPixel.x + map.left()))
-        , m_rowShift(All(kShifterBits + kOriginPixel.y - map.top()))
+    explicit PixelCells(const CourseMap &map)
+        : m_columnShift(All(kShifter - kOriginPixel.x + map.left()))
+        , m_rowShift(All(kShifter + kOriginPixel.y - map.top()))
         , m_lastColumn(All(map.columns() - 1))
         , m_lastRow(All(map.rows() - 1))
         , m_columns(All(map.columns()))
@@ -220,9 +193,9 @@ public:
     typename Pack::Indices index(typename Pack::Doubles shiftedX,
                                  typename Pack::Doubles shiftedY) const
     {
-        const Words zero{};
-        Words column = Words(shiftedX) - m_columnShift;
-        Words row = m_rowShift - Words(shiftedY);
+        const Numbers zero{};
+        Numbers column = Numbers(shiftedX) - m_columnShift;
+        Numbers row = m_rowShift - Numbers(shiftedY);
         column = column < zero ? zero : column;
         column = column > m_lastColumn ? m_lastColumn : column;
         row = row < zero ? zero : row;
@@ -231,15 +204,18 @@ public:
     }
 
 private:
-    // std::bit_cast, which Emscripten's library lacks.
-    static constexpr std::int64_t kShifterBits = __builtin_bit_cast(std::int64_t, kRoundingShifter);
-    static Words All(std::int64_t value) { return Words{} + value; }
+    using Scalar = std::remove_cvref_t<decltype(Numbers{}[0])>;
+    // The shifter as a Scalar: itself, or its bits. (std::bit_cast, which
+    // Emscripten's library lacks.)
+    static constexpr Scalar kShifter = __builtin_bit_cast(Scalar, kRoundingShifter);
 
-    Words m_columnShift;
-    Words m_rowShift;
-    Words m_lastColumn;
-    Words m_lastRow;
-    Words m_columns;
+    static Numbers All(Scalar value) { return Numbers{} + value; }
+
+    Numbers m_columnShift;
+    Numbers m_rowShift;
+    Numbers m_lastColumn;
+    Numbers m_lastRow;
+    Numbers m_columns;
 };
 
 // One Euler step of one group of lanes, and the look-up of the cell it
@@ -279,7 +255,7 @@ void RunLanes(const LaneWork &work)
     if (work.runCount == 0)
         return;
     const std::uint8_t *cells = work.map->cells();
-    const typename Pack::template Cells<Pack> map(*work.map);
+    const PixelCells<Pack, typename Pack::CellNumbers> map(*work.map);
 
     Memory lanes;
     std::size_t nextRun = 0;

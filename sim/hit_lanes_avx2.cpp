@@ -1,5 +1,5 @@
 // The lanes in fours, with AVX2's gather. Compiled with -mavx2 and run only
-// on a processor that has it (HasAvx2Lanes); nothing made here is shared
+// on a processor that has it (HasFasterLanes); nothing made here is shared
 // with the other files (see hit_lanes.h).
 
 #include "hit_lanes.h"
@@ -10,16 +10,10 @@ namespace quorastel::lanes {
 
 namespace {
 
-struct Avx2Pack
+struct Avx2Pack : LaneVectors<4>
 {
-    static constexpr int kWidth = 4;
-    using Doubles = double __attribute__((vector_size(32)));
-    using Words = std::int64_t __attribute__((vector_size(32)));
-    using Indices = std::int32_t __attribute__((vector_size(16)));
-
     // AVX2 has no 64-bit integer product or minimum.
-    template<class Pack>
-    using Cells = CellsByDoubles<Pack>;
+    using CellNumbers = Doubles;
 
     // One gather reads, for each lane, the 8 bytes that end at its cell, so
     // that the cell is the top byte and its field bit the word's sign.

@@ -8,21 +8,14 @@ namespace quorastel::lanes {
 
 namespace {
 
-struct PortablePack
+struct PortablePack : LaneVectors<2>
 {
-    static constexpr int kWidth = 2;
-    using Doubles = double __attribute__((vector_size(16)));
-    using Words = std::int64_t __attribute__((vector_size(16)));
-    using Indices = std::int32_t __attribute__((vector_size(8)));
-
     // WebAssembly converts a double to an integer slowly and compares 64-bit
     // integers fast; SSE2 the other way round.
 #if defined(__wasm__)
-    template<class Pack>
-    using Cells = CellsByWords<Pack>;
+    using CellNumbers = Words;
 #else
-    template<class Pack>
-    using Cells = CellsByDoubles<Pack>;
+    using CellNumbers = Doubles;
 #endif
 
     // The cells one by one; their field bits pick the mask from a table,
