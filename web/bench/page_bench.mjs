@@ -109,6 +109,8 @@ try {
   const curves = await page.evaluate(() => {
     const core = globalThis.secondCore;
     const positions = 3601;
+    const pass = core._qs_scan_pass(64, 0) >> 2;
+    const firstPass = Array.from(core.HEAP32.subarray(pass, pass + 3));
     const settings = { startup: [0, 0, 500], 'b = 0.24, c = 0.2': [240, 200, 500] };
     const result = {};
     for (const [name, [b, c, target]] of Object.entries(settings)) {
@@ -122,7 +124,7 @@ try {
         whole.push(performance.now() - start);
         core._qs_scan_hits(b + 1, c, target, 0, 1, 1);
         start = performance.now();
-        core._qs_scan_hits(b, c, target, 0, 64, Math.floor((positions - 1) / 64) + 1);
+        core._qs_scan_hits(b, c, target, ...firstPass);
         coarse.push(performance.now() - start);
       }
       result[name] = { whole, coarse };

@@ -247,6 +247,23 @@ EMSCRIPTEN_KEEPALIVE const HitMask *qs_scan_hits(int dispersion, int divergence,
     return hits.data();
 }
 
+// Pass `pass` (from 0) of a scan of every field slider position coarse to
+// fine, every `coarsestStride`-th position first (a power of two): its
+// first position, stride and count, three ints; null after the last pass.
+EMSCRIPTEN_KEEPALIVE const int *qs_scan_pass(int coarsestStride, int pass)
+{
+    static ScanPass kept;
+    static_assert(sizeof(ScanPass) == 3 * sizeof(int));
+    if (coarsestStride < 1 || coarsestStride > kFieldPositionMax ||
+        (coarsestStride & (coarsestStride - 1)) != 0)
+        return nullptr;
+    const std::vector<ScanPass> passes = CoarseToFinePasses(kFieldPositionMax + 1, coarsestStride);
+    if (!Valid(pass, static_cast<int>(passes.size())))
+        return nullptr;
+    kept = passes[static_cast<std::size_t>(pass)];
+    return &kept.first;
+}
+
 // The drawing surface: RGBA, the field picture's size, transparent but for
 // the paths.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t *qs_paths_rgba()
