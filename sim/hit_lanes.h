@@ -10,7 +10,7 @@
 // Each step is RunBeam's step, operation for operation (beam_frame.h), with
 // the field test and both stop rules read from a CourseMap in one look-up.
 // Only the pixel's arithmetic is rearranged, and only where it is exact; see
-// StepGroup.
+// PixelCells.
 //
 // Included by one source file for each instruction set. Each defines its
 // vector types, its look-up and its way to a pixel's cell (a "pack") in an
@@ -222,8 +222,9 @@ private:
 // reaches. Returns the cells' indices; Pack::look ORs the cells' stop bits
 // into `stops`.
 template<class Pack, int kGroups, class Cells>
-inline typename Pack::Indices StepGroup(LaneRegisters<Pack, kGroups> &r, int g, const Cells &map,
-                                        const std::uint8_t *cells, unsigned &stops)
+inline typename Pack::Indices StepGroup(LaneRegisters<Pack, kGroups> &r, int g,
+                                        const Cells &pixelCells, const std::uint8_t *cells,
+                                        unsigned &stops)
 {
     using Doubles = typename Pack::Doubles;
     using Words = typename Pack::Words;
@@ -242,7 +243,7 @@ inline typename Pack::Indices StepGroup(LaneRegisters<Pack, kGroups> &r, int g, 
     r.x[g] = r.vx[g] * dt + r.x[g];
     r.y[g] = r.vy[g] * dt + r.y[g];
     // PixelOf.
-    const auto at = map.index(r.x[g] * scale + shifter, r.y[g] * scale + shifter);
+    const auto at = pixelCells.index(r.x[g] * scale + shifter, r.y[g] * scale + shifter);
     r.inField[g] = Pack::look(at, cells, stops);
     return at;
 }
@@ -255,7 +256,7 @@ void RunLanes(const LaneWork &work)
     if (work.runCount == 0)
         return;
     const std::uint8_t *cells = work.map->cells();
-    const PixelCells<Pack, typename Pack::CellNumbers> map(*work.map);
+    const PixelCells<Pack, typename Pack::CellNumbers> pixelCells(*work.map);
 
     Memory lanes;
     std::size_t nextRun = 0;
@@ -281,7 +282,7 @@ void RunLanes(const LaneWork &work)
             // (or WebAssembly's locals) rather than in memory.
             [&]<int... g>(std::integer_sequence<int, g...>)
             {
-                ((at[g] = StepGroup(registers, g, map, cells, stops)), ...);
+                ((at[g] = StepGroup(registers, g, pixelCells, cells, stops)), ...);
             }
             (std::make_integer_sequence<int, kGroups>());
             ++steps;
