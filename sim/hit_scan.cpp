@@ -28,7 +28,8 @@ enum class FreeFlightEnd
 FreeFlightEnd FlyToField(LaneStart &particle, const CourseMap &map, const FieldPicture &picture,
                          std::size_t stepLimit)
 {
-    // The first field test is the one made off the map's cells.
+    // The first field test, above the start point, is no step's: it reads
+    // the picture itself.
     particle.inField = picture.IsField(kFirstFieldTest.x, kFirstFieldTest.y);
     while (!particle.inField) {
         EulerStep(particle.motion, Acceleration{});
@@ -44,7 +45,7 @@ FreeFlightEnd FlyToField(LaneStart &particle, const CourseMap &map, const FieldP
     return FreeFlightEnd::Field;
 }
 
-void RunLanes(const lanes::LaneWork &work, LaneSet set)
+void RunLanes(const lanes::LaneWork &work, [[maybe_unused]] LaneSet set)
 {
 #if QUORASTEL_AVX2_LANES
     if (set == LaneSet::Fastest && HasFasterLanes()) {
@@ -52,7 +53,6 @@ void RunLanes(const lanes::LaneWork &work, LaneSet set)
         return;
     }
 #endif
-    (void)set;
     lanes::RunLanesPortable(work);
 }
 
