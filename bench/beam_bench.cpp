@@ -1,19 +1,77 @@
-// The cost of one beam run, the work behind every slider position.
+// The cost of a beam run, the work behind every slider position, and of the
+// hit curve, the runs at all 3,601 field slider positions behind the plot of
+// the field band.
 //
 //   beam_bench [--benchmark_format=json]
 //
-// Each benchmark reports `steps`, the integration steps of one run, so the
-// time per step is the time per iteration divided by it.
+// Counters: `steps`, the integration steps that the runs stand for (a
+// twin's steps counted, as the straightforward loop makes them), and
+// `per_step`, the time per such step.
 
 #include "beam_controls.h"
+#include "beam_frame.h"
+#include "beam_launch.h"
 #include "beam_run.h"
 #include "builtin_field.h"
+#include "hit_scan.h"
+#include "hit_scan_threads.h"
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using namespace quorastel;
 
 namespace {
+
+// The window as it starts: five identical particles focused into the target.
+const BeamSettings kStartup = StartupSettings();
+// A strong field and wide dispersion: the paths wander through the sectors,
+// about 21,500 steps a run.
+const BeamSettings kStrongField = SettingsFromControls(3592, 216, 0, kTargetPositionStartup);
+// The widest dispersion and divergence: five different paths at every field.
+const BeamSettings kWidest = SettingsFromControls(0, 240, 200, kTargetPositionStartup);
+
+void CountSteps(benchmark::State &state, double steps)
+{
+    state.counters["steps"] = steps;
+    state.counters["per_step"] = benchmark::Counter(
+        steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The same run as RunBeam, written the obvious way: one particle after the
+// other, every point appended: the yardstick for the work per step.
+BeamRun StraightforwardRun(const BeamSettings &settings, const FieldPicture &picture)
+{
+    BeamRun run;
+    for (int i = 0; i < kParticleCount; ++i) {
+        Trajectory &path = run[i];
+        Motion motion = LaunchMotion(i + 1, settings);
+        PixelPoint pixel = kFirstFieldTest;
+        path.points.push_back(kBeamStart);
+        for (;;) {
+            const bool inField = picture.IsField(pixel.x, pixel.y);
+            EulerStep(motion,
+                      inField ? LorentzAcceleration(motion, settings.field) : Acceleration{});
+            pixel = PixelOf(motion.x, motion.y);
+            path.points.push_back(pixel);
+            const TargetRect &target = settings.target;
+            if (target.top < pixel.y && pixel.y < target.top + target.height &&
+                target.left < pixel.x && pixel.x < target.left + target.width) {
+                path.stop = StopReason::Target;
+                break;
+            }
+            if (pixel.x < 1 || pixel.x > picture.width() || pixel.y < 1 ||
+                pixel.y > picture.height()) {
+                path.stop = StopReason::Edge;
+                break;
+            }
+        }
+    }
+    return run;
+}
 
 void TimeRuns(benchmark::State &state, const BeamSettings &settings)
 {
@@ -24,24 +82,106 @@ void TimeRuns(benchmark::State &state, const BeamSettings &settings)
         benchmark::DoNotOptimize(run);
         benchmark::ClobberMemory();
     }
-    state.counters["steps"] = static_cast<double>(TotalSteps(run));
+    CountSteps(state, static_cast<double>(TotalSteps(run)));
 }
 
-// The window as it starts: five identical particles focused into the target.
+void StraightforwardLoop(benchmark::State &state, const BeamSettings &settings)
+{
+    const FieldPicture &picture = BuiltinFieldPicture();
+    const BeamRun expected = RunBeam(settings, picture);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (StraightforwardRun(settings, picture)[i].points != expected[i].points)
+            state.SkipWithError("the straightforward loop differs from RunBeam");
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StraightforwardRun(settings, picture));
+    CountSteps(state, static_cast<double>(TotalSteps(expected)));
+}
+
+constexpr int kPositions = kFieldPositionMax + 1;
+
+// The steps of the runs at every field slider position.
+double CurveSteps(BeamSettings settings)
+{
+    std::size_t steps = 0;
+    BeamRun run;
+    for (int position = 0; position < kPositions; ++position) {
+        settings.field = SliderValue(position);
+        RunBeam(settings, BuiltinFieldPicture(), run);
+        steps += TotalSteps(run);
+    }
+    return static_cast<double>(steps);
+}
+
+// The whole curve as a front end makes it after the other sliders changed:
+// the scan prepared, then run at every position.
+void HitCurve(benchmark::State &state, const BeamSettings &settings, LaneSet lanes)
+{
+    std::vector<HitMask> hits(kPositions);
+    for (auto _ : state) {
+        const HitScan scan(settings, BuiltinFieldPicture());
+        scan.scan(0, 1, hits, lanes);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    CountSteps(state, CurveSteps(settings));
+}
+
+void HitCurveOnAllCores(benchmark::State &state, const BeamSettings &settings)
+{
+    std::vector<HitMask> hits(kPositions);
+    for (auto _ : state) {
+        const HitScan scan(settings, BuiltinFieldPicture());
+        ScanOnAllCores(scan, 0, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.counters["threads"] = std::thread::hardware_concurrency();
+    CountSteps(state, CurveSteps(settings));
+}
+
+// A slider's run while the curve is computed on all cores, over and over,
+// as when the user drags a thumb right after changing another slider.
+void BeamRunDuringCurve(benchmark::State &state, const BeamSettings &settings)
+{
+    std::atomic<long> curves{0};
+    std::jthread background([&](std::stop_token stop) {
+        const HitScan scan(kWidest, BuiltinFieldPicture());
+        std::vector<HitMask> hits(kPositions);
+        while (ScanOnAllCores(scan, 0, hits, stop))
+            ++curves;
+    });
+    TimeRuns(state, settings);
+    background.request_stop();
+    background.join();
+    state.counters["curves"] = static_cast<double>(curves);
+}
+
 void BeamRunAtStartup(benchmark::State &state)
 {
-    TimeRuns(state, StartupSettings());
+    TimeRuns(state, kStartup);
 }
 
-// A strong field and wide dispersion: the paths wander through the sectors,
-// about 25,000 steps a run.
 void BeamRunStrongField(benchmark::State &state)
 {
-    TimeRuns(state, SettingsFromControls(3592, 216, 0, kTargetPositionStartup));
+    TimeRuns(state, kStrongField);
 }
 
 } // namespace
 
 BENCHMARK(BeamRunAtStartup);
 BENCHMARK(BeamRunStrongField);
+BENCHMARK_CAPTURE(StraightforwardLoop, Startup, kStartup);
+BENCHMARK_CAPTURE(StraightforwardLoop, StrongField, kStrongField);
+BENCHMARK_CAPTURE(HitCurve, Startup, kStartup, LaneSet::Fastest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurve, Widest, kWidest, LaneSet::Fastest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurve, StartupPortable, kStartup, LaneSet::Portable)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurve, WidestPortable, kWidest, LaneSet::Portable)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurveOnAllCores, Startup, kStartup)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(HitCurveOnAllCores, Widest, kWidest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BeamRunDuringCurve, Startup, kStartup)->UseRealTime();
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 #include "beam_run.h"
 
-#include "beam_frame.h"
+#include "beam_launch.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,6 @@ namespace quorastel {
 
 namespace {
 
-// Before the first step the field is read four rows above the start point.
-constexpr PixelPoint kFirstFieldTest{94, 424};
 // Reserved up front: a particle over the built-in picture takes at most
 // about 7,200 steps, so a run normally never reallocates.
 constexpr std::size_t kReservedPoints = 8192;
@@ -37,13 +35,8 @@ struct Course
 
 Particle Launch(int particle, const BeamSettings &settings, Trajectory &trajectory)
 {
-    const double b = settings.dispersion;
-    const double c = settings.divergence;
     Particle p;
-    // Particle 3 is the central one; the order of operations is part of the
-    // result, so it is written out rather than simplified.
-    p.motion.vx = kCentralSpeed - 3 * b + particle * b;
-    p.motion.vy = 0.0 - 3 * c + particle * c;
+    p.motion = LaunchMotion(particle, settings);
     p.trajectory = &trajectory;
     trajectory.points.clear();
     trajectory.points.reserve(kReservedPoints);
@@ -111,32 +104,18 @@ constexpr std::array<GroupAdvance, sizeof...(I)> GroupAdvances(std::index_sequen
 }
 constexpr auto kAdvanceGroup = GroupAdvances(std::make_index_sequence<kParticleCount>());
 
-// The index of an earlier particle that starts exactly like `i`, or -1.
-// Without dispersion and divergence all five start alike.
-int EarlierTwin(const Particle *particles, int i)
-{
-    for (int j = 0; j < i; ++j)
-        if (particles[j].motion.vx == particles[i].motion.vx &&
-            particles[j].motion.vy == particles[i].motion.vy)
-            return j;
-    return -1;
-}
-
 } // namespace
 
 void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
              std::size_t stepLimit)
 {
     const Course course{picture, settings.field, settings.target, stepLimit};
-    Particle launched[kParticleCount];
-    int twinOf[kParticleCount];
+    const std::array<int, kParticleCount> twins = FirstTwins(settings);
     Particle running[kParticleCount];
     int runningCount = 0;
     for (int i = 0; i < kParticleCount; ++i) {
-        launched[i] = Launch(i + 1, settings, run[i]);
-        twinOf[i] = EarlierTwin(launched, i);
-        if (twinOf[i] < 0)
-            running[runningCount++] = launched[i];
+        if (twins[i] == i)
+            running[runningCount++] = Launch(i + 1, settings, run[i]);
     }
 
     while (runningCount > 0) {
@@ -144,12 +123,11 @@ void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun 
         running[stopped] = running[--runningCount];
     }
 
-    // The integration is deterministic: particles that start alike travel
-    // alike, so a twin's path is copied rather than computed again.
+    // A twin's path is copied rather than computed again.
     for (int i = 0; i < kParticleCount; ++i) {
-        if (twinOf[i] >= 0) {
-            run[i].points = run[twinOf[i]].points;
-            run[i].stop = run[twinOf[i]].stop;
+        if (twins[i] != i) {
+            run[i].points = run[twins[i]].points;
+            run[i].stop = run[twins[i]].stop;
         }
     }
 }

@@ -13,10 +13,11 @@ static_assert(FLT_EVAL_METHOD == 0, "the rounding below needs plain double arith
 // the library call that would dominate an integration step. The compiler may
 // not fold the two operations away unless told to ignore IEEE semantics,
 // which this project never does.
+constexpr double kRoundingShifter = 6755399441055744.0; // 1.5 * 2^52
+
 inline int RoundHalfEven(double value)
 {
-    constexpr double shifter = 6755399441055744.0; // 1.5 * 2^52
-    return static_cast<int>((value + shifter) - shifter);
+    return static_cast<int>((value + kRoundingShifter) - kRoundingShifter);
 }
 
 } // namespace quorastel

@@ -1,9 +1,11 @@
 // quorastel-trace: the bending-magnet simulation without its window, for
 // scripts and worksheets. See --help.
 
+#include "beam_controls.h"
 #include "builtin_field.h"
 #include "file_error.h"
 #include "file_writer.h"
+#include "hit_scan_threads.h"
 #include "picture_error.h"
 #include "picture_file.h"
 #include "png_module_loader.h"
@@ -68,7 +70,16 @@ int Trace(std::span<const std::string_view> arguments)
         userPicture.emplace(image.width, image.height, std::move(image.pixels));
     }
     const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
-    const BeamRun run = RunBeam(options.settings, picture, StepLimitFor(userPicture.has_value()));
+    const std::size_t stepLimit = StepLimitFor(userPicture.has_value());
+    if (options.scan) {
+        std::vector<HitMask> hits(kFieldPositionMax + 1);
+        ScanOnAllCores(HitScan(options.settings, picture, stepLimit), 0, hits);
+        std::ostringstream scan;
+        WriteScan(scan, 0, hits);
+        Print(scan.str(), "the scan");
+        return 0;
+    }
+    const BeamRun run = RunBeam(options.settings, picture, stepLimit);
 
     // Assembled first, so that a failure leaves nothing half-printed.
     std::ostringstream report;

@@ -92,12 +92,14 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
     TraceOptions options;
     options.settings = StartupSettings();
     BeamSettings &settings = options.settings;
+    bool fieldGiven = false;
 
     using Setter = std::function<void(std::string_view option, std::string_view value)>;
     const std::map<std::string_view, Setter, std::less<>> valueOptions = {
         {"--field",
          [&](auto option, auto value) {
              settings.field = ParseDecimal(option, value, 0.0, kMaxField);
+             fieldGiven = true;
          }},
         {"--dispersion",
          [&](auto option, auto value) {
@@ -126,6 +128,10 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
             options.printPoints = true;
             continue;
         }
+        if (argument == "--scan") {
+            options.scan = true;
+            continue;
+        }
         // Both "--field 2.5" and "--field=2.5".
         std::string_view name = argument;
         std::optional<std::string_view> value;
@@ -143,6 +149,15 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
         }
         option->second(option->first, *value);
     }
+    if (options.scan) {
+        // A scan is every field strength, without paths to print or draw.
+        if (fieldGiven)
+            throw UsageError("--scan runs every field strength; it takes no --field");
+        if (options.printPoints)
+            throw UsageError("--scan prints no points; leave out --points");
+        if (options.pngPath)
+            throw UsageError("--scan draws no picture of its many runs; leave out --png");
+    }
     return options;
 }
 
@@ -157,6 +172,8 @@ std::string TraceUsage()
     text << "usage: quorastel-trace [--field B] [--dispersion b] [--divergence c]\n"
             "                       [--target-top Y] [--points] [--picture FILE]\n"
             "                       [--png FILE.png]\n"
+            "       quorastel-trace --scan [--dispersion b] [--divergence c]\n"
+            "                       [--target-top Y] [--picture FILE]\n"
             "\n"
             "Runs the five particles of the bending-magnet simulation and prints where\n"
             "each one stops, as the window would draw them.\n"
@@ -174,6 +191,10 @@ std::string TraceUsage()
          << startup.target.left << ", its size "
          << size(startup.target.width, startup.target.height) << "\n"
          << "  --points          print every point as CSV: particle,step,x,y\n"
+         << "  --scan            run at every field strength from 0 to " << kMaxField
+         << ", 0.001 apart, and\n"
+            "                    print which particles end in the target, as CSV:\n"
+            "                    field,hits,p1,p2,p3,p4,p5 (pI is 1 when particle I does)\n"
          << "  --picture FILE    run over a picture of your own instead of the built-in\n"
             "                    magnets, where exactly white pixels are free of field:\n"
             "                    a 24-bit BMP, or a PNG of up to 8 bits per channel\n"
@@ -194,10 +215,14 @@ std::string TraceUsage()
             "\n"
             "Numbers take a decimal point whatever the locale. Each particle prints as\n"
             "  particle=I steps=N end=X,Y stop=target|edge|limit\n"
-            "Exit status: 0 on success; 1 if the report, the points or this text cannot\n"
-            "be written, or the picture module cannot be loaded; 2 on bad input: an\n"
-            "argument, a picture that cannot be read or used, a FILE that cannot be\n"
-            "written, or a run that needs more memory than there is.\n";
+            "followed by how many of them ended in the target and how wide their spot\n"
+            "there is, from the leftmost column to the rightmost, in pixels:\n"
+            "  hits=H\n"
+            "  spot_width=W|none\n"
+            "Exit status: 0 on success; 1 if the report, the points, the scan or this\n"
+            "text cannot be written, or the picture module cannot be loaded; 2 on bad\n"
+            "input: an argument, a picture that cannot be read or used, a FILE that\n"
+            "cannot be written, or a run that needs more memory than there is.\n";
     return text.str();
 }
 

@@ -21,6 +21,7 @@ struct TraceOptions
 {
     BeamSettings settings;
     bool printPoints = false;
+    bool scan = false; // the hits at every field slider position instead of one run
     std::optional<std::string> picturePath;
     std::optional<std::string> pngPath; // where to write the picture area
     bool showHelp = false;

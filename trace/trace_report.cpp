@@ -27,6 +27,12 @@ void WriteSummary(std::ostream &out, const BeamRun &run)
         out << "particle=" << particle + 1 << " steps=" << trajectory.steps() << " end=" << end.x
             << ',' << end.y << " stop=" << StopName(trajectory.stop) << '\n';
     }
+    const TargetHits hits = TargetHitsOf(run);
+    out << "hits=" << hits.count << '\n' << "spot_width=";
+    if (hits.spotWidth)
+        out << *hits.spotWidth << '\n';
+    else
+        out << "none\n";
 }
 
 void WritePoints(std::ostream &out, const BeamRun &run)
@@ -37,6 +43,24 @@ void WritePoints(std::ostream &out, const BeamRun &run)
         for (std::size_t step = 0; step < points.size(); ++step)
             out << particle + 1 << ',' << step << ',' << points[step].x << ',' << points[step].y
                 << '\n';
+    }
+}
+
+void WriteScan(std::ostream &out, int firstPosition, std::span<const HitMask> hits)
+{
+    out << "field,hits";
+    for (int i = 1; i <= kParticleCount; ++i)
+        out << ",p" << i;
+    out << '\n';
+    for (std::size_t slot = 0; slot < hits.size(); ++slot) {
+        // The slider's thousandths, written from the position itself so that
+        // no rounding of a double shows.
+        const int position = firstPosition + static_cast<int>(slot);
+        out << position / 1000 << '.' << position / 100 % 10 << position / 10 % 10 << position % 10
+            << ',' << HitCount(hits[slot]);
+        for (int i = 0; i < kParticleCount; ++i)
+            out << ',' << ((hits[slot] & ParticleBit(i)) ? 1 : 0);
+        out << '\n';
     }
 }
 

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "beam_hits.h"
 #include "beam_run.h"
 
 #include <ostream>
+#include <span>
 
 namespace quorastel {
 
-// One line per particle: particle=I steps=N end=X,Y stop=target|edge|limit
+// One line per particle: particle=I steps=N end=X,Y stop=target|edge|limit;
+// then hits=H and spot_width=W, or spot_width=none without hits.
 void WriteSummary(std::ostream &out, const BeamRun &run);
 
 // Every point as CSV with the header particle,step,x,y; step 0 is the start.
 void WritePoints(std::ostream &out, const BeamRun &run);
+
+// The hits at consecutive field slider positions from `firstPosition`, as
+// CSV with the header field,hits,p1,p2,p3,p4,p5: the field strength with
+// three decimals, the number of hits, and 1 or 0 for each particle.
+void WriteScan(std::ostream &out, int firstPosition, std::span<const HitMask> hits);
 
 } // namespace quorastel

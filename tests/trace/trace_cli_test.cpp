@@ -28,6 +28,7 @@ TEST(TraceOptions, DefaultsAreTheWindowsStartUpState)
     EXPECT_EQ(options.settings.divergence, 0.0);
     EXPECT_EQ(options.settings.target, (TargetRect{238, 492, 97, 12}));
     EXPECT_FALSE(options.printPoints);
+    EXPECT_FALSE(options.scan);
     EXPECT_FALSE(options.picturePath);
     EXPECT_FALSE(options.pngPath);
     EXPECT_FALSE(options.showHelp);
@@ -47,6 +48,11 @@ TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
     EXPECT_EQ(options.pngPath, "worksheet.png");
     EXPECT_EQ(Parse({"--png", "a b.png"}).pngPath, "a b.png");
     EXPECT_TRUE(Parse({"--help"}).showHelp);
+
+    const TraceOptions scan = Parse({"--scan", "--dispersion=0.24", "--picture", "magnet.bmp"});
+    EXPECT_TRUE(scan.scan);
+    EXPECT_EQ(scan.settings.dispersion, 0.24);
+    EXPECT_EQ(scan.picturePath, "magnet.bmp");
 }
 
 TEST(TraceOptions, NumbersAreTheSameInEveryLocale)
@@ -113,6 +119,11 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
         {{"--picture="}, "--picture needs a file name"},
         {{"--png"}, "--png needs a value"},
         {{"--png="}, "--png needs a file name"},
+        // A scan runs every field strength and draws nothing.
+        {{"--scan", "--field", "2"}, "--scan runs every field strength; it takes no --field"},
+        {{"--field=2.011", "--scan"}, "it takes no --field"},
+        {{"--scan", "--points"}, "--scan prints no points; leave out --points"},
+        {{"--png", "a.png", "--scan"}, "--scan draws no picture of its many runs; leave out --png"},
     };
     for (const auto &c : cases) {
         try {
@@ -140,8 +151,34 @@ TEST(TraceReport, NamesEveryWayAParticleStops)
                              "particle=2 steps=2 end=102,427 stop=edge\n"
                              "particle=3 steps=2 end=103,427 stop=limit\n"
                              "particle=4 steps=2 end=104,427 stop=edge\n"
-                             "particle=5 steps=2 end=105,427 stop=target\n");
+                             "particle=5 steps=2 end=105,427 stop=target\n"
+                             "hits=2\n"
+                             "spot_width=5\n");
+    for (Trajectory &path : run)
+        path.stop = StopReason::Edge;
+    std::ostringstream noHits;
+    WriteSummary(noHits, run);
+    EXPECT_TRUE(noHits.str().ends_with("stop=edge\nhits=0\nspot_width=none\n")) << noHits.str();
     std::ostringstream points;
     WritePoints(points, run);
     EXPECT_EQ(points.str().substr(0, 47), "particle,step,x,y\n1,0,94,428\n1,1,100,428\n1,2,10");
+}
+
+TEST(TraceReport, ScanIsOneCsvRowPerFieldStrength)
+{
+    const HitMask hits[] = {kAllHit, 0, 0b00110};
+    std::ostringstream band;
+    WriteScan(band, 2809, hits);
+    EXPECT_EQ(band.str(), "field,hits,p1,p2,p3,p4,p5\n"
+                          "2.809,5,1,1,1,1,1\n"
+                          "2.810,0,0,0,0,0,0\n"
+                          "2.811,2,0,1,1,0,0\n");
+    // The field strength always with three decimals, from the position.
+    for (const auto &[position, line] :
+         {std::pair{0, "0.000,"}, std::pair{1005, "1.005,"}, std::pair{3600, "3.600,"}}) {
+        std::ostringstream one;
+        const HitMask none[] = {0};
+        WriteScan(one, position, none);
+        EXPECT_NE(one.str().find('\n' + std::string(line)), std::string::npos) << one.str();
+    }
 }

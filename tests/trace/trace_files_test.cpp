@@ -306,6 +306,7 @@ TEST_F(TraceFiles, OutputThatCannotBeWrittenIsReported)
     } cases[] = {
         {{}, "cannot write the report: No space left on device"},
         {{"--points"}, "cannot write the points: No space left on device"},
+        {{"--scan"}, "cannot write the scan: No space left on device"},
         {{"--help"}, "cannot write the help text: No space left on device"},
     };
     for (const auto &c : cases) {

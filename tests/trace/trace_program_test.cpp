@@ -1,6 +1,8 @@
 // quorastel-trace as a teacher's script meets it: its output, its exit
 // status, and what it says to bad input.
 
+#include "beam_controls.h"
+#include "builtin_field.h"
 #include "png_structure.h"
 #include "test_pictures.h"
 #include "tracer_fixture.h"
@@ -10,7 +12,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <optional>
+#include <random>
 #include <set>
 #include <span>
 #include <sstream>
@@ -44,6 +48,7 @@ TEST_F(TraceProgram, PrintsWhereEachParticleStops)
     std::string expected;
     for (int i = 1; i <= 5; ++i)
         expected += "particle=" + std::to_string(i) + " steps=2337 end=286,493 stop=target\n";
+    expected += "hits=5\nspot_width=1\n";
     EXPECT_EQ(startUp.out, expected);
 
     const auto fan = run({"--field", "0", "--dispersion", "0.24", "--divergence=0.2"});
@@ -74,6 +79,61 @@ TEST_F(TraceProgram, PointsAreOneCsvRowPerPoint)
     EXPECT_EQ(rows[2338], "1,2337,286,493");
     EXPECT_EQ(rows[2339], "2,0,94,428");
     EXPECT_EQ(rows.back(), "5,2337,286,493");
+}
+
+TEST_F(TraceProgram, ScanPrintsWhatSingleRunsPrint)
+{
+    // Seeded random settings and positions, the band's edges among them;
+    // once over the built-in magnets given as a picture of one's own, where
+    // the step limit applies.
+    const std::string magnets = writePicture("magnets.bmp", BuiltinFieldPicture());
+    std::mt19937 random(1641);
+    const auto uniform = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto thousandths = [](int position) {
+        std::ostringstream text;
+        text << position / 1000 << '.' << std::setw(3) << std::setfill('0') << position % 1000;
+        return text.str();
+    };
+    for (int i = 0; i < 4; ++i) {
+        std::vector<std::string> settings = {
+            "--dispersion", thousandths(i == 0 ? 0 : uniform(0, 240)),
+            "--divergence", thousandths(i == 0 ? 0 : uniform(0, 200)),
+            "--target-top", std::to_string(uniform(kMinTargetTop, kMaxTargetTop))};
+        if (i == 3)
+            settings.insert(settings.end(), {"--picture", magnets});
+        SCOPED_TRACE(::testing::PrintToString(settings));
+        std::vector<std::string> scanArguments = settings;
+        scanArguments.push_back("--scan");
+        const auto scan = run(scanArguments);
+        ASSERT_EQ(scan.status, 0) << scan.err;
+        EXPECT_EQ(scan.err, "");
+        std::vector<std::string> rows;
+        std::istringstream lines(scan.out);
+        for (std::string line; std::getline(lines, line);)
+            rows.push_back(line);
+        ASSERT_EQ(rows.size(), 1u + kFieldPositionMax + 1);
+        EXPECT_EQ(rows[0], "field,hits,p1,p2,p3,p4,p5");
+
+        for (const int position :
+             {0, 1640, 1641, 2809, 2810, 2811, kFieldPositionMax, uniform(0, kFieldPositionMax)}) {
+            std::vector<std::string> single = settings;
+            single.insert(single.end(), {"--field", thousandths(position)});
+            const auto report = run(single);
+            ASSERT_EQ(report.status, 0) << report.err;
+            // The scan's row, as the single run's report has it.
+            std::string expected = thousandths(position);
+            const std::size_t hitsAt = report.out.find("hits=");
+            ASSERT_NE(hitsAt, std::string::npos) << report.out;
+            expected +=
+                ',' + report.out.substr(hitsAt + 5, report.out.find('\n', hitsAt) - hitsAt - 5);
+            std::istringstream particles(report.out);
+            for (std::string line; std::getline(particles, line) && line.starts_with("particle=");)
+                expected += line.ends_with("stop=target") ? ",1" : ",0";
+            EXPECT_EQ(rows[1 + position], expected);
+        }
+    }
 }
 
 TEST_F(TraceProgram, RunsOverATeachersOwnPicture)
@@ -134,6 +194,9 @@ TEST_F(TraceProgram, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         {{"--field", "1" + std::string(400, '0')}, "out of range"},
         {{"--png\x1b[2J", "x"}, "unknown option \"--png\\x1b[2J\""},
         {{"--png", path("new\nline/beam.png")}, "new\\nline/beam.png: No such file"},
+        {{"--scan", "--field", "2.5"}, "--scan runs every field strength"},
+        {{"--scan", "--points"}, "--scan prints no points"},
+        {{"--scan", "--png", path("band.png")}, "--scan draws no picture"},
     };
     for (const auto &c : cases) {
         const auto outcome = run(c.arguments);

@@ -9,10 +9,14 @@
 //   beside it the same with the canvas read back once, which makes the
 //   browser finish the drawing before the clock stops;
 // - per step: the WebAssembly beam run alone, as bench/beam_bench times the
-//   native one, for the same two settings.
+//   native one, for the same two settings;
+// - hit curve: the hits at all 3,601 field slider positions, as the page's
+//   plot needs them after a change of the other sliders (the scan prepared
+//   anew, then run), at the start-up settings and at b = 0.24, c = 0.2; and
+//   its first, coarse pass of every 64th position.
 // Figures are printed, never judged: the machine decides them.
 
-import { launchBrowser, openPage, kPageUrl } from '../tests/browser.mjs';
+import { launchBrowser, loadSecondCore, openPage, kPageUrl } from '../tests/browser.mjs';
 
 const pageUrl = process.argv[2] ? new URL(process.argv[2], `file://${process.cwd()}/`).href : kPageUrl;
 
@@ -79,17 +83,9 @@ try {
     `${ms(median(latency.flushed))}`);
 
   // The beam run alone, in a second instance of the page's own module.
-  const beamRuns = await page.evaluate(async () => {
-    // eslint-disable-next-line no-undef
-    const core = await createQuorastelCore();
-    const text = document.querySelector('script[data-picture="field"]').textContent;
-    const packed = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
-    const bmp = new Uint8Array(await new Response(stream).arrayBuffer());
-    const pointer = core._malloc(bmp.length);
-    core.HEAPU8.set(bmp, pointer);
-    core._qs_load_picture(0, pointer, bmp.length);
-    core._free(pointer);
+  await loadSecondCore(page);
+  const beamRuns = await page.evaluate(() => {
+    const core = globalThis.secondCore;
     const settings = { startup: [2011, 0, 0, 500], strongField: [3592, 216, 0, 500] };
     const result = {};
     for (const [name, positions] of Object.entries(settings)) {
@@ -108,6 +104,37 @@ try {
   for (const [name, { steps, perRun, perStep }] of Object.entries(beamRuns)) {
     console.log(`beam run (WebAssembly), ${name}: ${(perRun * 1000).toFixed(1)} µs a run of ` +
       `${steps} steps, ${perStep.toFixed(2)} ns a step`);
+  }
+
+  const curves = await page.evaluate(() => {
+    const core = globalThis.secondCore;
+    const positions = 3601;
+    const pass = core._qs_scan_pass(64, 0) >> 2;
+    const firstPass = Array.from(core.HEAP32.subarray(pass, pass + 3));
+    const settings = { startup: [0, 0, 500], 'b = 0.24, c = 0.2': [240, 200, 500] };
+    const result = {};
+    for (const [name, [b, c, target]] of Object.entries(settings)) {
+      const whole = [];
+      const coarse = [];
+      for (let i = 0; i < 15; ++i) {
+        // Other settings in between, so that each scan is prepared anew.
+        core._qs_scan_hits(b + 1, c, target, 0, 1, 1);
+        let start = performance.now();
+        core._qs_scan_hits(b, c, target, 0, 1, positions);
+        whole.push(performance.now() - start);
+        core._qs_scan_hits(b + 1, c, target, 0, 1, 1);
+        start = performance.now();
+        core._qs_scan_hits(b, c, target, ...firstPass);
+        coarse.push(performance.now() - start);
+      }
+      result[name] = { whole, coarse };
+    }
+    return result;
+  });
+  for (const [name, { whole, coarse }] of Object.entries(curves)) {
+    console.log(`hit curve (WebAssembly), ${name}: ${ms(median(whole))} for all 3601 ` +
+      `positions (fastest ${ms(Math.min(...whole))}), ${ms(median(coarse))} for every 64th ` +
+      `(medians of ${whole.length})`);
   }
 } finally {
   await browser.close();

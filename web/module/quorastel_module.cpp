@@ -4,10 +4,12 @@
 // until the next call that returns a text.
 
 #include "beam_controls.h"
+#include "beam_hits.h"
 #include "beam_run.h"
 #include "bmp_codec.h"
 #include "control_texts.h"
 #include "dispersion_percent.h"
+#include "hit_scan.h"
 #include "magnet_design.h"
 #include "path_layer.h"
 #include "path_raster.h"
@@ -20,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace quorastel;
 
@@ -50,6 +53,11 @@ struct Session
     PixelRect changed;
     std::string text;  // the last text returned
     std::string error; // why the last picture did not load
+    // The scan of the hits along the field slider, for the positions of the
+    // other sliders it was made for, and the hits it last returned.
+    std::optional<HitScan> scan;
+    std::array<int, 3> scanPositions{};
+    std::vector<HitMask> scanned;
 };
 
 Session &TheSession()
@@ -116,6 +124,23 @@ bool RunWith(int field, int dispersion, int divergence, int targetTop)
     return true;
 }
 
+// The scan for these positions of the other sliders, made when they change.
+const HitScan *ScanFor(int dispersion, int divergence, int targetTop)
+{
+    const LoadedPicture *loaded = PictureAt(kFieldSlot);
+    if (!loaded)
+        return nullptr;
+    Session &session = TheSession();
+    const std::array<int, 3> positions{dispersion, divergence, targetTop};
+    if (!session.scan || session.scanPositions != positions) {
+        session.scan.reset();
+        session.scan.emplace(SettingsFromControls(0, dispersion, divergence, targetTop),
+                             loaded->picture);
+        session.scanPositions = positions;
+    }
+    return &*session.scan;
+}
+
 } // namespace
 
 extern "C" {
@@ -137,6 +162,7 @@ EMSCRIPTEN_KEEPALIVE int qs_load_picture(int slot, const std::uint8_t *bytes, st
             const RasterSize rasterSize{picture.width(), picture.height()};
             session.raster = std::make_unique<BeamRaster>(rasterSize);
             session.layer = std::make_unique<PathLayer>(rasterSize, design::kPathColour);
+            session.scan.reset(); // made for the picture before
         }
         session.pictures[slot] = LoadedPicture{std::move(picture), std::move(rgba)};
         return 1;
@@ -188,6 +214,55 @@ EMSCRIPTEN_KEEPALIVE int qs_run_beam_only(int field, int dispersion, int diverge
     if (!RunWith(field, dispersion, divergence, targetTop))
         return 0;
     return static_cast<int>(TotalSteps(TheSession().run));
+}
+
+// How many particles the last run left in the target.
+EMSCRIPTEN_KEEPALIVE int qs_run_hits()
+{
+    return TargetHitsOf(TheSession().run).count;
+}
+
+// The width of the spot they make there in pixels, 0 when none is there.
+EMSCRIPTEN_KEEPALIVE int qs_run_spot_width()
+{
+    return TargetHitsOf(TheSession().run).spotWidth.value_or(0);
+}
+
+// The hits of a run at `count` field slider positions from `first`,
+// `stride` apart, for the other sliders at these positions: for each, a byte
+// with bit i set when particle i + 1 ends in the target, exactly as qs_run's
+// run at that position. The bytes stay valid until the next call. Null
+// without the field picture or for positions beyond the field slider.
+EMSCRIPTEN_KEEPALIVE const HitMask *qs_scan_hits(int dispersion, int divergence, int targetTop,
+                                                 int first, int stride, int count)
+{
+    const long long last = first + static_cast<long long>(count - 1) * stride;
+    if (first < 0 || stride < 1 || count < 1 || last > kFieldPositionMax)
+        return nullptr;
+    const HitScan *scan = ScanFor(dispersion, divergence, targetTop);
+    if (!scan)
+        return nullptr;
+    std::vector<HitMask> &hits = TheSession().scanned;
+    hits.resize(static_cast<std::size_t>(count));
+    scan->scan(first, stride, hits);
+    return hits.data();
+}
+
+// Pass `pass` (from 0) of a scan of every field slider position coarse to
+// fine, every `coarsestStride`-th position first (a power of two): its
+// first position, stride and count, three ints; null after the last pass.
+EMSCRIPTEN_KEEPALIVE const int *qs_scan_pass(int coarsestStride, int pass)
+{
+    static ScanPass kept;
+    static_assert(sizeof(ScanPass) == 3 * sizeof(int));
+    if (coarsestStride < 1 || coarsestStride > kFieldPositionMax ||
+        (coarsestStride & (coarsestStride - 1)) != 0)
+        return nullptr;
+    const std::vector<ScanPass> passes = CoarseToFinePasses(kFieldPositionMax + 1, coarsestStride);
+    if (!Valid(pass, static_cast<int>(passes.size())))
+        return nullptr;
+    kept = passes[static_cast<std::size_t>(pass)];
+    return &kept.first;
 }
 
 // The drawing surface: RGBA, the field picture's size, transparent but for

@@ -101,3 +101,23 @@ export function pathPixelCount(page) {
     return count;
   });
 }
+
+// A second instance of the page's own module, apart from the one the page
+// runs, with the field picture that the page carries loaded into it: the
+// page's global `secondCore`, for calling the module's functions directly.
+export function loadSecondCore(page) {
+  return page.evaluate(async () => {
+    // eslint-disable-next-line no-undef
+    const core = await createQuorastelCore();
+    const text = document.querySelector('script[data-picture="field"]').textContent;
+    const packed = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
+    const bmp = new Uint8Array(await new Response(stream).arrayBuffer());
+    const pointer = core._malloc(bmp.length);
+    core.HEAPU8.set(bmp, pointer);
+    const loaded = core._qs_load_picture(0, pointer, bmp.length);
+    core._free(pointer);
+    if (!loaded) throw new Error(core.UTF8ToString(core._qs_error()));
+    globalThis.secondCore = core;
+  });
+}

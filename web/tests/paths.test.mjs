@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 import {
   launchBrowser, openPage, pathPixelCount, pictureAreaPixelsOf, runs, setSliders,
 } from './browser.mjs';
+import { seededRandom } from './seeded_random.mjs';
 import { tracedPicture } from './tracer.mjs';
 
 const kBlue = [0, 0, 255];
@@ -34,18 +35,6 @@ async function assertSameBluePixels(page, positions, what) {
     `${what}: ${missing.length} blue pixels missing (${missing.slice(0, 5).map(where).join(' ')})` +
       `, ${extra.length} extra (${extra.slice(0, 5).map(where).join(' ')})`,
   );
-}
-
-// A small seeded generator, so that every run tests the same settings.
-function seededRandom(seed) {
-  let state = seed >>> 0;
-  return (limit) => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return (((t ^ (t >>> 14)) >>> 0) % limit);
-  };
 }
 
 test('Start draws the start-up paths', async () => {

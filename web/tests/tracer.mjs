@@ -24,6 +24,25 @@ export function traceArguments({ field, dispersion, divergence, target }) {
   ];
 }
 
+// The tracer's --scan for these positions of the other sliders: for each
+// field slider position, a mask with bit i set when particle i + 1 ends in
+// the target.
+export function tracedScan({ dispersion, divergence, target }) {
+  const [, ...rows] = execFileSync(kTracer, [
+    '--scan', ...traceArguments({ field: 0, dispersion, divergence, target }).slice(2),
+  ], { encoding: 'utf8' }).trim().split('\n');
+  return rows.map((row) => row.split(',').slice(2)
+    .reduce((mask, hit, i) => mask | (Number(hit) << i), 0));
+}
+
+// The hits and the spot width that the tracer reports for a run.
+export function tracedHits(positions) {
+  const report = execFileSync(kTracer, traceArguments(positions), { encoding: 'utf8' });
+  const value = (name) => report.match(new RegExp(`^${name}=(\\w+)$`, 'm'))[1];
+  const width = value('spot_width');
+  return { count: Number(value('hits')), spotWidth: width === 'none' ? null : Number(width) };
+}
+
 export function tracedPicture(positions) {
   const folder = mkdtempSync(join(tmpdir(), 'quorastel-trace-'));
   try {

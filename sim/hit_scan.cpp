@@ -1,0 +1,141 @@
+#include "hit_scan.h"
+
+#include "beam_controls.h"
+#include "beam_launch.h"
+#include "hit_lanes.h"
+
+#include <algorithm>
+
+namespace quorastel {
+
+using lanes::LaneRun;
+using lanes::LaneStart;
+
+namespace {
+
+// What became of a particle's flight through free space.
+enum class FreeFlightEnd
+{
+    Field,  // it reached the field, where the runs part
+    Target, // it ended in the target
+    Stopped // it left the picture or ran out of steps
+};
+
+// Follows a particle from the accelerator up to its first step in the
+// field, RunBeam's steps without acceleration. Until then the field
+// strength plays no part, so this stretch is the same for every run of a
+// scan and is computed once.
+FreeFlightEnd FlyToField(LaneStart &particle, const CourseMap &map, const FieldPicture &picture,
+                         std::size_t stepLimit)
+{
+    // The first field test, above the start point, is no step's: it reads
+    // the picture itself.
+    particle.inField = picture.IsField(kFirstFieldTest.x, kFirstFieldTest.y);
+    while (!particle.inField) {
+        EulerStep(particle.motion, Acceleration{});
+        const PixelPoint pixel = PixelOf(particle.motion.x, particle.motion.y);
+        ++particle.steps;
+        const std::uint8_t cell = map.at(pixel.x, pixel.y);
+        if (cell & CourseMap::kTarget)
+            return FreeFlightEnd::Target;
+        if (cell & CourseMap::kEdge || particle.steps == stepLimit)
+            return FreeFlightEnd::Stopped;
+        particle.inField = (cell & CourseMap::kField) != 0;
+    }
+    return FreeFlightEnd::Field;
+}
+
+void RunLanes(const lanes::LaneWork &work, [[maybe_unused]] LaneSet set)
+{
+#if QUORASTEL_AVX2_LANES
+    if (set == LaneSet::Fastest && HasFasterLanes()) {
+        lanes::RunLanesAvx2(work);
+        return;
+    }
+#endif
+    lanes::RunLanesPortable(work);
+}
+
+} // namespace
+
+HitScan::HitScan(const BeamSettings &settings, const FieldPicture &picture, std::size_t stepLimit)
+    : m_map(picture, settings.target)
+    , m_stepLimit(stepLimit)
+{
+    const auto twins = FirstTwins(settings);
+    for (int i = 0; i < kParticleCount; ++i) {
+        if (twins[i] != i)
+            continue;
+        LaneStart particle;
+        particle.motion = LaunchMotion(i + 1, settings);
+        for (int j = i; j < kParticleCount; ++j) {
+            if (twins[j] == i)
+                particle.particles |= ParticleBit(j);
+        }
+        switch (FlyToField(particle, m_map, picture, stepLimit)) {
+        case FreeFlightEnd::Field:
+            m_starts.push_back(particle);
+            break;
+        case FreeFlightEnd::Target:
+            m_settledHits |= particle.particles;
+            break;
+        case FreeFlightEnd::Stopped:
+            break;
+        }
+    }
+}
+
+HitScan::~HitScan() = default;
+HitScan::HitScan(HitScan &&) noexcept = default;
+HitScan &HitScan::operator=(HitScan &&) noexcept = default;
+
+void HitScan::scan(int firstPosition, int stride, std::span<HitMask> hits, LaneSet set) const
+{
+    std::fill(hits.begin(), hits.end(), m_settledHits);
+    std::vector<LaneRun> runs;
+    runs.reserve(hits.size() * m_starts.size());
+    for (std::size_t slot = 0; slot < hits.size(); ++slot) {
+        const int position = firstPosition + static_cast<int>(slot) * stride;
+        for (std::size_t start = 0; start < m_starts.size(); ++start)
+            runs.push_back(
+                {SliderValue(position), static_cast<int>(start), static_cast<int>(slot)});
+    }
+    RunLanes({&m_map, m_starts.data(), m_stepLimit, runs.data(), runs.size(), hits.data()}, set);
+}
+
+std::size_t HitScan::runsPerPosition() const
+{
+    return m_starts.size();
+}
+
+HitMask HitScan::at(int fieldPosition) const
+{
+    HitMask hits = 0;
+    scan(fieldPosition, 1, {&hits, 1});
+    return hits;
+}
+
+bool HasFasterLanes()
+{
+#if QUORASTEL_AVX2_LANES
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    return hasAvx2;
+#else
+    return false;
+#endif
+}
+
+std::vector<ScanPass> CoarseToFinePasses(int positions, int coarsestStride)
+{
+    std::vector<ScanPass> passes;
+    const auto add = [&](int first, int stride) {
+        if (first < positions)
+            passes.push_back({first, stride, (positions - 1 - first) / stride + 1});
+    };
+    add(0, coarsestStride);
+    for (int stride = coarsestStride; stride > 1; stride /= 2)
+        add(stride / 2, stride);
+    return passes;
+}
+
+} // namespace quorastel
