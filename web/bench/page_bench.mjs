@@ -88,7 +88,7 @@ try {
     const bmp = new Uint8Array(await new Response(stream).arrayBuffer());
     const pointer = core._malloc(bmp.length);
     core.HEAPU8.set(bmp, pointer);
-    core._qs_load_picture(0, pointer, bmp.length);
+    core._qs_load_field(pointer, bmp.length);
     core._free(pointer);
     const settings = { startup: [2011, 0, 0, 500], strongField: [3592, 216, 0, 500] };
     const result = {};

@@ -2,9 +2,11 @@
 
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
+
+import { framedSize, loadWindowDesign } from '../tools/window_design.mjs';
 
 export const kChromium = process.env.QUORASTEL_CHROMIUM ?? '/usr/bin/chromium';
 
@@ -14,8 +16,12 @@ export const kPage = resolve(
 );
 export const kPageUrl = pathToFileURL(kPage).href;
 
-// The window's client area that the layout uses: at this size the scale is 1.
-export const kDesignSize = { width: 1009, height: 673 };
+// The window's design, from the module that the build packed into the page.
+let design = null;
+export function windowDesign() {
+  design ??= loadWindowDesign(join(dirname(kPage), 'quorastel_core.js'));
+  return design;
+}
 
 // A fresh browser with a profile of its own, which quits no other and talks
 // to no server.
@@ -28,7 +34,8 @@ export async function launchBrowser(options = {}) {
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
     ],
-    viewport: kDesignSize,
+    // At this size the page's scale is 1.
+    viewport: framedSize(await windowDesign()),
     locale: 'de-DE',
     ...options,
   });
