@@ -68,6 +68,7 @@ constexpr SliderRange RangeOf(Slider slider)
 
 namespace design {
 
+// A control's place in its parent's client area.
 struct Box
 {
     int left = 0;
@@ -97,8 +98,9 @@ struct Font
 // DejaVu Sans, is wider and would cut the slider captions short, so its
 // condensed cut comes before any fall-back of the system's.
 inline constexpr std::array<std::string_view, 7> kFontFamilies{
-    "MS Sans Serif", "Liberation Sans",      "Arimo", "Arial", "Helvetica",
-    "Nimbus Sans",   "DejaVu Sans Condensed"};
+    "MS Sans Serif", "Liberation Sans",       "Arimo", "Arial", "Helvetica",
+    "Nimbus Sans",   "DejaVu Sans Condensed",
+};
 
 // A key that gives a command, on a keyboard of any layout: `key` is the
 // key's name as both Qt's portable key names and the browsers' key events
@@ -216,13 +218,16 @@ constexpr Control PanelControl(std::string_view name, Box box)
     return panel;
 }
 
-constexpr Control CaptionControl(std::string_view name, Box box, Slider slider)
+// A label on the slider panel that belongs to `slider`: its caption, in
+// bold, or its value.
+constexpr Control SliderLabelControl(std::string_view name, ControlKind kind, Box box,
+                                     Slider slider)
 {
-    Control caption = MakeControl(name, ControlKind::Caption, "Panel1", box);
-    caption.font = kCaptionFont;
-    caption.ink = kCaptionColour;
-    caption.slider = slider;
-    return caption;
+    Control label = MakeControl(name, kind, "Panel1", box);
+    label.font = kind == ControlKind::Caption ? kCaptionFont : kValueFont;
+    label.ink = kCaptionColour;
+    label.slider = slider;
+    return label;
 }
 
 constexpr Control ScrollBarControl(std::string_view name, Box box, Slider slider,
@@ -232,15 +237,6 @@ constexpr Control ScrollBarControl(std::string_view name, Box box, Slider slider
     bar.orientation = orientation;
     bar.slider = slider;
     return bar;
-}
-
-constexpr Control ValueLabelControl(std::string_view name, Box box, Slider slider)
-{
-    Control value = MakeControl(name, ControlKind::ValueLabel, "Panel1", box);
-    value.font = kValueFont;
-    value.ink = kCaptionColour;
-    value.slider = slider;
-    return value;
 }
 
 constexpr Control ButtonControl(std::string_view name, std::string_view parent, Box box,
@@ -269,10 +265,14 @@ inline constexpr Control kLabel5 =
     ReadOutControl("Label5", {28, 448, 104, 16}, {13, false}, kWhite, kBlack);
 
 inline constexpr Control kPanel1 = PanelControl("Panel1", {736, 8, 265, 569});
-inline constexpr Control kLabel1 = CaptionControl("Label1", {16, 40, 92, 16}, Slider::Field);
-inline constexpr Control kLabel2 = CaptionControl("Label2", {16, 104, 220, 16}, Slider::Dispersion);
-inline constexpr Control kLabel3 = CaptionControl("Label3", {16, 168, 217, 16}, Slider::Divergence);
-inline constexpr Control kLabel4 = CaptionControl("Label4", {16, 248, 145, 16}, Slider::TargetTop);
+inline constexpr Control kLabel1 =
+    SliderLabelControl("Label1", ControlKind::Caption, {16, 40, 92, 16}, Slider::Field);
+inline constexpr Control kLabel2 =
+    SliderLabelControl("Label2", ControlKind::Caption, {16, 104, 220, 16}, Slider::Dispersion);
+inline constexpr Control kLabel3 =
+    SliderLabelControl("Label3", ControlKind::Caption, {16, 168, 217, 16}, Slider::Divergence);
+inline constexpr Control kLabel4 =
+    SliderLabelControl("Label4", ControlKind::Caption, {16, 248, 145, 16}, Slider::TargetTop);
 inline constexpr Control kScrollBar1 =
     ScrollBarControl("ScrollBar1", {16, 64, 233, 12}, Slider::Field);
 inline constexpr Control kScrollBar2 =
@@ -284,13 +284,14 @@ inline constexpr Control kScrollBar3 =
     ScrollBarControl("ScrollBar3", {40, 272, 12, 265}, Slider::TargetTop, Orientation::Vertical);
 // Each horizontal slider's value below its right end, the target's on its
 // caption's row.
-inline constexpr Control kLabel6 = ValueLabelControl("Label6", {149, 80, 100, 16}, Slider::Field);
+inline constexpr Control kLabel6 =
+    SliderLabelControl("Label6", ControlKind::ValueLabel, {149, 80, 100, 16}, Slider::Field);
 inline constexpr Control kLabel7 =
-    ValueLabelControl("Label7", {149, 144, 100, 16}, Slider::Dispersion);
+    SliderLabelControl("Label7", ControlKind::ValueLabel, {149, 144, 100, 16}, Slider::Dispersion);
 inline constexpr Control kLabel8 =
-    ValueLabelControl("Label8", {149, 208, 100, 16}, Slider::Divergence);
+    SliderLabelControl("Label8", ControlKind::ValueLabel, {149, 208, 100, 16}, Slider::Divergence);
 inline constexpr Control kLabel9 =
-    ValueLabelControl("Label9", {149, 248, 100, 16}, Slider::TargetTop);
+    SliderLabelControl("Label9", ControlKind::ValueLabel, {149, 248, 100, 16}, Slider::TargetTop);
 
 inline constexpr Control kPanel2 = [] {
     Control panel = PanelControl("Panel2", {8, 584, 993, 81});
@@ -320,6 +321,7 @@ inline constexpr Control kImage2 =
 inline constexpr Control kButton4 =
     ButtonControl("Button4", "Panel3", {456, 616, 83, 25}, Command::Back);
 
+// Every control, in creation order.
 inline constexpr std::array kControls{
     kImage1,  kPaintBox1, kShape1,     kLabel5,     kPanel1,     kLabel1,     kLabel2,
     kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,

@@ -169,6 +169,10 @@ std::string WindowDesignJson()
     json.member("height", design::kLayoutExtent.height);
     json.closeObject();
     json.member("layoutMargin", design::kLayoutMargin);
+    json.openObject("framedSize");
+    json.member("width", design::kLayoutExtent.width + 2 * design::kLayoutMargin);
+    json.member("height", design::kLayoutExtent.height + 2 * design::kLayoutMargin);
+    json.closeObject();
     json.openObject("window");
     json.member("fill", design::kWindowColour);
     WriteFont(json, design::kWindowFont);

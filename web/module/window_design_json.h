@@ -11,7 +11,9 @@ namespace quorastel {
 
 // One object:
 //   layoutExtent {width, height}, layoutMargin: the size the layout takes
-//     from the client area's corner, and the margin round it;
+//     from the client area's corner, and the margin left of and above it;
+//   framedSize {width, height}: the layout with that margin on every side,
+//     the page's size at scale 1;
 //   window {fill, font}; fontFamilies [...], the designed face first;
 //   controls [...], in creation order, each with name, kind, parent,
 //     box {left, top, width, height} in its parent, font {size, bold},

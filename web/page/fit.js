@@ -1,10 +1,8 @@
 // The layout keeps its proportions and fills the browser window, centred,
 // up and down in size; the pictures scale without smoothing.
 
-// `form` is shown; its size at scale 1 is the layout stylesheet's.
-export function fitToWindow(form) {
-  const width = form.offsetWidth;
-  const height = form.offsetHeight;
+// `form` has the design's framed size at scale 1.
+export function fitToWindow(form, { width, height }) {
   const fit = () => {
     const scale = Math.min(innerWidth / width, innerHeight / height);
     form.style.setProperty('--scale', scale);

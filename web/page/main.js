@@ -26,8 +26,8 @@ async function start() {
   performance.mark('quorastel-field');
   const form = new Form1(core, () => unpackPicture('info'));
   connectKeys(form);
+  fitToWindow(form.Form1, core.design.framedSize);
   form.Form1.hidden = false;
-  fitToWindow(form.Form1);
   performance.mark('quorastel-shown');
   requestAnimationFrame(() => {
     performance.mark('quorastel-painted');

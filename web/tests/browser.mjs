@@ -6,7 +6,7 @@ import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-import { framedSize, loadWindowDesign } from '../tools/window_design.mjs';
+import { loadWindowDesign } from '../tools/window_design.mjs';
 
 export const kChromium = process.env.QUORASTEL_CHROMIUM ?? '/usr/bin/chromium';
 
@@ -35,7 +35,7 @@ export async function launchBrowser(options = {}) {
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
     ],
     // At this size the page's scale is 1.
-    viewport: framedSize(await windowDesign()),
+    viewport: (await windowDesign()).framedSize,
     locale: 'de-DE',
     ...options,
   });

@@ -8,7 +8,7 @@
 import { writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 
-import { framedSize, loadWindowDesign } from './window_design.mjs';
+import { loadWindowDesign } from './window_design.mjs';
 
 const px = (value) => `${value}px`;
 
@@ -49,7 +49,6 @@ function rule(selector, properties) {
 
 function layoutCss(design) {
   const faces = design.fontFamilies.map((face) => (/\s/.test(face) ? `"${face}"` : face));
-  const size = framedSize(design);
   return [
     '/* Made from the window\'s design (sim/window_design.h) by web/tools/layout_css.mjs. */\n',
     rule(':root', {
@@ -57,7 +56,7 @@ function layoutCss(design) {
       '--face': [...faces, 'sans-serif'].join(', '),
       '--font-size': px(design.window.font.size),
     }),
-    rule('#Form1', { width: px(size.width), height: px(size.height) }),
+    rule('#Form1', { width: px(design.framedSize.width), height: px(design.framedSize.height) }),
     ...design.controls.map(controlRule),
   ].join('\n');
 }

@@ -12,11 +12,3 @@ export async function loadWindowDesign(coreFile) {
   return JSON.parse(core.UTF8ToString(core._qs_window_design()));
 }
 
-// The page's size at scale 1: the layout with its margin on every side that
-// the window leaves left of and above it.
-export function framedSize(design) {
-  return {
-    width: design.layoutExtent.width + design.layoutMargin,
-    height: design.layoutExtent.height + design.layoutMargin,
-  };
-}
