@@ -4,8 +4,9 @@
 // module's memory (laid out as the comment above it says) or a UTF-8 text.
 // Both stay valid until the next call that returns the same kind of thing.
 //
-// Sliders and commands are the numbers that the window's design
-// (qs_window_design) gives each scroll bar, caption, value label and button.
+// Sliders and commands are the numbers that the window's design, as the
+// page has it (web/tools/window_design_json.cpp), gives each scroll bar,
+// caption, value label and button.
 
 #include "beam_controls.h"
 #include "beam_run.h"
@@ -16,7 +17,6 @@
 #include "path_layer.h"
 #include "path_raster.h"
 #include "window_design.h"
-#include "window_design_json.h"
 
 #include <emscripten/emscripten.h>
 
@@ -140,15 +140,6 @@ bool RunWith(int field, int dispersion, int divergence, int targetTop)
 } // namespace
 
 extern "C" {
-
-// The window's design as JSON (window_design_json.h): every control's
-// place, font and colours, the sliders' ranges, the keys and the keyboard
-// order.
-EMSCRIPTEN_KEEPALIVE const char *qs_window_design()
-{
-    static const std::string json = WindowDesignJson();
-    return json.c_str();
-}
 
 // Decodes the field picture, the BMP file of `size` bytes at `bytes`, and
 // makes the drawing surface over it. Returns the picture (PageImage), or

@@ -1,15 +1,12 @@
-// The simulation, compiled to WebAssembly, as the page uses it: the window's
-// design, the beam run and its drawing surface, the pictures, and every word
-// the controls show. createQuorastelCore comes from the module's own script
-// on the page. Sliders and commands are the numbers that the design gives
-// each scroll bar and button.
+// The simulation, compiled to WebAssembly, as the page uses it: the beam run
+// and its drawing surface, the pictures, and every word the controls show.
+// createQuorastelCore comes from the module's own script on the page.
+// Sliders and commands are the numbers that the window's design gives each
+// scroll bar and button.
 
 export class Core {
   constructor(module) {
     this.module = module;
-    // The window's design (sim/window_design.h): its controls with their
-    // ranges and keys, and the keyboard order.
-    this.design = JSON.parse(this.text(module._qs_window_design()));
     this.fieldImage = null; // the magnets, once loaded
     this.pathsImage = null; // the drawing surface over them
   }

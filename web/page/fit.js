@@ -1,8 +1,11 @@
 // The layout keeps its proportions and fills the browser window, centred,
 // up and down in size; the pictures scale without smoothing.
 
-// `form` has the design's framed size at scale 1.
-export function fitToWindow(form, { width, height }) {
+import design from 'window_design.json';
+
+// `form` is as large as the layout with its margin round it at scale 1.
+export function fitToWindow(form) {
+  const { width, height } = design.framedSize;
   const fit = () => {
     const scale = Math.min(innerWidth / width, innerHeight / height);
     form.style.setProperty('--scale', scale);

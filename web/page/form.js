@@ -5,6 +5,10 @@
 // shows the explanation over everything, Zurück hides it and runs again;
 // Zurücksetzen puts every slider back and runs once; Ende ends.
 
+// The window's design (sim/window_design.h), written for the page when it
+// is built: its controls with their ranges and keys, and the keyboard order.
+import design from 'window_design.json';
+
 const byId = (id) => document.getElementById(id);
 
 export class Form1 {
@@ -13,7 +17,7 @@ export class Form1 {
   constructor(core, unpackInfoPicture) {
     this.core = core;
     this.unpackInfoPicture = unpackInfoPicture;
-    const { controls } = core.design;
+    const { controls } = design;
     // Each control of the design as a member of its name, as in the window.
     for (const id of ['Form1', ...controls.map(({ name }) => name), 'Ended', 'Restart']) {
       this[id] = byId(id);
@@ -47,7 +51,7 @@ export class Form1 {
   // runs nothing: the handlers are connected last.
   build() {
     const { core } = this;
-    for (const { name, kind, box, hiddenAtStart } of core.design.controls) {
+    for (const { name, kind, box, hiddenAtStart } of design.controls) {
       const control = this[name];
       control.hidden = hiddenAtStart;
       if (kind === 'image' || kind === 'paintBox') {
@@ -80,7 +84,7 @@ export class Form1 {
 
     // Tab follows the order of the elements: each control that takes the
     // keyboard goes to the end of its panel, in the design's order.
-    for (const name of core.design.keyboardOrder) this[name].parentElement.append(this[name]);
+    for (const name of design.keyboardOrder) this[name].parentElement.append(this[name]);
 
     for (const entry of this.sliders) {
       entry.input.addEventListener('input', () => this.moved(entry));

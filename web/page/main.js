@@ -26,7 +26,7 @@ async function start() {
   performance.mark('quorastel-field');
   const form = new Form1(core, () => unpackPicture('info'));
   connectKeys(form);
-  fitToWindow(form.Form1, core.design.framedSize);
+  fitToWindow(form.Form1);
   form.Form1.hidden = false;
   performance.mark('quorastel-shown');
   requestAnimationFrame(() => {

@@ -1,12 +1,10 @@
 // Debian's Chromium, driven by playwright-core: never a downloaded browser.
 
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
-
-import { loadWindowDesign } from '../tools/window_design.mjs';
 
 export const kChromium = process.env.QUORASTEL_CHROMIUM ?? '/usr/bin/chromium';
 
@@ -16,12 +14,9 @@ export const kPage = resolve(
 );
 export const kPageUrl = pathToFileURL(kPage).href;
 
-// The window's design, from the module that the build packed into the page.
-let design = null;
-export function windowDesign() {
-  design ??= loadWindowDesign(join(dirname(kPage), 'quorastel_core.js'));
-  return design;
-}
+// The window's design as the build wrote it for the page, beside it.
+export const kWindowDesign = JSON.parse(
+  readFileSync(join(dirname(kPage), 'window_design.json'), 'utf8'));
 
 // A fresh browser with a profile of its own, which quits no other and talks
 // to no server.
@@ -35,7 +30,7 @@ export async function launchBrowser(options = {}) {
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
     ],
     // At this size the page's scale is 1.
-    viewport: (await windowDesign()).framedSize,
+    viewport: kWindowDesign.framedSize,
     locale: 'de-DE',
     ...options,
   });

@@ -7,7 +7,7 @@ import { readFileSync, statSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import {
-  kPage, kPageUrl, launchBrowser, openPage, pathPixelCount, runs, windowDesign,
+  kPage, kPageUrl, kWindowDesign, launchBrowser, openPage, pathPixelCount, runs,
 } from './browser.mjs';
 import { readBmp } from './pictures.mjs';
 
@@ -48,11 +48,10 @@ function cssColour(hex) {
 }
 
 test('every control has the design\'s box, font and colours at scale 1', async () => {
-  const design = await windowDesign();
   const { page, errors } = await openPage(browser.context);
   const actual = await laidOut(page);
   const origin = { Form1: [0, 0] };
-  for (const { name, kind, parent, box, font, fill, ink } of design.controls) {
+  for (const { name, kind, parent, box, font, fill, ink } of kWindowDesign.controls) {
     const [parentLeft, parentTop] = origin[parent];
     origin[name] = [parentLeft + box.left, parentTop + box.top];
     const { box: [left, top, width, height], ...look } = actual[name];
@@ -64,14 +63,14 @@ test('every control has the design\'s box, font and colours at scale 1', async (
       assert.equal(width, box.width, name);
     }
     assert.deepEqual(look.font, [`${font.size}px`, font.bold ? '700' : '400',
-      `"${design.fontFamilies[0]}"`], name);
+      `"${kWindowDesign.fontFamilies[0]}"`], name);
     if (fill) assert.equal(look.fill, cssColour(fill), name);
     if (ink) assert.equal(look.ink, cssColour(ink), name);
   }
   // The window's colour round the layout, set by the stylesheet, so also
   // while the page starts.
   assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor),
-    cssColour(design.window.fill));
+    cssColour(kWindowDesign.window.fill));
   assert.deepEqual(errors, []);
   await page.close();
 });

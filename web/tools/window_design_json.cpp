@@ -1,8 +1,29 @@
-#include "window_design_json.h"
+// The window's design (sim/window_design.h) as JSON, for the browser
+// edition: compiled with Emscripten into a module that the build runs under
+// node (design_files.mjs), which writes the page's layout stylesheet and the
+// JSON that its script is bundled with.
+//
+// One object:
+//   layoutExtent {width, height}, layoutMargin: the size the layout takes
+//     from the client area's corner, and the margin left of and above it;
+//   framedSize {width, height}: the layout with that margin on every side,
+//     the page's size at scale 1;
+//   window {fill, font}; fontFamilies [...], the designed face first;
+//   controls [...], in creation order, each with name, kind, parent,
+//     box {left, top, width, height} in its parent, font {size, bold},
+//     hiddenAtStart, and where it has them fill and ink ("#rrggbb"),
+//     orientation, slider (the number the module's text functions take)
+//     and, for a scroll bar, range {minimum, maximum, startup, smallChange,
+//     largeChange}, command (the number the text functions take) and key
+//     {control, key, windowWide};
+//   keyboardOrder [...], the controls' names in the order Tab reaches them.
 
 #include "window_design.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace quorastel {
@@ -34,6 +55,17 @@ std::string_view KindName(design::ControlKind kind)
     return {};
 }
 
+std::string Quoted(std::string_view word)
+{
+    std::string quoted = "\"";
+    for (const char c : word) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 // Writes JSON objects and arrays member by member, with the commas between
 // them. The design's names and words are plain ASCII.
 class JsonWriter
@@ -50,7 +82,8 @@ public:
     void member(std::string_view name, bool truth) { write(name, truth ? "true" : "false"); }
     void member(std::string_view name, std::string_view word) { write(name, Quoted(word)); }
     void member(std::string_view name, const char *word) { member(name, std::string_view(word)); }
-    void member(std::string_view name, Colour colour)
+    // "#rrggbb", as CSS takes it.
+    void colourMember(std::string_view name, Colour colour)
     {
         char hex[8];
         std::snprintf(hex, sizeof hex, "#%02x%02x%02x", RedOf(colour), GreenOf(colour),
@@ -63,17 +96,6 @@ public:
     std::string take() { return std::move(m_text); }
 
 private:
-    static std::string Quoted(std::string_view word)
-    {
-        std::string quoted = "\"";
-        for (const char c : word) {
-            if (c == '"' || c == '\\')
-                quoted += '\\';
-            quoted += c;
-        }
-        return quoted + '"';
-    }
-
     void write(std::string_view name, std::string_view json)
     {
         if (!m_first)
@@ -141,9 +163,9 @@ void WriteControl(JsonWriter &json, const design::Control &control)
     WriteFont(json, control.font);
     json.member("hiddenAtStart", control.hiddenAtStart);
     if (control.fill)
-        json.member("fill", *control.fill);
+        json.colourMember("fill", *control.fill);
     if (control.ink)
-        json.member("ink", *control.ink);
+        json.colourMember("ink", *control.ink);
     if (control.kind == design::ControlKind::ScrollBar) {
         const bool vertical = control.orientation == design::Orientation::Vertical;
         json.member("orientation", vertical ? "vertical" : "horizontal");
@@ -157,8 +179,6 @@ void WriteControl(JsonWriter &json, const design::Control &control)
     }
     json.closeObject();
 }
-
-} // namespace
 
 std::string WindowDesignJson()
 {
@@ -174,7 +194,7 @@ std::string WindowDesignJson()
     json.member("height", design::kLayoutExtent.height + 2 * design::kLayoutMargin);
     json.closeObject();
     json.openObject("window");
-    json.member("fill", design::kWindowColour);
+    json.colourMember("fill", design::kWindowColour);
     WriteFont(json, design::kWindowFont);
     json.closeObject();
     json.openArray("fontFamilies");
@@ -193,4 +213,11 @@ std::string WindowDesignJson()
     return json.take();
 }
 
+} // namespace
 } // namespace quorastel
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char *qs_window_design()
+{
+    static const std::string json = quorastel::WindowDesignJson();
+    return json.c_str();
+}

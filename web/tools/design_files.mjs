@@ -1,19 +1,29 @@
-// Lays the page out from the window's design: a rule for each control with
-// its box in its parent, its font and its colours, and the window's size,
-// colour and faces. quorastel.css gives the controls their look and uses
-// the custom properties set here.
+// Writes the window's design for the page when it is built: the JSON that
+// its script is bundled with, and its layout stylesheet, a rule for each
+// control with its box in its parent, its font and its colours, and the
+// window's size, colour and faces. quorastel.css gives the controls their
+// look and uses the custom properties set here.
 //
-//   node layout_css.mjs --core quorastel_core.js --output window_layout.css
+//   node design_files.mjs --module window_design.js \
+//        --json window_design.json --css window_layout.css
+//
+// The JSON comes from the C++ tables of sim/window_design.h, through the
+// module that tools/window_design_json.cpp is compiled into.
 
 import { writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
 import { parseArgs } from 'node:util';
-
-import { loadWindowDesign } from './window_design.mjs';
 
 const px = (value) => `${value}px`;
 
 // The kinds whose words stand on one line as high as the control.
 const kOneLineKinds = new Set(['caption', 'valueLabel', 'readOut']);
+
+function rule(selector, properties) {
+  const lines = Object.entries(properties).map(([name, value]) => `  ${name}: ${value};`);
+  return `${selector} {\n${lines.join('\n')}\n}\n`;
+}
 
 function controlRule(control) {
   const { left, top, width, height } = control.box;
@@ -42,15 +52,10 @@ function controlRule(control) {
   return rule(`#${control.name}`, properties);
 }
 
-function rule(selector, properties) {
-  const lines = Object.entries(properties).map(([name, value]) => `  ${name}: ${value};`);
-  return `${selector} {\n${lines.join('\n')}\n}\n`;
-}
-
 function layoutCss(design) {
   const faces = design.fontFamilies.map((face) => (/\s/.test(face) ? `"${face}"` : face));
   return [
-    '/* Made from the window\'s design (sim/window_design.h) by web/tools/layout_css.mjs. */\n',
+    '/* Made from the window\'s design (sim/window_design.h) by web/tools/design_files.mjs. */\n',
     rule(':root', {
       '--window': design.window.fill,
       '--face': [...faces, 'sans-serif'].join(', '),
@@ -62,10 +67,16 @@ function layoutCss(design) {
 }
 
 const { values: options } = parseArgs({
-  options: { core: { type: 'string' }, output: { type: 'string' } },
+  options: { module: { type: 'string' }, json: { type: 'string' }, css: { type: 'string' } },
 });
-if (!options.core || !options.output) {
-  console.error('layout_css.mjs: --core and --output are needed');
-  process.exit(2);
+for (const name of ['module', 'json', 'css']) {
+  if (!options[name]) {
+    console.error(`design_files.mjs: --${name} is missing`);
+    process.exit(2);
+  }
 }
-writeFileSync(options.output, layoutCss(await loadWindowDesign(options.core)));
+const createWindowDesign = createRequire(import.meta.url)(resolve(options.module));
+const module = await createWindowDesign();
+const design = JSON.parse(module.UTF8ToString(module._qs_window_design()));
+writeFileSync(options.json, `${JSON.stringify(design, null, 2)}\n`);
+writeFileSync(options.css, layoutCss(design));
