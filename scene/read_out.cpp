@@ -16,7 +16,7 @@ QString DispersionText(double percent, const QLocale &locale)
 
 QFont ReadOutFont()
 {
-    return SansSerif(13, false);
+    return ToQFont(design::kLabel5.font);
 }
 
 QSize ReadOutSize(const QString &text)

@@ -1,6 +1,10 @@
 #pragma once
 
-// The dispersion read-out over the picture: its words, its look and its size.
+// The dispersion read-out over the picture, Label5 of the window's design:
+// its words, its look and its size.
+
+#include "qt_colour.h"
+#include "window_design.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,18 +17,19 @@ class QPainter;
 
 namespace quorastel {
 
-inline const QColor kReadOutBackground{Qt::white};
-inline const QColor kReadOutText{Qt::black};
+inline const QColor kReadOutBackground = ToQColor(*design::kLabel5.fill);
+inline const QColor kReadOutText = ToQColor(*design::kLabel5.ink);
 
 // Where the read-out's top-left corner lies, in picture coordinates.
-constexpr QPoint kReadOutTopLeft{20, 440};
+constexpr QPoint kReadOutTopLeft{design::kLabel5.box.left - kPictureOffset,
+                                 design::kLabel5.box.top - kPictureOffset};
 
 // "monoenergetisch" for a beam without dispersion; otherwise the speed step
 // between neighbouring particles as a percentage of the central speed, with
 // one decimal in `locale`'s notation (a comma on a German system).
 QString DispersionText(double percent, const QLocale &locale);
 
-// The read-out's font: the program's face at 13 pixels, regular.
+// The read-out's font: the program's face at the design's size.
 QFont ReadOutFont();
 
 // The size of the read-out showing `text`: one line in its font, on its

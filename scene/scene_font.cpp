@@ -1,24 +1,23 @@
 #include "scene_font.h"
 
+#include "qt_text.h"
+
 #include <QStringList>
 
 namespace quorastel {
 
-// The designed font is "MS Sans Serif", which few systems have. The captions
-// are laid out for its widths, so the faces of Arial's widths come next,
-// which most systems have one of; the common default sans-serif, DejaVu
-// Sans, is wider and would cut the slider captions short, so its condensed
-// cut comes before the style hint's own fall-back. The pixel height stays.
-QFont SansSerif(int pixelHeight, bool bold)
+// Whichever face stands in for the designed one keeps the pixel height.
+QFont ToQFont(design::Font font)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
+    QStringList families;
+    for (const std::string_view family : design::kFontFamilies)
+        families << ToQString(family);
+    QFont qfont;
+    qfont.setFamilies(families);
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setPixelSize(font.pixelSize);
+    qfont.setBold(font.bold);
+    return qfont;
 }
 
 } // namespace quorastel

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "window_design.h"
+
 #include <QFont>
 
 namespace quorastel {
 
-// The program's face at `pixelHeight` pixels: the window's controls and the
-// exported picture ask for the same one, so that their texts look alike.
-QFont SansSerif(int pixelHeight, bool bold);
+// The program's face, design::kFontFamilies, at `font`'s pixel height and
+// weight: the window's controls and the exported picture ask for the same
+// one, so that their texts look alike.
+QFont ToQFont(design::Font font);
 
 } // namespace quorastel

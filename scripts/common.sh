@@ -43,9 +43,10 @@ ensure_locale() {
 }
 
 # The browser edition: Emscripten builds it (and brings node, which
-# builds and tests it); Debian's Chromium runs its tests. Machines whose node
-# does not come from Debian keep theirs; npm is installed only where missing.
-WEB_BUILD_PACKAGES=(emscripten)
+# builds and tests it), esbuild bundles its script; Debian's Chromium runs
+# its tests. Machines whose node does not come from Debian keep theirs; npm
+# is installed only where missing.
+WEB_BUILD_PACKAGES=(emscripten esbuild)
 web_test_packages() {
     local packages=(chromium)
     command -v node >/dev/null || packages+=(nodejs)

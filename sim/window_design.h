@@ -1,6 +1,23 @@
 #pragma once
 
-// The window's controls by what they do, for every front end.
+// The window's design, once for every front end: its size and colours, every
+// control with its parent, box, font and colours, the sliders' ranges, the
+// commands' keys and the keyboard order. The Qt window builds its controls
+// from it, and the browser edition is laid out and driven by it, so moving a
+// control is one edit here.
+//
+// Boxes are in the parent's client coordinates, in pixels at 96 pixels per
+// inch; the window's client area starts at (0, 0), and the picture lies
+// kPictureOffset right of and below it.
+
+#include "beam_controls.h"
+#include "colour.h"
+#include "magnet_design.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
 
 namespace quorastel {
 
@@ -23,4 +40,338 @@ enum class Command
     Reset, // Button5, "Zurücksetzen", all sliders back to their start-up positions
 };
 
+// What a slider holds and how far one key moves it: an arrow key by the
+// small change, Page Up and Page Down by the large change.
+struct SliderRange
+{
+    int minimum = 0;
+    int maximum = 0;
+    int startup = 0; // the position at start and after a reset
+    int smallChange = 1;
+    int largeChange = 1;
+};
+
+constexpr SliderRange RangeOf(Slider slider)
+{
+    switch (slider) {
+    case Slider::Field:
+        return {0, kFieldPositionMax, kFieldPositionStartup, 1, 10};
+    case Slider::Dispersion:
+        return {0, kDispersionPositionMax, kDispersionPositionStartup, 3, 3};
+    case Slider::Divergence:
+        return {0, kDivergencePositionMax, kDivergencePositionStartup, 1, 1};
+    case Slider::TargetTop:
+        return {kTargetPositionMin, kTargetPositionMax, kTargetPositionStartup, 1, 1};
+    }
+    return {};
+}
+
+namespace design {
+
+// A control's place in its parent's client area.
+struct Box
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(const Box &, const Box &) = default;
+};
+
+struct Size
+{
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(const Size &, const Size &) = default;
+};
+
+struct Font
+{
+    int pixelSize = 11;
+    bool bold = false;
+    friend constexpr bool operator==(const Font &, const Font &) = default;
+};
+
+// The faces asked for, the designed one first. Few systems have it; the
+// captions are laid out for its widths, so the faces of Arial's widths come
+// next, which most systems have one of. The common default sans-serif,
+// DejaVu Sans, is wider and would cut the slider captions short, so its
+// condensed cut comes before any fall-back of the system's.
+inline constexpr std::array<std::string_view, 7> kFontFamilies{
+    "MS Sans Serif", "Liberation Sans",       "Arimo", "Arial", "Helvetica",
+    "Nimbus Sans",   "DejaVu Sans Condensed",
+};
+
+// A key that gives a command, on a keyboard of any layout: `key` is the
+// key's name as both Qt's portable key names and the browsers' key events
+// spell it ("F5", "Escape"), or the character on its cap ("Q", "0").
+struct KeyStroke
+{
+    bool control = false; // held with Ctrl
+    std::string_view key;
+    // Works wherever the window has the keyboard, also under the info page;
+    // every other key works only while its button can be reached.
+    bool windowWide = false;
+};
+
+constexpr KeyStroke KeyOf(Command command)
+{
+    switch (command) {
+    case Command::Start:
+        return {false, "F5"};
+    case Command::End:
+        return {true, "Q", true};
+    case Command::Info:
+        return {false, "F1"};
+    case Command::Back:
+        return {false, "Escape"};
+    case Command::Reset:
+        return {true, "0"};
+    }
+    return {};
+}
+
+// The kinds of control, as the front ends build them.
+enum class ControlKind
+{
+    Image,      // a picture, unscaled from its top-left corner
+    PaintBox,   // the transparent drawing surface for the paths
+    Shape,      // the target: a filled rectangle in a one-pixel outline
+    ReadOut,    // the dispersion read-out, a label that sizes itself to its text
+    Panel,      // a raised panel with a 1-pixel bevel, filled with its colour
+    Caption,    // a label that names a slider
+    ScrollBar,  // a slider
+    ValueLabel, // a slider's value, right-aligned so that its last digit stays put
+    Button,     // a push button
+};
+
+enum class Orientation
+{
+    Horizontal,
+    Vertical, // its minimum at the top
+};
+
+struct Control
+{
+    std::string_view name; // also the page's element id
+    ControlKind kind = ControlKind::Image;
+    std::string_view parent; // "Form1", the window, or a panel
+    Box box;
+    Font font;
+    std::optional<Colour> fill; // its background, or a shape's inside
+    std::optional<Colour> ink;  // its text, or a shape's outline; unset: the platform's
+    Orientation orientation = Orientation::Horizontal;
+    std::optional<Slider> slider;   // what a scroll bar sets, a caption names, a value shows
+    std::optional<Command> command; // what a button does
+    bool hiddenAtStart = false;
+};
+
+// The window itself.
+inline constexpr Box kWindowBounds{175, 150, 1097, 797}; // outer size, frame included
+inline constexpr Colour kWindowColour = Rgb(65, 65, 65);
+inline constexpr Font kWindowFont{11, false};
+
+inline constexpr Colour kPanelColour = Rgb(60, 60, 60);
+inline constexpr Colour kBlack = Rgb(0, 0, 0);
+inline constexpr Colour kCaptionColour = kWhite; // the slider panel's words
+inline constexpr Font kCaptionFont{13, true};
+inline constexpr Font kValueFont{13, false};
+inline constexpr Font kButtonFont{13, true};
+
+// The kinds of control with what the design gives each.
+
+constexpr Control MakeControl(std::string_view name, ControlKind kind, std::string_view parent,
+                              Box box)
+{
+    Control control;
+    control.name = name;
+    control.kind = kind;
+    control.parent = parent;
+    control.box = box;
+    return control;
+}
+
+constexpr Control ShapeControl(std::string_view name, Box box, Colour fill, Colour outline)
+{
+    Control shape = MakeControl(name, ControlKind::Shape, "Form1", box);
+    shape.fill = fill;
+    shape.ink = outline;
+    return shape;
+}
+
+// `box` holds the start-up text; the read-out sizes itself to each text
+// from its top-left corner.
+constexpr Control ReadOutControl(std::string_view name, Box box, Font font, Colour background,
+                                 Colour text)
+{
+    Control readOut = MakeControl(name, ControlKind::ReadOut, "Form1", box);
+    readOut.font = font;
+    readOut.fill = background;
+    readOut.ink = text;
+    return readOut;
+}
+
+constexpr Control PanelControl(std::string_view name, Box box)
+{
+    Control panel = MakeControl(name, ControlKind::Panel, "Form1", box);
+    panel.fill = kPanelColour;
+    return panel;
+}
+
+// A label on the slider panel that belongs to `slider`: its caption, in
+// bold, or its value.
+constexpr Control SliderLabelControl(std::string_view name, ControlKind kind, Box box,
+                                     Slider slider)
+{
+    Control label = MakeControl(name, kind, "Panel1", box);
+    label.font = kind == ControlKind::Caption ? kCaptionFont : kValueFont;
+    label.ink = kCaptionColour;
+    label.slider = slider;
+    return label;
+}
+
+constexpr Control ScrollBarControl(std::string_view name, Box box, Slider slider,
+                                   Orientation orientation = Orientation::Horizontal)
+{
+    Control bar = MakeControl(name, ControlKind::ScrollBar, "Panel1", box);
+    bar.orientation = orientation;
+    bar.slider = slider;
+    return bar;
+}
+
+constexpr Control ButtonControl(std::string_view name, std::string_view parent, Box box,
+                                Command command)
+{
+    Control button = MakeControl(name, ControlKind::Button, parent, box);
+    button.font = kButtonFont;
+    button.command = command;
+    return button;
+}
+
+// The controls, in the order they are created and stacked, later ones over
+// earlier ones.
+
+inline constexpr Control kImage1 =
+    MakeControl("Image1", ControlKind::Image, "Form1",
+                {kPictureOffset, kPictureOffset, kPictureWidth, kPictureHeight});
+// Exactly over the picture, so that its coordinates are the picture's.
+inline constexpr Control kPaintBox1 =
+    MakeControl("PaintBox1", ControlKind::PaintBox, "Form1", kImage1.box);
+// Only its top moves, with ScrollBar3.
+inline constexpr Control kShape1 =
+    ShapeControl("Shape1", {kTargetWindowLeft, kTargetPositionStartup, kTargetWidth, kTargetHeight},
+                 kTargetFill, kTargetOutline);
+inline constexpr Control kLabel5 =
+    ReadOutControl("Label5", {28, 448, 104, 16}, {13, false}, kWhite, kBlack);
+
+inline constexpr Control kPanel1 = PanelControl("Panel1", {736, 8, 265, 569});
+inline constexpr Control kLabel1 =
+    SliderLabelControl("Label1", ControlKind::Caption, {16, 40, 92, 16}, Slider::Field);
+inline constexpr Control kLabel2 =
+    SliderLabelControl("Label2", ControlKind::Caption, {16, 104, 220, 16}, Slider::Dispersion);
+inline constexpr Control kLabel3 =
+    SliderLabelControl("Label3", ControlKind::Caption, {16, 168, 217, 16}, Slider::Divergence);
+inline constexpr Control kLabel4 =
+    SliderLabelControl("Label4", ControlKind::Caption, {16, 248, 145, 16}, Slider::TargetTop);
+inline constexpr Control kScrollBar1 =
+    ScrollBarControl("ScrollBar1", {16, 64, 233, 12}, Slider::Field);
+inline constexpr Control kScrollBar2 =
+    ScrollBarControl("ScrollBar2", {16, 128, 233, 12}, Slider::Dispersion);
+inline constexpr Control kScrollBar4 =
+    ScrollBarControl("ScrollBar4", {16, 192, 233, 12}, Slider::Divergence);
+// Moving its thumb down moves the target down.
+inline constexpr Control kScrollBar3 =
+    ScrollBarControl("ScrollBar3", {40, 272, 12, 265}, Slider::TargetTop, Orientation::Vertical);
+// Each horizontal slider's value below its right end, the target's on its
+// caption's row.
+inline constexpr Control kLabel6 =
+    SliderLabelControl("Label6", ControlKind::ValueLabel, {149, 80, 100, 16}, Slider::Field);
+inline constexpr Control kLabel7 =
+    SliderLabelControl("Label7", ControlKind::ValueLabel, {149, 144, 100, 16}, Slider::Dispersion);
+inline constexpr Control kLabel8 =
+    SliderLabelControl("Label8", ControlKind::ValueLabel, {149, 208, 100, 16}, Slider::Divergence);
+inline constexpr Control kLabel9 =
+    SliderLabelControl("Label9", ControlKind::ValueLabel, {149, 248, 100, 16}, Slider::TargetTop);
+
+inline constexpr Control kPanel2 = [] {
+    Control panel = PanelControl("Panel2", {8, 584, 993, 81});
+    panel.font = kButtonFont; // which its buttons take over
+    panel.ink = kBlack;
+    return panel;
+}();
+inline constexpr Control kButton1 =
+    ButtonControl("Button1", "Panel2", {680, 24, 83, 25}, Command::Start);
+inline constexpr Control kButton3 =
+    ButtonControl("Button3", "Panel2", {776, 24, 83, 25}, Command::End);
+inline constexpr Control kButton2 =
+    ButtonControl("Button2", "Panel2", {872, 24, 83, 25}, Command::Info);
+// Left of Start, wider for its longer word.
+inline constexpr Control kButton5 =
+    ButtonControl("Button5", "Panel2", {570, 24, 97, 25}, Command::Reset);
+
+// The info page: over everything, covering the picture and both other
+// panels exactly.
+inline constexpr Control kPanel3 = [] {
+    Control panel = PanelControl("Panel3", {8, 8, 993, 657});
+    panel.hiddenAtStart = true;
+    return panel;
+}();
+inline constexpr Control kImage2 =
+    MakeControl("Image2", ControlKind::Image, "Panel3", {3, 16, 988, 577});
+inline constexpr Control kButton4 =
+    ButtonControl("Button4", "Panel3", {456, 616, 83, 25}, Command::Back);
+
+// Every control, in creation order.
+inline constexpr std::array kControls{
+    kImage1,  kPaintBox1, kShape1,     kLabel5,     kPanel1,     kLabel1,     kLabel2,
+    kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,
+    kLabel7,  kLabel8,    kLabel9,     kPanel2,     kButton1,    kButton3,    kButton2,
+    kButton5, kPanel3,    kImage2,     kButton4,
+};
+
+// Every control lies on the window or on a panel made before it.
+constexpr bool ParentsComeFirst()
+{
+    for (auto control = kControls.begin(); control != kControls.end(); ++control) {
+        if (control->parent == "Form1")
+            continue;
+        const bool madeBefore = std::any_of(kControls.begin(), control, [&](const Control &c) {
+            return c.name == control->parent && c.kind == ControlKind::Panel;
+        });
+        if (!madeBefore)
+            return false;
+    }
+    return true;
+}
+static_assert(ParentsComeFirst());
+
+// The order in which Tab reaches the controls: the sliders, the buttons
+// under the picture, and Zurück.
+inline constexpr std::array<std::string_view, 9> kKeyboardOrder{
+    "ScrollBar1", "ScrollBar2", "ScrollBar4", "ScrollBar3", "Button1",
+    "Button3",    "Button2",    "Button5",    "Button4",
+};
+
+// What the layout takes from the window's client area, from its top-left
+// corner: the picture and the panels that lie on the window itself.
+constexpr Size LayoutExtent()
+{
+    Size extent;
+    for (const Control &control : kControls) {
+        if (control.parent != "Form1")
+            continue;
+        extent.width = std::max(extent.width, control.box.left + control.box.width);
+        extent.height = std::max(extent.height, control.box.top + control.box.height);
+    }
+    return extent;
+}
+
+inline constexpr Size kLayoutExtent = LayoutExtent();
+
+// The layout stands this far from the client area's left and top edges; a
+// front end that frames it, as the browser edition does, leaves the same
+// margin right of and below it, so that it is framed evenly.
+inline constexpr int kLayoutMargin = kPictureOffset;
+
+} // namespace design
 } // namespace quorastel

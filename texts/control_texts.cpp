@@ -141,17 +141,21 @@ struct CommandWords
 {
     std::string_view caption;
     std::string_view description;
-    std::string_view shortcut;
 };
 
 // In the order of the enumeration.
 constexpr CommandWords kCommandWords[] = {
-    {"Start", "Berechnet die Bahnen der fünf Teilchen und zeichnet sie.", "F5"},
-    {"Ende", "Beendet das Programm.", "Strg+Q"},
-    {"Info", "Zeigt die Erklärung des Umlenkmagneten.", "F1"},
-    {"Zurück", "Schließt die Erklärung und zeigt wieder die Bahnen.", "Esc"},
-    {"Zurücksetzen", "Stellt alle vier Regler wieder auf ihre Anfangswerte.", "Strg+0"},
+    {"Start", "Berechnet die Bahnen der fünf Teilchen und zeichnet sie."},
+    {"Ende", "Beendet das Programm."},
+    {"Info", "Zeigt die Erklärung des Umlenkmagneten."},
+    {"Zurück", "Schließt die Erklärung und zeigt wieder die Bahnen."},
+    {"Zurücksetzen", "Stellt alle vier Regler wieder auf ihre Anfangswerte."},
 };
+
+// The names that German keyboards print on the keys that differ from the
+// keys' own names.
+constexpr std::string_view kControlKeyLabel = "Strg+";
+constexpr std::string_view kEscapeKeyLabel = "Esc";
 static_assert(std::size(kCommandWords) == static_cast<std::size_t>(Command::Reset) + 1);
 
 const CommandWords &WordsOf(Command command)
@@ -171,15 +175,16 @@ std::string_view CommandDescription(Command command)
     return WordsOf(command).description;
 }
 
-std::string_view CommandShortcut(Command command)
+std::string CommandShortcut(Command command)
 {
-    return WordsOf(command).shortcut;
+    const design::KeyStroke stroke = design::KeyOf(command);
+    const std::string_view key = stroke.key == "Escape" ? kEscapeKeyLabel : stroke.key;
+    return std::string(stroke.control ? kControlKeyLabel : "").append(key);
 }
 
 std::string CommandToolTip(Command command)
 {
-    return std::string(CommandDescription(command)) + " (" + std::string(CommandShortcut(command)) +
-           ")";
+    return std::string(CommandDescription(command)) + " (" + CommandShortcut(command) + ")";
 }
 
 } // namespace quorastel

@@ -49,9 +49,9 @@ std::string_view CommandCaption(Command command);
 // What the button does, for its tooltip and for assistive technology.
 std::string_view CommandDescription(Command command);
 
-// The key that gives the command from anywhere in the window, as German
-// keyboards label it ("F5", "Strg+Q"); the same on every front end.
-std::string_view CommandShortcut(Command command);
+// The key that gives the command (design::KeyOf), as German keyboards
+// label it ("F5", "Strg+Q", "Esc"); the same on every front end.
+std::string CommandShortcut(Command command);
 
 // The tooltip: the description with its key, such as
 // "Beendet das Programm. (Strg+Q)".

@@ -4,6 +4,7 @@
 #include "builtin_field.h"
 #include "command_keys.h"
 #include "control_texts.h"
+#include "designed_controls.h"
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
 #include "file_writer.h"
@@ -11,11 +12,11 @@
 #include "load_picture.h"
 #include "magnet_design.h"
 #include "png_codec.h"
+#include "qt_colour.h"
 #include "qt_text.h"
 #include "read_out.h"
 #include "scene.h"
 #include "scene_font.h"
-#include "slider_range.h"
 #include "window_texts.h"
 
 #include <QAction>
@@ -44,79 +45,6 @@
 using namespace quorastel;
 
 namespace {
-
-const QColor kWindowColour{65, 65, 65};
-const QColor kPanelColour{60, 60, 60};
-
-void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-// A panel: a raised frame with a 1-pixel bevel, filled with its colour.
-QFrame *MakePanel(QWidget *parent, const QString &name, const QRect &bounds)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    SetColour(panel, QPalette::Window, kPanelColour);
-    panel->setAutoFillBackground(true);
-    panel->setGeometry(bounds);
-    return panel;
-}
-
-// A caption on the slider panel: bold, white on the panel's colour.
-QLabel *MakeSliderCaption(QWidget *parent, const QString &name, Slider slider, const QRect &bounds)
-{
-    auto *label = new QLabel(ToQString(SliderCaption(slider)), parent);
-    label->setObjectName(name);
-    label->setFont(SansSerif(13, true));
-    SetColour(label, QPalette::WindowText, Qt::white);
-    label->setGeometry(bounds);
-    return label;
-}
-
-// A slider at its start-up position: the large change is a click in the
-// track or Page Up/Down. Scroll bars refuse the keyboard focus by default;
-// these take it, so that Tab reaches them and the arrows, Page Up/Down, Home
-// and End move them.
-ScrollBar *MakeSlider(QWidget *parent, const QString &name, Qt::Orientation orientation,
-                      const QRect &bounds, const SliderRange &range)
-{
-    auto *slider = new ScrollBar(orientation, parent);
-    slider->setObjectName(name);
-    slider->setGeometry(bounds);
-    slider->setRange(range.minimum, range.maximum);
-    slider->setSingleStep(range.smallChange);
-    slider->setPageStep(range.largeChange);
-    slider->setValue(range.startup);
-    slider->setFocusPolicy(Qt::StrongFocus);
-    return slider;
-}
-
-// A slider's value on the slider panel: white, regular, right-aligned, so
-// that its last digit stays put while the value changes.
-QLabel *MakeValueLabel(QWidget *parent, const QString &name, const QRect &bounds)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFont(SansSerif(13, false));
-    SetColour(label, QPalette::WindowText, Qt::white);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(bounds);
-    return label;
-}
-
-PushButton *MakeButton(QWidget *parent, const QString &name, Command command, const QRect &bounds)
-{
-    auto *button = new PushButton(ToQString(CommandCaption(command)), parent);
-    button->setObjectName(name);
-    button->setGeometry(bounds);
-    return button;
-}
 
 QAction *MakeMenuItem(QWidget *parent, const QString &name, std::string_view caption)
 {
@@ -167,71 +95,46 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(windowtext::kTitle));
     setWindowIcon(ProgramIcon());
-    SetColour(this, QPalette::Window, kWindowColour);
-    setFont(SansSerif(11, false));
+    SetColour(this, QPalette::Window, ToQColor(design::kWindowColour));
+    setFont(ToQFont(design::kWindowFont));
     // The designed bounds. Maximised, the layout stays in the top-left corner;
     // where no window manager maximises it, the window keeps this size.
-    move(175, 150);
-    resize(1097, 797);
+    move(design::kWindowBounds.left, design::kWindowBounds.top);
+    resize(design::kWindowBounds.width, design::kWindowBounds.height);
 
-    Image1 = new PictureView(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(kPictureOffset, kPictureOffset, design::kPictureWidth,
-                        design::kPictureHeight);
+    // Every control as the window's design describes it, in its order.
+    Image1 = MakeControl<PictureView>(this, design::kImage1);
     Image1->setImage(PictureImage(magnet()));
-
-    PaintBox1 = new PathView(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setGeometry(Image1->geometry());
-
-    Shape1 = new TargetShape(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(kTargetWindowLeft, kTargetPositionStartup, kTargetWidth, kTargetHeight);
-
-    Label5 = new ReadOutLabel(dispersionText(kDispersionPositionStartup, m_locale), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->move(kReadOutTopLeft + QPoint(kPictureOffset, kPictureOffset));
+    PaintBox1 = MakeControl<PathView>(this, design::kPaintBox1);
+    Shape1 = MakeControl<TargetShape>(this, design::kShape1);
+    Label5 = MakeControl<ReadOutLabel>(this, design::kLabel5,
+                                       dispersionText(kDispersionPositionStartup, m_locale));
     Label5->adjustSize();
 
-    Panel1 = MakePanel(this, QStringLiteral("Panel1"), {736, 8, 265, 569});
-    Label1 = MakeSliderCaption(Panel1, QStringLiteral("Label1"), Slider::Field, {16, 40, 92, 16});
-    Label2 =
-        MakeSliderCaption(Panel1, QStringLiteral("Label2"), Slider::Dispersion, {16, 104, 220, 16});
-    Label3 =
-        MakeSliderCaption(Panel1, QStringLiteral("Label3"), Slider::Divergence, {16, 168, 217, 16});
-    Label4 =
-        MakeSliderCaption(Panel1, QStringLiteral("Label4"), Slider::TargetTop, {16, 248, 145, 16});
-    ScrollBar1 = MakeSlider(Panel1, QStringLiteral("ScrollBar1"), Qt::Horizontal, {16, 64, 233, 12},
-                            RangeOf(Slider::Field));
-    ScrollBar2 = MakeSlider(Panel1, QStringLiteral("ScrollBar2"), Qt::Horizontal,
-                            {16, 128, 233, 12}, RangeOf(Slider::Dispersion));
-    ScrollBar4 = MakeSlider(Panel1, QStringLiteral("ScrollBar4"), Qt::Horizontal,
-                            {16, 192, 233, 12}, RangeOf(Slider::Divergence));
-    // Its minimum is at the top: moving the thumb down moves the target down.
-    ScrollBar3 = MakeSlider(Panel1, QStringLiteral("ScrollBar3"), Qt::Vertical, {40, 272, 12, 265},
-                            RangeOf(Slider::TargetTop));
-    // Each horizontal slider's value below it, the target's on its caption's
-    // row; they are filled in by describeControls().
-    Label6 = MakeValueLabel(Panel1, QStringLiteral("Label6"), {149, 80, 100, 16});
-    Label7 = MakeValueLabel(Panel1, QStringLiteral("Label7"), {149, 144, 100, 16});
-    Label8 = MakeValueLabel(Panel1, QStringLiteral("Label8"), {149, 208, 100, 16});
-    Label9 = MakeValueLabel(Panel1, QStringLiteral("Label9"), {149, 248, 100, 16});
+    Panel1 = MakePanel(this, design::kPanel1);
+    Label1 = MakeCaption(this, design::kLabel1);
+    Label2 = MakeCaption(this, design::kLabel2);
+    Label3 = MakeCaption(this, design::kLabel3);
+    Label4 = MakeCaption(this, design::kLabel4);
+    ScrollBar1 = MakeScrollBar(this, design::kScrollBar1);
+    ScrollBar2 = MakeScrollBar(this, design::kScrollBar2);
+    ScrollBar4 = MakeScrollBar(this, design::kScrollBar4);
+    ScrollBar3 = MakeScrollBar(this, design::kScrollBar3);
+    // Filled in by describeControls().
+    Label6 = MakeValueLabel(this, design::kLabel6);
+    Label7 = MakeValueLabel(this, design::kLabel7);
+    Label8 = MakeValueLabel(this, design::kLabel8);
+    Label9 = MakeValueLabel(this, design::kLabel9);
 
-    Panel2 = MakePanel(this, QStringLiteral("Panel2"), {8, 584, 993, 81});
-    Panel2->setFont(SansSerif(13, true)); // its buttons take it over
-    SetColour(Panel2, QPalette::WindowText, Qt::black);
-    Button1 = MakeButton(Panel2, QStringLiteral("Button1"), Command::Start, {680, 24, 83, 25});
-    Button3 = MakeButton(Panel2, QStringLiteral("Button3"), Command::End, {776, 24, 83, 25});
-    Button2 = MakeButton(Panel2, QStringLiteral("Button2"), Command::Info, {872, 24, 83, 25});
-    Button5 = MakeButton(Panel2, QStringLiteral("Button5"), Command::Reset, {570, 24, 97, 25});
+    Panel2 = MakePanel(this, design::kPanel2);
+    Button1 = MakeButton(this, design::kButton1);
+    Button3 = MakeButton(this, design::kButton3);
+    Button2 = MakeButton(this, design::kButton2);
+    Button5 = MakeButton(this, design::kButton5);
 
-    Panel3 = MakePanel(this, QStringLiteral("Panel3"), {8, 8, 993, 657});
-    Image2 = new PictureView(Panel3);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(3, 16, 988, 577);
-    Button4 = MakeButton(Panel3, QStringLiteral("Button4"), Command::Back, {456, 616, 83, 25});
-    Button4->setFont(SansSerif(13, true));
-    Panel3->hide();
+    Panel3 = MakePanel(this, design::kPanel3);
+    Image2 = MakeControl<PictureView>(this, design::kImage2);
+    Button4 = MakeButton(this, design::kButton4);
 
     // The paths go over the target and the read-out, under the panels.
     PaintBox1->stackUnder(Panel1);
@@ -242,14 +145,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     setAcceptDrops(true);
     new FocusMark(this, Panel1); // owned by the window
 
-    setTabOrder(ScrollBar1, ScrollBar2);
-    setTabOrder(ScrollBar2, ScrollBar4);
-    setTabOrder(ScrollBar4, ScrollBar3);
-    setTabOrder(ScrollBar3, Button1);
-    setTabOrder(Button1, Button3);
-    setTabOrder(Button3, Button2);
-    setTabOrder(Button2, Button5);
-    setTabOrder(Button5, Button4);
+    SetKeyboardOrder(this);
 
     // Connected only now that every control holds its design value, so that
     // building the window runs nothing.
@@ -276,8 +172,8 @@ QString TForm1::dispersionText(int position, const QLocale &locale)
 void TForm1::describeControls()
 {
     const std::string separator = DecimalSeparator(m_locale);
-    const auto describeSlider = [&separator](ScrollBar *slider, QLabel *caption, QLabel *value,
-                                             Slider setting) {
+    const auto describeSlider = [&separator](ScrollBar *slider, QLabel *caption, QLabel *value) {
+        const Slider setting = DesignOf(*slider).slider.value();
         caption->setBuddy(slider);
         slider->setAccessibleName(caption->text());
         slider->setAccessibleDescription(ToQString(SliderDescription(setting, separator)));
@@ -290,21 +186,17 @@ void TForm1::describeControls()
         slider->setValueText(inWords(SliderValueText));
         slider->setValueLabel(value, inWords(SliderValueLabel));
     };
-    describeSlider(ScrollBar1, Label1, Label6, Slider::Field);
-    describeSlider(ScrollBar2, Label2, Label7, Slider::Dispersion);
-    describeSlider(ScrollBar4, Label3, Label8, Slider::Divergence);
-    describeSlider(ScrollBar3, Label4, Label9, Slider::TargetTop);
+    describeSlider(ScrollBar1, Label1, Label6);
+    describeSlider(ScrollBar2, Label2, Label7);
+    describeSlider(ScrollBar4, Label3, Label8);
+    describeSlider(ScrollBar3, Label4, Label9);
 
-    const auto describeButton = [](QPushButton *button, Command command) {
+    for (QPushButton *button : {Button1, Button3, Button2, Button5, Button4}) {
+        const Command command = DesignOf(*button).command.value();
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(ToQString(CommandDescription(command)));
         button->setToolTip(ToQString(CommandToolTip(command)));
-    };
-    describeButton(Button1, Command::Start);
-    describeButton(Button3, Command::End);
-    describeButton(Button2, Command::Info);
-    describeButton(Button4, Command::Back);
-    describeButton(Button5, Command::Reset);
+    }
 
     Image1->setAccessibleName(ToQString(windowtext::kPictureName));
     Image1->setAccessibleDescription(ToQString(windowtext::kPictureDescription));
@@ -335,18 +227,22 @@ void TForm1::makePictureMenu()
 
 // Each button's key belongs to the button, and Qt lets a key work only
 // while its widget is visible and enabled: so the keys of the controls under
-// the info page rest while it shows, and Esc works only there. Ending the
-// program works everywhere.
+// the info page rest while it shows, and Esc works only there. A key of the
+// whole window (ending the program) belongs to the window and works
+// everywhere: it clicks its button even while the button is covered.
 void TForm1::bindKeys()
 {
-    for (const auto &[button, command] :
-         {std::pair{Button1, Command::Start}, std::pair{Button2, Command::Info},
-          std::pair{Button5, Command::Reset}, std::pair{Button4, Command::Back}}) {
-        auto *shortcut = new QShortcut(CommandKey(command), button);
-        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    for (PushButton *button : {Button1, Button3, Button2, Button5, Button4}) {
+        const Command command = DesignOf(*button).command.value();
+        if (design::KeyOf(command).windowWide) {
+            auto *shortcut = new QShortcut(CommandKey(command), this);
+            // As a click, which a covered, disabled button would refuse.
+            connect(shortcut, &QShortcut::activated, button, [button] { emit button->clicked(); });
+        } else {
+            auto *shortcut = new QShortcut(CommandKey(command), button);
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        }
     }
-    auto *end = new QShortcut(CommandKey(Command::End), this);
-    connect(end, &QShortcut::activated, this, &TForm1::Button3Click);
 }
 
 // The info page covers every other control, so it takes the keyboard too:
@@ -432,15 +328,9 @@ void TForm1::Button4Click()
 // the beam runs and the read-out follows.
 void TForm1::Button5Click()
 {
-    {
-        const QSignalBlocker field(ScrollBar1);
-        const QSignalBlocker dispersion(ScrollBar2);
-        const QSignalBlocker divergence(ScrollBar4);
-        const QSignalBlocker target(ScrollBar3);
-        ScrollBar1->setValue(RangeOf(Slider::Field).startup);
-        ScrollBar2->setValue(RangeOf(Slider::Dispersion).startup);
-        ScrollBar4->setValue(RangeOf(Slider::Divergence).startup);
-        ScrollBar3->setValue(RangeOf(Slider::TargetTop).startup);
+    for (ScrollBar *slider : {ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar3}) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(RangeOf(DesignOf(*slider).slider.value()).startup);
     }
     Shape1->move(Shape1->x(), ScrollBar3->value());
     Button1->click();

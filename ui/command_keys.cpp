@@ -1,22 +1,17 @@
 #include "command_keys.h"
 
+#include "qt_text.h"
+
 namespace quorastel {
 
+// The design spells keys as Qt's portable key names do.
 QKeySequence CommandKey(Command command)
 {
-    switch (command) {
-    case Command::Start:
-        return QKeySequence(Qt::Key_F5);
-    case Command::End:
-        return QKeySequence(Qt::CTRL | Qt::Key_Q);
-    case Command::Info:
-        return QKeySequence(Qt::Key_F1);
-    case Command::Back:
-        return QKeySequence(Qt::Key_Escape);
-    case Command::Reset:
-        return QKeySequence(Qt::CTRL | Qt::Key_0);
-    }
-    return {};
+    const design::KeyStroke stroke = design::KeyOf(command);
+    QString key = ToQString(stroke.key);
+    if (stroke.control)
+        key.prepend(QStringLiteral("Ctrl+"));
+    return QKeySequence::fromString(key, QKeySequence::PortableText);
 }
 
 } // namespace quorastel

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "control_texts.h"
+#include "window_design.h"
 
 #include <QKeySequence>
 
 namespace quorastel {
 
-// The key that gives `command`, the one that CommandShortcut() names.
+// The key that gives `command` (design::KeyOf), the one that
+// CommandShortcut() names.
 QKeySequence CommandKey(Command command);
 
 } // namespace quorastel

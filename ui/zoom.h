@@ -4,6 +4,8 @@
 // through Qt's scale factor: the layout keeps its logical pixels, and every
 // logical pixel becomes that many device pixels.
 
+#include "window_design.h"
+
 #include <QSize>
 
 class QWidget;
@@ -12,7 +14,7 @@ namespace quorastel {
 
 // What the window's layout takes from its client area's top-left corner:
 // the picture and both panels (the info page covers exactly these).
-inline constexpr QSize kLayoutExtent(1001, 665);
+inline constexpr QSize kLayoutExtent(design::kLayoutExtent.width, design::kLayoutExtent.height);
 
 // Room for the title bar of a maximised window, which the window manager
 // draws outside the client area.

@@ -1,7 +1,12 @@
 // The simulation as the browser edition's page calls it: plain C functions
 // over numbers and pointers into the module's memory, so that the page needs
-// no binding library. Texts are returned as UTF-8 strings that stay valid
-// until the next call that returns a text.
+// no binding library. What a function gives back is data: a struct in the
+// module's memory (laid out as the comment above it says) or a UTF-8 text.
+// Both stay valid until the next call that returns the same kind of thing.
+//
+// Sliders and commands are the numbers that the window's design, as the
+// page has it (web/tools/window_design_json.cpp), gives each scroll bar,
+// caption, value label and button.
 
 #include "beam_controls.h"
 #include "beam_hits.h"
@@ -13,11 +18,12 @@
 #include "magnet_design.h"
 #include "path_layer.h"
 #include "path_raster.h"
-#include "slider_range.h"
+#include "window_design.h"
 
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,28 +34,35 @@ using namespace quorastel;
 
 namespace {
 
+// A picture as the page's canvas takes it: four ints, its width, its
+// height, and a pointer to its pixels, four bytes each (red, green, blue,
+// alpha), row by row from the top.
+struct PageImage
+{
+    int width = 0;
+    int height = 0;
+    const std::uint8_t *rgba = nullptr;
+};
+static_assert(offsetof(PageImage, rgba) == 2 * sizeof(int) && sizeof(void *) == sizeof(int));
+
 // A decoded picture and its pixels as a canvas takes them.
 struct LoadedPicture
 {
     FieldPicture picture;
     std::vector<std::uint8_t> rgba;
+    PageImage image;
 };
 
-enum PictureSlot
-{
-    kFieldSlot = 0, // the magnets, also the map of the field
-    kInfoSlot = 1,  // the info page
-    kSlotCount
-};
-
-// The simulation behind the page: the field that the beam runs through and
-// the paths that the last run left on the drawing surface.
+// The simulation behind the page: the field that the beam runs through, the
+// info picture, and the paths that the last run left on the drawing surface.
 struct Session
 {
-    std::array<std::optional<LoadedPicture>, kSlotCount> pictures;
+    std::optional<LoadedPicture> field; // the magnets, also the map of the field
+    std::optional<LoadedPicture> info;  // the info page
     BeamRun run;
     std::unique_ptr<BeamRaster> raster;
     std::unique_ptr<PathLayer> layer;
+    PageImage paths;
     PixelRect changed;
     std::string text;  // the last text returned
     std::string error; // why the last picture did not load
@@ -90,25 +103,34 @@ std::vector<std::uint8_t> ToRgba(const FieldPicture &picture)
     return rgba;
 }
 
-bool Valid(int index, int count)
+// Decodes the BMP file of `size` bytes at `bytes` into `slot`. Returns the
+// picture, or null with the session's error telling why.
+const PageImage *Load(std::optional<LoadedPicture> &slot, const std::uint8_t *bytes,
+                      std::size_t size)
 {
-    return index >= 0 && index < count;
+    try {
+        PixelImage pixels = DecodeBmp({bytes, size});
+        FieldPicture picture(pixels.width, pixels.height, std::move(pixels.pixels));
+        std::vector<std::uint8_t> rgba = ToRgba(picture);
+        const PageImage image{picture.width(), picture.height(), rgba.data()};
+        slot = LoadedPicture{std::move(picture), std::move(rgba), image};
+        return &slot->image;
+    } catch (const std::exception &error) {
+        TheSession().error = error.what();
+        return nullptr;
+    }
 }
 
-Slider SliderAt(int index)
+Slider SliderAt(int number)
 {
-    return static_cast<Slider>(Valid(index, 4) ? index : 0);
+    return static_cast<Slider>(number >= 0 && number <= static_cast<int>(Slider::TargetTop) ? number
+                                                                                            : 0);
 }
 
-Command CommandAt(int index)
+Command CommandAt(int number)
 {
-    return static_cast<Command>(Valid(index, 5) ? index : 0);
-}
-
-const LoadedPicture *PictureAt(int slot)
-{
-    return Valid(slot, kSlotCount) && TheSession().pictures[slot] ? &*TheSession().pictures[slot]
-                                                                  : nullptr;
+    return static_cast<Command>(number >= 0 && number <= static_cast<int>(Command::Reset) ? number
+                                                                                          : 0);
 }
 
 // Runs the beam with the sliders' positions and the target's top in window
@@ -116,26 +138,25 @@ const LoadedPicture *PictureAt(int slot)
 // false while there is no field picture.
 bool RunWith(int field, int dispersion, int divergence, int targetTop)
 {
-    const LoadedPicture *loaded = PictureAt(kFieldSlot);
-    if (!loaded)
+    Session &session = TheSession();
+    if (!session.field)
         return false;
-    RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), loaded->picture,
-            TheSession().run);
+    RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), session.field->picture,
+            session.run);
     return true;
 }
 
 // The scan for these positions of the other sliders, made when they change.
 const HitScan *ScanFor(int dispersion, int divergence, int targetTop)
 {
-    const LoadedPicture *loaded = PictureAt(kFieldSlot);
-    if (!loaded)
-        return nullptr;
     Session &session = TheSession();
+    if (!session.field)
+        return nullptr;
     const std::array<int, 3> positions{dispersion, divergence, targetTop};
     if (!session.scan || session.scanPositions != positions) {
         session.scan.reset();
         session.scan.emplace(SettingsFromControls(0, dispersion, divergence, targetTop),
-                             loaded->picture);
+                             session.field->picture);
         session.scanPositions = positions;
     }
     return &*session.scan;
@@ -145,31 +166,27 @@ const HitScan *ScanFor(int dispersion, int divergence, int targetTop)
 
 extern "C" {
 
-// Decodes the BMP file of `size` bytes at `bytes` into picture slot `slot`
-// (0 the field, 1 the info page). Returns 1, or 0 with qs_error() telling why.
-EMSCRIPTEN_KEEPALIVE int qs_load_picture(int slot, const std::uint8_t *bytes, std::size_t size)
+// Decodes the field picture, the BMP file of `size` bytes at `bytes`, and
+// makes the drawing surface over it. Returns the picture (PageImage), or
+// null with qs_error() telling why.
+EMSCRIPTEN_KEEPALIVE const PageImage *qs_load_field(const std::uint8_t *bytes, std::size_t size)
 {
     Session &session = TheSession();
-    if (!Valid(slot, kSlotCount)) {
-        session.error = "no such picture";
-        return 0;
+    const PageImage *image = Load(session.field, bytes, size);
+    if (image) {
+        const RasterSize rasterSize{image->width, image->height};
+        session.raster = std::make_unique<BeamRaster>(rasterSize);
+        session.layer = std::make_unique<PathLayer>(rasterSize, design::kPathColour);
+        session.paths = {rasterSize.width, rasterSize.height, session.layer->rgba()};
+        session.scan.reset(); // made for the picture before
     }
-    try {
-        PixelImage pixels = DecodeBmp({bytes, size});
-        FieldPicture picture(pixels.width, pixels.height, std::move(pixels.pixels));
-        std::vector<std::uint8_t> rgba = ToRgba(picture);
-        if (slot == kFieldSlot) {
-            const RasterSize rasterSize{picture.width(), picture.height()};
-            session.raster = std::make_unique<BeamRaster>(rasterSize);
-            session.layer = std::make_unique<PathLayer>(rasterSize, design::kPathColour);
-            session.scan.reset(); // made for the picture before
-        }
-        session.pictures[slot] = LoadedPicture{std::move(picture), std::move(rgba)};
-        return 1;
-    } catch (const std::exception &error) {
-        session.error = error.what();
-        return 0;
-    }
+    return image;
+}
+
+// The same for the info page's picture.
+EMSCRIPTEN_KEEPALIVE const PageImage *qs_load_info(const std::uint8_t *bytes, std::size_t size)
+{
+    return Load(TheSession().info, bytes, size);
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_error()
@@ -177,34 +194,28 @@ EMSCRIPTEN_KEEPALIVE const char *qs_error()
     return Returned(TheSession().error);
 }
 
-EMSCRIPTEN_KEEPALIVE int qs_picture_width(int slot)
+// The drawing surface (PageImage): the field picture's size, transparent
+// but for the paths. Null until the field picture is in.
+EMSCRIPTEN_KEEPALIVE const PageImage *qs_paths()
 {
-    const LoadedPicture *loaded = PictureAt(slot);
-    return loaded ? loaded->picture.width() : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int qs_picture_height(int slot)
-{
-    const LoadedPicture *loaded = PictureAt(slot);
-    return loaded ? loaded->picture.height() : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE const std::uint8_t *qs_picture_rgba(int slot)
-{
-    const LoadedPicture *loaded = PictureAt(slot);
-    return loaded ? loaded->rgba.data() : nullptr;
+    return TheSession().layer ? &TheSession().paths : nullptr;
 }
 
 // Runs the beam and shows its paths on the drawing surface in place of the
-// last run's; qs_changed_rect() tells which part of the surface changed.
-// Needs the field picture.
-EMSCRIPTEN_KEEPALIVE void qs_run(int field, int dispersion, int divergence, int targetTop)
+// last run's. Returns the rectangle of the surface that changed: four ints,
+// left, top, width and height (PixelRect), all 0 if nothing did. Needs the
+// field picture.
+EMSCRIPTEN_KEEPALIVE const PixelRect *qs_run(int field, int dispersion, int divergence,
+                                             int targetTop)
 {
-    if (!RunWith(field, dispersion, divergence, targetTop))
-        return;
     Session &session = TheSession();
-    session.raster->draw(session.run);
-    session.changed = session.layer->show(session.raster->pixels());
+    session.changed = {};
+    if (RunWith(field, dispersion, divergence, targetTop)) {
+        session.raster->draw(session.run);
+        session.changed = session.layer->show(session.raster->pixels());
+    }
+    static_assert(sizeof(PixelRect) == 4 * sizeof(int));
+    return &session.changed;
 }
 
 // The same run without drawing, for timing the integration alone. Returns
@@ -259,36 +270,10 @@ EMSCRIPTEN_KEEPALIVE const int *qs_scan_pass(int coarsestStride, int pass)
         (coarsestStride & (coarsestStride - 1)) != 0)
         return nullptr;
     const std::vector<ScanPass> passes = CoarseToFinePasses(kFieldPositionMax + 1, coarsestStride);
-    if (!Valid(pass, static_cast<int>(passes.size())))
+    if (pass < 0 || pass >= static_cast<int>(passes.size()))
         return nullptr;
     kept = passes[static_cast<std::size_t>(pass)];
     return &kept.first;
-}
-
-// The drawing surface: RGBA, the field picture's size, transparent but for
-// the paths.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t *qs_paths_rgba()
-{
-    return TheSession().layer ? TheSession().layer->rgba() : nullptr;
-}
-
-// The rectangle of the surface that the last run changed: left, top, width
-// and height, four ints.
-EMSCRIPTEN_KEEPALIVE const int *qs_changed_rect()
-{
-    static_assert(sizeof(PixelRect) == 4 * sizeof(int));
-    return &TheSession().changed.left;
-}
-
-// The sliders: 0 field, 1 dispersion, 2 divergence, 3 the target's top.
-// What of a slider's range: 0 minimum, 1 maximum, 2 start-up position,
-// 3 small change, 4 large change.
-EMSCRIPTEN_KEEPALIVE int qs_slider_range(int slider, int what)
-{
-    const SliderRange range = RangeOf(SliderAt(slider));
-    const int values[] = {range.minimum, range.maximum, range.startup, range.smallChange,
-                          range.largeChange};
-    return Valid(what, 5) ? values[what] : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_slider_caption(int slider)
@@ -317,7 +302,6 @@ EMSCRIPTEN_KEEPALIVE const char *qs_dispersion_read_out(int dispersionPosition)
     return Returned(DispersionReadOut(DispersionPercent(dispersionPosition), kDecimalComma));
 }
 
-// The commands: 0 Start, 1 Ende, 2 Info, 3 Zurück, 4 Zurücksetzen.
 EMSCRIPTEN_KEEPALIVE const char *qs_command_caption(int command)
 {
     return Returned(std::string(CommandCaption(CommandAt(command))));
@@ -331,21 +315,6 @@ EMSCRIPTEN_KEEPALIVE const char *qs_command_description(int command)
 EMSCRIPTEN_KEEPALIVE const char *qs_command_tool_tip(int command)
 {
     return Returned(CommandToolTip(CommandAt(command)));
-}
-
-// Where the target stands in the window and its size: 0 its left edge, 1 its
-// width, 2 its height, in pixels. Its top is the target slider's position.
-EMSCRIPTEN_KEEPALIVE int qs_target_box(int what)
-{
-    const int values[] = {kTargetWindowLeft, kTargetWidth, kTargetHeight};
-    return Valid(what, 3) ? values[what] : 0;
-}
-
-// The target's colours as 0xRRGGBB: 0 its fill, 1 its outline.
-EMSCRIPTEN_KEEPALIVE int qs_target_colour(int which)
-{
-    const Colour colour = which == 1 ? design::kTargetOutline : design::kTargetFill;
-    return RedOf(colour) << 16 | GreenOf(colour) << 8 | BlueOf(colour);
 }
 
 } // extern "C"

@@ -1,15 +1,16 @@
 // The layout keeps its proportions and fills the browser window, centred,
 // up and down in size; the pictures scale without smoothing.
 
-const kDesignWidth = 1009; // the window's client area that the controls use
-const kDesignHeight = 673;
+import design from 'window_design.json';
 
+// `form` is as large as the layout with its margin round it at scale 1.
 export function fitToWindow(form) {
+  const { width, height } = design.framedSize;
   const fit = () => {
-    const scale = Math.min(innerWidth / kDesignWidth, innerHeight / kDesignHeight);
+    const scale = Math.min(innerWidth / width, innerHeight / height);
     form.style.setProperty('--scale', scale);
-    form.style.left = `${Math.max(0, (innerWidth - kDesignWidth * scale) / 2)}px`;
-    form.style.top = `${Math.max(0, (innerHeight - kDesignHeight * scale) / 2)}px`;
+    form.style.left = `${Math.max(0, (innerWidth - width * scale) / 2)}px`;
+    form.style.top = `${Math.max(0, (innerHeight - height * scale) / 2)}px`;
   };
   addEventListener('resize', fit);
   fit();

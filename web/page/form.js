@@ -5,85 +5,92 @@
 // shows the explanation over everything, Zurück hides it and runs again;
 // Zurücksetzen puts every slider back and runs once; Ende ends.
 
-import { Command, PictureSlot, Slider } from './core.js';
+// The window's design (sim/window_design.h), written for the page when it
+// is built: its controls with their ranges and keys, and the keyboard order.
+import design from 'window_design.json';
 
 const byId = (id) => document.getElementById(id);
 
 export class Form1 {
-  // `unpackInfoPicture` gives the info picture's BMP bytes, once asked.
+  // `core` holds the field picture; `unpackInfoPicture` gives the info
+  // picture's BMP bytes, once asked.
   constructor(core, unpackInfoPicture) {
     this.core = core;
     this.unpackInfoPicture = unpackInfoPicture;
-    for (const id of [
-      'Form1', 'Image1', 'PaintBox1', 'Shape1', 'Label5', 'Panel1', 'Panel2', 'Panel3', 'Image2',
-      'ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4',
-      'Label1', 'Label2', 'Label3', 'Label4', 'Label6', 'Label7', 'Label8', 'Label9',
-      'Button1', 'Button2', 'Button3', 'Button4', 'Button5', 'Ended', 'Restart',
-    ]) {
+    const { controls } = design;
+    // Each control of the design as a member of its name, as in the window.
+    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Ended', 'Restart']) {
       this[id] = byId(id);
     }
     this.runs = 0;
     this.paths = this.PaintBox1.getContext('2d');
     this.infoPicture = null; // a promise, started on first need
 
-    // Each slider with its caption, its value label and its handler.
-    this.sliders = [
-      { slider: Slider.Field, input: this.ScrollBar1, caption: this.Label1, value: this.Label6,
-        change: () => this.ScrollBar1Change() },
-      { slider: Slider.Dispersion, input: this.ScrollBar2, caption: this.Label2,
-        value: this.Label7, change: () => this.ScrollBar2Change() },
-      { slider: Slider.Divergence, input: this.ScrollBar4, caption: this.Label3,
-        value: this.Label8, change: () => this.ScrollBar4Change() },
-      { slider: Slider.TargetTop, input: this.ScrollBar3, caption: this.Label4, value: this.Label9,
-        change: () => this.ScrollBar3Change() },
-    ];
-    this.buttons = [
-      [this.Button1, Command.Start, () => this.Button1Click()],
-      [this.Button3, Command.End, () => this.Button3Click()],
-      [this.Button2, Command.Info, () => this.Button2Click()],
-      [this.Button4, Command.Back, () => this.Button4Click()],
-      [this.Button5, Command.Reset, () => this.Button5Click()],
-    ];
+    // Each slider with its caption, its value label and its handler, named
+    // after it (ScrollBar1Change).
+    const labelOf = (kind, slider) =>
+      this[controls.find((control) => control.kind === kind && control.slider === slider).name];
+    this.sliders = controls.filter(({ kind }) => kind === 'scrollBar').map((control) => ({
+      ...control,
+      input: this[control.name],
+      caption: labelOf('caption', control.slider),
+      value: labelOf('valueLabel', control.slider),
+      change: () => this[`${control.name}Change`](),
+    }));
+    // Each button with its command, its key and its handler (Button1Click).
+    this.buttons = controls.filter(({ kind }) => kind === 'button').map((control) => ({
+      ...control,
+      button: this[control.name],
+      click: () => this[`${control.name}Click`](),
+    }));
     this.build();
   }
 
-  // Every control with its design values, words and colours. Setting the
-  // design positions runs nothing: the handlers are connected last.
+  // Every control with its design values, words and pictures; the layout
+  // stylesheet has placed and coloured it. Setting the design positions
+  // runs nothing: the handlers are connected last.
   build() {
-    const core = this.core;
-    this.Image1.getContext('2d').putImageData(core.pictureImage(PictureSlot.Field), 0, 0);
-    this.Form1.style.setProperty('--target-fill', core.targetColour(0));
-    this.Form1.style.setProperty('--target-outline', core.targetColour(1));
-    const target = core.targetBox();
-    Object.assign(this.Shape1.style, {
-      left: `${target.left}px`, width: `${target.width}px`, height: `${target.height}px`,
-    });
-    this.Panel3.setAttribute('aria-label', core.commandCaption(Command.Info));
+    const { core } = this;
+    for (const { name, kind, box, hiddenAtStart } of design.controls) {
+      const control = this[name];
+      control.hidden = hiddenAtStart;
+      if (kind === 'image' || kind === 'paintBox') {
+        control.width = box.width;
+        control.height = box.height;
+      }
+    }
+    this.Image1.getContext('2d').putImageData(core.fieldImage, 0, 0);
 
     for (const entry of this.sliders) {
-      const { slider, input, caption } = entry;
-      const range = core.sliderRange(slider);
-      entry.range = range;
+      const { slider, range, input, caption, value } = entry;
       input.min = range.minimum;
       input.max = range.maximum;
       input.step = 1;
+      input.setAttribute('aria-orientation', entry.orientation);
+      caption.htmlFor = input.id;
       caption.textContent = core.sliderCaption(slider);
+      value.setAttribute('for', input.id);
       input.setAttribute('aria-description', core.sliderDescription(slider));
-      if (slider === Slider.TargetTop) input.setAttribute('aria-orientation', 'vertical');
     }
     this.showStartupPositions();
 
-    for (const [button, command] of this.buttons) {
+    for (const { button, command } of this.buttons) {
       button.textContent = core.commandCaption(command);
       button.title = core.commandToolTip(command);
       button.setAttribute('aria-description', core.commandDescription(command));
     }
+    // The info page is named as the button that opens it.
+    this.Panel3.setAttribute('aria-label', this.Button2.textContent);
+
+    // Tab follows the order of the elements: each control that takes the
+    // keyboard goes to the end of its panel, in the design's order.
+    for (const name of design.keyboardOrder) this[name].parentElement.append(this[name]);
 
     for (const entry of this.sliders) {
       entry.input.addEventListener('input', () => this.moved(entry));
       entry.input.addEventListener('keydown', (event) => this.sliderKey(entry, event));
     }
-    for (const [button, , click] of this.buttons) button.addEventListener('click', click);
+    for (const { button, click } of this.buttons) button.addEventListener('click', click);
     this.Restart.addEventListener('click', () => location.reload());
   }
 
@@ -215,8 +222,9 @@ export class Form1 {
     this.showReadOut();
   }
 
+  // Everything on the window under the info page.
   covered() {
-    return [this.Image1, this.Shape1, this.Label5, this.PaintBox1, this.Panel1, this.Panel2];
+    return [...this.Form1.children].filter((element) => element !== this.Panel3);
   }
 
   infoShowing() {
@@ -230,10 +238,7 @@ export class Form1 {
   // The info picture is unpacked once: after the window first shows, or
   // when Info comes first.
   prepareInfoPicture() {
-    this.infoPicture ??= this.unpackInfoPicture().then((bytes) => {
-      this.core.loadPicture(PictureSlot.Info, bytes);
-      return this.core.pictureImage(PictureSlot.Info);
-    });
+    this.infoPicture ??= this.unpackInfoPicture().then((bytes) => this.core.loadInfo(bytes));
     return this.infoPicture;
   }
 

@@ -1,26 +1,40 @@
-// The program's keys, as the window has them: F5 Start, F1 Info, Ctrl+Q
-// Ende, Ctrl+0 Zurücksetzen, and on the info page Esc for Zurück. While the
-// info page shows, the keyboard stays in it: Tab reaches only Zurück, and
-// of the other keys only Ctrl+Q still acts. F5 and F1 never reach the
-// browser, which would reload the page or open its help.
+// The program's keys, as the window's design gives them to its buttons (F5
+// Start, F1 Info, Ctrl+Q Ende, Ctrl+0 Zurücksetzen, Esc Zurück). As in the
+// window, a key works while its button can be reached: under the info page
+// a button's key does nothing, and the browser does not get it either (F5
+// would reload the page, F1 open its help); a key of the whole window,
+// Ctrl+Q, works there too. While the info page shows, Tab reaches only
+// Zurück.
 
-function withCtrl(event, code, key) {
-  return event.ctrlKey && !event.altKey && !event.metaKey &&
-    (event.code === code || event.key.toLowerCase() === key);
+// Whether `event` is the key `stroke` of the design, which names a key as
+// the browsers do ("F5", "Escape") or by the character on its cap ("Q",
+// "0"), found on any layout and the number pad too.
+function isStroke(event, stroke) {
+  if (stroke.control && (!event.ctrlKey || event.altKey || event.metaKey)) return false;
+  if (event.key === stroke.key) return true;
+  const cap = stroke.key;
+  return cap.length === 1 && (event.key.toUpperCase() === cap ||
+    [`Key${cap}`, `Digit${cap}`, `Numpad${cap}`].includes(event.code));
+}
+
+// What `event` does now: a function, or null where the key is the
+// browser's.
+function action(form, event) {
+  const command = form.buttons.find(({ key }) => isStroke(event, key));
+  if (command) {
+    const { button, key } = command;
+    if (button.closest('[hidden]')) return null; // Esc without the info page
+    if (key.windowWide || !button.closest('[inert]')) return () => button.click();
+    return () => {}; // under the info page
+  }
+  if (form.infoShowing() && event.key === 'Tab') return () => form.Button4.focus();
+  return null;
 }
 
 export function connectKeys(form) {
   document.addEventListener('keydown', (event) => {
     if (form.ended()) return;
-    const info = form.infoShowing();
-    let act = null;
-    if (event.key === 'F5') act = info ? () => {} : () => form.Button1.click();
-    else if (event.key === 'F1') act = info ? () => {} : () => form.Button2.click();
-    else if (withCtrl(event, 'KeyQ', 'q')) act = () => form.Button3.click();
-    else if (withCtrl(event, 'Digit0', '0') || withCtrl(event, 'Numpad0', '0'))
-      act = info ? () => {} : () => form.Button5.click();
-    else if (info && event.key === 'Escape') act = () => form.Button4.click();
-    else if (info && event.key === 'Tab') act = () => form.Button4.focus();
+    const act = action(form, event);
     if (!act) return;
     event.preventDefault();
     event.stopPropagation();

@@ -2,7 +2,7 @@
 // then the window with every control, shown at once. The info picture is
 // unpacked after the window first shows.
 
-import { loadCore, PictureSlot } from './core.js';
+import { loadCore } from './core.js';
 import { fitToWindow } from './fit.js';
 import { Form1 } from './form.js';
 import { connectKeys } from './keys.js';
@@ -22,7 +22,7 @@ async function start() {
   const field = unpackPicture('field');
   const core = await loadCore();
   performance.mark('quorastel-core');
-  core.loadPicture(PictureSlot.Field, await field);
+  core.loadField(await field);
   performance.mark('quorastel-field');
   const form = new Form1(core, () => unpackPicture('info'));
   connectKeys(form);

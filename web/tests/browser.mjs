@@ -1,8 +1,8 @@
 // Debian's Chromium, driven by playwright-core: never a downloaded browser.
 
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -14,8 +14,9 @@ export const kPage = resolve(
 );
 export const kPageUrl = pathToFileURL(kPage).href;
 
-// The window's client area that the layout uses: at this size the scale is 1.
-export const kDesignSize = { width: 1009, height: 673 };
+// The window's design as the build wrote it for the page, beside it.
+export const kWindowDesign = JSON.parse(
+  readFileSync(join(dirname(kPage), 'window_design.json'), 'utf8'));
 
 // A fresh browser with a profile of its own, which quits no other and talks
 // to no server.
@@ -28,7 +29,8 @@ export async function launchBrowser(options = {}) {
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
     ],
-    viewport: kDesignSize,
+    // At this size the page's scale is 1.
+    viewport: kWindowDesign.framedSize,
     locale: 'de-DE',
     ...options,
   });
@@ -115,7 +117,7 @@ export function loadSecondCore(page) {
     const bmp = new Uint8Array(await new Response(stream).arrayBuffer());
     const pointer = core._malloc(bmp.length);
     core.HEAPU8.set(bmp, pointer);
-    const loaded = core._qs_load_picture(0, pointer, bmp.length);
+    const loaded = core._qs_load_field(pointer, bmp.length);
     core._free(pointer);
     if (!loaded) throw new Error(core.UTF8ToString(core._qs_error()));
     globalThis.secondCore = core;

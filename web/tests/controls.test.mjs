@@ -252,11 +252,13 @@ test('Ende ends the program, with a way to start again where the tab stays open'
       window.closeAsked = true;
     };
   });
-  for (const end of ['click', 'Control+q']) {
+  // Ctrl+Q ends it from the info page too.
+  for (const end of ['click', 'Control+q', 'Control+q on the info page']) {
     const { page, errors } = await openPage(browser.context);
     await page.click('#Button1');
     if (end === 'click') await page.click('#Button3');
-    else await page.keyboard.press(end);
+    if (end.endsWith('info page')) await page.click('#Button2');
+    if (end.startsWith('Control+q')) await page.keyboard.press('Control+q');
     const ended = await page.evaluate(() => ({
       closeAsked: window.closeAsked,
       windowShown: !document.getElementById('Form1').hidden,

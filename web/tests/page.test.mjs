@@ -6,7 +6,9 @@ import { createHash } from 'node:crypto';
 import { readFileSync, statSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
-import { kPage, kPageUrl, launchBrowser, openPage, pathPixelCount, runs } from './browser.mjs';
+import {
+  kPage, kPageUrl, kWindowDesign, launchBrowser, openPage, pathPixelCount, runs,
+} from './browser.mjs';
 import { readBmp } from './pictures.mjs';
 
 const kAssets = new URL('../../assets/', import.meta.url).pathname;
@@ -17,61 +19,59 @@ before(async () => {
 });
 after(() => browser.close());
 
-// Each control's box in its parent, as the window lays it out.
-const kLayout = [
-  ['Image1', 'Form1', 8, 8, 720, 570],
-  ['PaintBox1', 'Form1', 8, 8, 720, 570],
-  ['Shape1', 'Form1', 246, 500, 97, 12],
-  ['Panel1', 'Form1', 736, 8, 265, 569],
-  ['Label1', 'Panel1', 16, 40, 92, 16],
-  ['Label2', 'Panel1', 16, 104, 220, 16],
-  ['Label3', 'Panel1', 16, 168, 217, 16],
-  ['Label4', 'Panel1', 16, 248, 145, 16],
-  ['ScrollBar1', 'Panel1', 16, 64, 233, 12],
-  ['ScrollBar2', 'Panel1', 16, 128, 233, 12],
-  ['ScrollBar4', 'Panel1', 16, 192, 233, 12],
-  ['ScrollBar3', 'Panel1', 40, 272, 12, 265],
-  ['Label6', 'Panel1', 149, 80, 100, 16],
-  ['Label7', 'Panel1', 149, 144, 100, 16],
-  ['Label8', 'Panel1', 149, 208, 100, 16],
-  ['Label9', 'Panel1', 149, 248, 100, 16],
-  ['Panel2', 'Form1', 8, 584, 993, 81],
-  ['Button5', 'Panel2', 570, 24, 97, 25],
-  ['Button1', 'Panel2', 680, 24, 83, 25],
-  ['Button3', 'Panel2', 776, 24, 83, 25],
-  ['Button2', 'Panel2', 872, 24, 83, 25],
-  ['Panel3', 'Form1', 8, 8, 993, 657],
-  ['Image2', 'Panel3', 3, 16, 988, 577],
-  ['Button4', 'Panel3', 456, 616, 83, 25],
-];
-
-function boxes(page) {
+// Each element's box relative to the window's, and its font and colours, as
+// the browser lays it out.
+function laidOut(page) {
   return page.evaluate(() => {
     document.getElementById('Panel3').hidden = false; // to measure it
     const origin = document.getElementById('Form1').getBoundingClientRect();
+    const round = (v) => Math.round(v * 100) / 100;
     const all = {};
     for (const element of document.querySelectorAll('#Form1 [id]')) {
       const r = element.getBoundingClientRect();
-      const round = (v) => Math.round(v * 100) / 100;
-      all[element.id] = [r.left - origin.left, r.top - origin.top, r.width, r.height].map(round);
+      const style = getComputedStyle(element);
+      all[element.id] = {
+        box: [r.left - origin.left, r.top - origin.top, r.width, r.height].map(round),
+        font: [style.fontSize, style.fontWeight, style.fontFamily.split(',')[0]],
+        fill: style.backgroundColor,
+        ink: element.id === 'Shape1' ? style.borderTopColor : style.color,
+      };
     }
     return all;
   });
 }
 
-test('every control has its box at scale 1', async () => {
-  const { page } = await openPage(browser.context);
-  const actual = await boxes(page);
-  const absolute = { Form1: [0, 0] };
-  for (const [id, parent, left, top, width, height] of kLayout) {
-    const [parentLeft, parentTop] = absolute[parent];
-    absolute[id] = [parentLeft + left, parentTop + top];
-    assert.deepEqual(actual[id], [parentLeft + left, parentTop + top, width, height], id);
+// "#408080" as the browser computes it, "rgb(64, 128, 128)".
+function cssColour(hex) {
+  const [r, g, b] = [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
+  return `rgb(${r}, ${g}, ${b})`;
+}
+
+test('every control has the design\'s box, font and colours at scale 1', async () => {
+  const { page, errors } = await openPage(browser.context);
+  const actual = await laidOut(page);
+  const origin = { Form1: [0, 0] };
+  for (const { name, kind, parent, box, font, fill, ink } of kWindowDesign.controls) {
+    const [parentLeft, parentTop] = origin[parent];
+    origin[name] = [parentLeft + box.left, parentTop + box.top];
+    const { box: [left, top, width, height], ...look } = actual[name];
+    assert.deepEqual([left, top, height], [...origin[name], box.height], name);
+    if (kind === 'readOut') {
+      // It sizes itself to its text from its top-left corner.
+      assert.ok(Math.abs(width - box.width) < 16, `${name} width ${width}`);
+    } else {
+      assert.equal(width, box.width, name);
+    }
+    assert.deepEqual(look.font, [`${font.size}px`, font.bold ? '700' : '400',
+      `"${kWindowDesign.fontFamilies[0]}"`], name);
+    if (fill) assert.equal(look.fill, cssColour(fill), name);
+    if (ink) assert.equal(look.ink, cssColour(ink), name);
   }
-  // The read-out sizes itself to its text from its top-left corner.
-  const [left, top, width, height] = actual.Label5;
-  assert.deepEqual([left, top, height], [28, 448, 16]);
-  assert.ok(width > 80 && width < 120, `read-out width ${width}`);
+  // The window's colour round the layout, set by the stylesheet, so also
+  // while the page starts.
+  assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor),
+    cssColour(kWindowDesign.window.fill));
+  assert.deepEqual(errors, []);
   await page.close();
 });
 

@@ -1,0 +1,223 @@
+// The window's design against the window's own numbers: every control's
+// parent, box, font and colours in creation order, the sliders' ranges, the
+// keys, the keyboard order and the layout's size. Both front ends are built
+// from this design, so a wrong number here is wrong in both.
+
+#include "window_design.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace quorastel;
+using namespace quorastel::design;
+
+namespace {
+
+constexpr Colour kPanel = Rgb(60, 60, 60);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+
+struct ControlCase
+{
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent;
+    Box box;
+    Font font;
+    std::optional<Colour> fill;
+    std::optional<Colour> ink;
+};
+
+constexpr Font kPlain{11, false};
+constexpr Font kLabel{13, false};
+constexpr Font kBold{13, true};
+constexpr std::nullopt_t kNone = std::nullopt;
+
+// In creation order. Label6 to Label9 and Button5 are the window's
+// additions: each slider's value, and Zurücksetzen left of Start.
+const ControlCase kDesigned[] = {
+    {"Image1", ControlKind::Image, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
+    {"PaintBox1", ControlKind::PaintBox, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
+    {"Shape1", ControlKind::Shape, "Form1", {246, 500, 97, 12}, kPlain, Rgb(64, 128, 128), kBlack},
+    {"Label5", ControlKind::ReadOut, "Form1", {28, 448, 104, 16}, kLabel, kWhite, kBlack},
+    {"Panel1", ControlKind::Panel, "Form1", {736, 8, 265, 569}, kPlain, kPanel, kNone},
+    {"Label1", ControlKind::Caption, "Panel1", {16, 40, 92, 16}, kBold, kNone, kWhite},
+    {"Label2", ControlKind::Caption, "Panel1", {16, 104, 220, 16}, kBold, kNone, kWhite},
+    {"Label3", ControlKind::Caption, "Panel1", {16, 168, 217, 16}, kBold, kNone, kWhite},
+    {"Label4", ControlKind::Caption, "Panel1", {16, 248, 145, 16}, kBold, kNone, kWhite},
+    {"ScrollBar1", ControlKind::ScrollBar, "Panel1", {16, 64, 233, 12}, kPlain, kNone, kNone},
+    {"ScrollBar2", ControlKind::ScrollBar, "Panel1", {16, 128, 233, 12}, kPlain, kNone, kNone},
+    {"ScrollBar4", ControlKind::ScrollBar, "Panel1", {16, 192, 233, 12}, kPlain, kNone, kNone},
+    {"ScrollBar3", ControlKind::ScrollBar, "Panel1", {40, 272, 12, 265}, kPlain, kNone, kNone},
+    {"Label6", ControlKind::ValueLabel, "Panel1", {149, 80, 100, 16}, kLabel, kNone, kWhite},
+    {"Label7", ControlKind::ValueLabel, "Panel1", {149, 144, 100, 16}, kLabel, kNone, kWhite},
+    {"Label8", ControlKind::ValueLabel, "Panel1", {149, 208, 100, 16}, kLabel, kNone, kWhite},
+    {"Label9", ControlKind::ValueLabel, "Panel1", {149, 248, 100, 16}, kLabel, kNone, kWhite},
+    {"Panel2", ControlKind::Panel, "Form1", {8, 584, 993, 81}, kBold, kPanel, kBlack},
+    {"Button1", ControlKind::Button, "Panel2", {680, 24, 83, 25}, kBold, kNone, kNone},
+    {"Button3", ControlKind::Button, "Panel2", {776, 24, 83, 25}, kBold, kNone, kNone},
+    {"Button2", ControlKind::Button, "Panel2", {872, 24, 83, 25}, kBold, kNone, kNone},
+    {"Button5", ControlKind::Button, "Panel2", {570, 24, 97, 25}, kBold, kNone, kNone},
+    {"Panel3", ControlKind::Panel, "Form1", {8, 8, 993, 657}, kPlain, kPanel, kNone},
+    {"Image2", ControlKind::Image, "Panel3", {3, 16, 988, 577}, kPlain, kNone, kNone},
+    {"Button4", ControlKind::Button, "Panel3", {456, 616, 83, 25}, kBold, kNone, kNone},
+};
+
+const Control &Designed(std::string_view name)
+{
+    const auto found =
+        std::find_if(kControls.begin(), kControls.end(),
+                     [name](const Control &control) { return control.name == name; });
+    if (found == kControls.end())
+        throw std::invalid_argument(std::string(name) + " is not designed");
+    return *found;
+}
+
+} // namespace
+
+TEST(WindowDesign, EveryControlInItsPlaceFontAndColours)
+{
+    ASSERT_EQ(kControls.size(), std::size(kDesigned));
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const Control &control = kControls[i];
+        const ControlCase &expected = kDesigned[i];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(control.name, expected.name);
+        EXPECT_EQ(control.kind, expected.kind);
+        EXPECT_EQ(control.parent, expected.parent);
+        EXPECT_EQ(control.box, expected.box);
+        EXPECT_EQ(control.font, expected.font);
+        EXPECT_EQ(control.fill, expected.fill);
+        EXPECT_EQ(control.ink, expected.ink);
+        EXPECT_EQ(control.hiddenAtStart, expected.name == "Panel3");
+    }
+}
+
+TEST(WindowDesign, TheWindowItself)
+{
+    EXPECT_EQ(kWindowBounds, (Box{175, 150, 1097, 797}));
+    EXPECT_EQ(kWindowColour, Rgb(65, 65, 65));
+    EXPECT_EQ(kWindowColour, 4276545u); // the colour value as the platform gives it
+    EXPECT_EQ(kPanelColour, 3947580u);
+    EXPECT_EQ(kTargetFill, 8421440u);
+    EXPECT_EQ(kWindowFont, kPlain);
+    EXPECT_EQ(kFontFamilies.front(), "MS Sans Serif");
+}
+
+// The picture and the panels take 1001 x 665 pixels from the client
+// area's corner; the info page covers exactly their union, and the paths'
+// surface lies exactly over the picture.
+TEST(WindowDesign, TheLayoutsExtent)
+{
+    EXPECT_EQ(kLayoutExtent, (Size{1001, 665}));
+    EXPECT_EQ(kLayoutMargin, 8);
+    EXPECT_EQ(kPaintBox1.box, kImage1.box);
+    const Box info = kPanel3.box;
+    EXPECT_EQ(info.left + info.width, kLayoutExtent.width);
+    EXPECT_EQ(info.top + info.height, kLayoutExtent.height);
+    for (const Control *covered : {&kImage1, &kPanel1, &kPanel2}) {
+        SCOPED_TRACE(covered->name);
+        EXPECT_GE(covered->box.left, info.left);
+        EXPECT_GE(covered->box.top, info.top);
+    }
+}
+
+TEST(WindowDesign, SlidersWithTheirRangesCaptionsAndValues)
+{
+    struct SliderCase
+    {
+        std::string_view scrollBar, caption, value;
+        Slider slider;
+        Orientation orientation;
+        SliderRange range;
+    };
+    const SliderCase cases[] = {
+        {"ScrollBar1",
+         "Label1",
+         "Label6",
+         Slider::Field,
+         Orientation::Horizontal,
+         {0, 3600, 2011, 1, 10}},
+        {"ScrollBar2",
+         "Label2",
+         "Label7",
+         Slider::Dispersion,
+         Orientation::Horizontal,
+         {0, 240, 0, 3, 3}},
+        {"ScrollBar4",
+         "Label3",
+         "Label8",
+         Slider::Divergence,
+         Orientation::Horizontal,
+         {0, 200, 0, 1, 1}},
+        {"ScrollBar3",
+         "Label4",
+         "Label9",
+         Slider::TargetTop,
+         Orientation::Vertical,
+         {255, 560, 500, 1, 1}},
+    };
+    for (const SliderCase &c : cases) {
+        SCOPED_TRACE(c.scrollBar);
+        const Control &bar = Designed(c.scrollBar);
+        EXPECT_EQ(bar.slider, c.slider);
+        EXPECT_EQ(bar.orientation, c.orientation);
+        EXPECT_EQ(Designed(c.caption).slider, c.slider);
+        EXPECT_EQ(Designed(c.value).slider, c.slider);
+        const SliderRange range = RangeOf(c.slider);
+        EXPECT_EQ(range.minimum, c.range.minimum);
+        EXPECT_EQ(range.maximum, c.range.maximum);
+        EXPECT_EQ(range.startup, c.range.startup);
+        EXPECT_EQ(range.smallChange, c.range.smallChange);
+        EXPECT_EQ(range.largeChange, c.range.largeChange);
+    }
+    // The target stands where its slider starts.
+    EXPECT_EQ(kShape1.box.top, RangeOf(Slider::TargetTop).startup);
+}
+
+TEST(WindowDesign, ButtonsWithTheirCommandsAndKeys)
+{
+    struct ButtonCase
+    {
+        std::string_view button;
+        Command command;
+        bool control;
+        std::string_view key;
+        bool windowWide;
+    };
+    const ButtonCase cases[] = {
+        {"Button1", Command::Start, false, "F5", false},
+        {"Button3", Command::End, true, "Q", true}, // also on the info page
+        {"Button2", Command::Info, false, "F1", false},
+        {"Button5", Command::Reset, true, "0", false},
+        {"Button4", Command::Back, false, "Escape", false},
+    };
+    for (const ButtonCase &c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(Designed(c.button).command, c.command);
+        const KeyStroke key = KeyOf(c.command);
+        EXPECT_EQ(key.control, c.control);
+        EXPECT_EQ(key.key, c.key);
+        EXPECT_EQ(key.windowWide, c.windowWide);
+    }
+}
+
+TEST(WindowDesign, KeyboardOrder)
+{
+    const std::vector<std::string_view> order(kKeyboardOrder.begin(), kKeyboardOrder.end());
+    EXPECT_EQ(order, (std::vector<std::string_view>{"ScrollBar1", "ScrollBar2", "ScrollBar4",
+                                                    "ScrollBar3", "Button1", "Button3", "Button2",
+                                                    "Button5", "Button4"}));
+    // Every control that takes the keyboard, once.
+    for (const Control &control : kControls) {
+        const bool focusable =
+            control.kind == ControlKind::ScrollBar || control.kind == ControlKind::Button;
+        EXPECT_EQ(std::count(order.begin(), order.end(), control.name), focusable ? 1 : 0)
+            << control.name;
+    }
+}

@@ -1,0 +1,117 @@
+#include "designed_controls.h"
+
+#include "control_texts.h"
+#include "qt_colour.h"
+#include "qt_text.h"
+#include "scene_font.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quorastel {
+
+namespace {
+
+QRect ToQRect(const design::Box &box)
+{
+    return {box.left, box.top, box.width, box.height};
+}
+
+} // namespace
+
+QWidget *ParentOf(QWidget *form, const design::Control &control)
+{
+    const QString name = ToQString(control.parent);
+    if (form->objectName() == name)
+        return form;
+    // The design makes every panel before the controls on it.
+    return form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void Place(QWidget *widget, const design::Control &control)
+{
+    widget->setObjectName(ToQString(control.name));
+    widget->setGeometry(ToQRect(control.box));
+    widget->setFont(ToQFont(control.font));
+    if (control.fill)
+        SetColour(widget, QPalette::Window, ToQColor(*control.fill));
+    if (control.ink)
+        SetColour(widget, QPalette::WindowText, ToQColor(*control.ink));
+    if (control.hiddenAtStart)
+        widget->hide();
+}
+
+QFrame *MakePanel(QWidget *form, const design::Control &control)
+{
+    auto *panel = MakeControl<QFrame>(form, control);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QLabel *MakeCaption(QWidget *form, const design::Control &control)
+{
+    return MakeControl<QLabel>(form, control, ToQString(SliderCaption(control.slider.value())));
+}
+
+ScrollBar *MakeScrollBar(QWidget *form, const design::Control &control)
+{
+    const Qt::Orientation orientation =
+        control.orientation == design::Orientation::Vertical ? Qt::Vertical : Qt::Horizontal;
+    auto *slider = MakeControl<ScrollBar>(form, control, orientation);
+    const SliderRange range = RangeOf(control.slider.value());
+    slider->setRange(range.minimum, range.maximum);
+    slider->setSingleStep(range.smallChange);
+    slider->setPageStep(range.largeChange);
+    slider->setValue(range.startup);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    return slider;
+}
+
+QLabel *MakeValueLabel(QWidget *form, const design::Control &control)
+{
+    auto *label = MakeControl<QLabel>(form, control);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+PushButton *MakeButton(QWidget *form, const design::Control &control)
+{
+    return MakeControl<PushButton>(form, control,
+                                   ToQString(CommandCaption(control.command.value())));
+}
+
+const design::Control &DesignOf(const QWidget &widget)
+{
+    const QString name = widget.objectName();
+    const auto found = std::find_if(
+        design::kControls.begin(), design::kControls.end(),
+        [&name](const design::Control &control) { return ToQString(control.name) == name; });
+    if (found == design::kControls.end())
+        throw std::logic_error("no control of the window's design is named " + name.toStdString());
+    return *found;
+}
+
+void SetKeyboardOrder(QWidget *form)
+{
+    QWidget *previous = nullptr;
+    for (const std::string_view name : design::kKeyboardOrder) {
+        auto *control = form->findChild<QWidget *>(ToQString(name));
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace quorastel

@@ -1,0 +1,82 @@
+// Writes the window's design for the page when it is built: the JSON that
+// its script is bundled with, and its layout stylesheet, a rule for each
+// control with its box in its parent, its font and its colours, and the
+// window's size, colour and faces. quorastel.css gives the controls their
+// look and uses the custom properties set here.
+//
+//   node design_files.mjs --module window_design.js \
+//        --json window_design.json --css window_layout.css
+//
+// The JSON comes from the C++ tables of sim/window_design.h, through the
+// module that tools/window_design_json.cpp is compiled into.
+
+import { writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+import { parseArgs } from 'node:util';
+
+const px = (value) => `${value}px`;
+
+// The kinds whose words stand on one line as high as the control.
+const kOneLineKinds = new Set(['caption', 'valueLabel', 'readOut']);
+
+function rule(selector, properties) {
+  const lines = Object.entries(properties).map(([name, value]) => `  ${name}: ${value};`);
+  return `${selector} {\n${lines.join('\n')}\n}\n`;
+}
+
+function controlRule(control) {
+  const { left, top, width, height } = control.box;
+  const properties = { left: px(left), top: px(top) };
+  if (control.kind === 'scrollBar' && control.orientation === 'vertical') {
+    // A range input is horizontal: turned a quarter clockwise about its
+    // top-left corner and moved right by its thickness, it fills the box
+    // with its minimum at the top.
+    Object.assign(properties, {
+      width: px(height), height: px(width), transform: `translateX(${px(width)}) rotate(90deg)`,
+    });
+  } else if (control.kind === 'readOut') {
+    properties.height = px(height); // as wide as its text
+  } else {
+    Object.assign(properties, { width: px(width), height: px(height) });
+  }
+  properties['font-size'] = px(control.font.size);
+  properties['font-weight'] = control.font.bold ? 'bold' : 'normal';
+  if (kOneLineKinds.has(control.kind)) properties['line-height'] = px(height);
+  if (control.fill) properties['background-color'] = control.fill;
+  if (control.kind === 'shape') {
+    if (control.ink) properties['border-color'] = control.ink;
+  } else if (control.ink) {
+    properties.color = control.ink;
+  }
+  return rule(`#${control.name}`, properties);
+}
+
+function layoutCss(design) {
+  const faces = design.fontFamilies.map((face) => (/\s/.test(face) ? `"${face}"` : face));
+  return [
+    '/* Made from the window\'s design (sim/window_design.h) by web/tools/design_files.mjs. */\n',
+    rule(':root', {
+      '--window': design.window.fill,
+      '--face': [...faces, 'sans-serif'].join(', '),
+      '--font-size': px(design.window.font.size),
+    }),
+    rule('#Form1', { width: px(design.framedSize.width), height: px(design.framedSize.height) }),
+    ...design.controls.map(controlRule),
+  ].join('\n');
+}
+
+const { values: options } = parseArgs({
+  options: { module: { type: 'string' }, json: { type: 'string' }, css: { type: 'string' } },
+});
+for (const name of ['module', 'json', 'css']) {
+  if (!options[name]) {
+    console.error(`design_files.mjs: --${name} is missing`);
+    process.exit(2);
+  }
+}
+const createWindowDesign = createRequire(import.meta.url)(resolve(options.module));
+const module = await createWindowDesign();
+const design = JSON.parse(module.UTF8ToString(module._qs_window_design()));
+writeFileSync(options.json, `${JSON.stringify(design, null, 2)}\n`);
+writeFileSync(options.css, layoutCss(design));

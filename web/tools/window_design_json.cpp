@@ -1,0 +1,223 @@
+// The window's design (sim/window_design.h) as JSON, for the browser
+// edition: compiled with Emscripten into a module that the build runs under
+// node (design_files.mjs), which writes the page's layout stylesheet and the
+// JSON that its script is bundled with.
+//
+// One object:
+//   layoutExtent {width, height}, layoutMargin: the size the layout takes
+//     from the client area's corner, and the margin left of and above it;
+//   framedSize {width, height}: the layout with that margin on every side,
+//     the page's size at scale 1;
+//   window {fill, font}; fontFamilies [...], the designed face first;
+//   controls [...], in creation order, each with name, kind, parent,
+//     box {left, top, width, height} in its parent, font {size, bold},
+//     hiddenAtStart, and where it has them fill and ink ("#rrggbb"),
+//     orientation, slider (the number the module's text functions take)
+//     and, for a scroll bar, range {minimum, maximum, startup, smallChange,
+//     largeChange}, command (the number the text functions take) and key
+//     {control, key, windowWide};
+//   keyboardOrder [...], the controls' names in the order Tab reaches them.
+
+#include "window_design.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace quorastel {
+
+namespace {
+
+std::string_view KindName(design::ControlKind kind)
+{
+    switch (kind) {
+    case design::ControlKind::Image:
+        return "image";
+    case design::ControlKind::PaintBox:
+        return "paintBox";
+    case design::ControlKind::Shape:
+        return "shape";
+    case design::ControlKind::ReadOut:
+        return "readOut";
+    case design::ControlKind::Panel:
+        return "panel";
+    case design::ControlKind::Caption:
+        return "caption";
+    case design::ControlKind::ScrollBar:
+        return "scrollBar";
+    case design::ControlKind::ValueLabel:
+        return "valueLabel";
+    case design::ControlKind::Button:
+        return "button";
+    }
+    return {};
+}
+
+std::string Quoted(std::string_view word)
+{
+    std::string quoted = "\"";
+    for (const char c : word) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// Writes JSON objects and arrays member by member, with the commas between
+// them. The design's names and words are plain ASCII.
+class JsonWriter
+{
+public:
+    // Objects and arrays open as members of an object, or, with no name,
+    // as the whole or as elements of an array.
+    void openObject(std::string_view name = {}) { open(name, '{'); }
+    void openArray(std::string_view name = {}) { open(name, '['); }
+    void closeObject() { close('}'); }
+    void closeArray() { close(']'); }
+
+    void member(std::string_view name, int number) { write(name, std::to_string(number)); }
+    void member(std::string_view name, bool truth) { write(name, truth ? "true" : "false"); }
+    void member(std::string_view name, std::string_view word) { write(name, Quoted(word)); }
+    void member(std::string_view name, const char *word) { member(name, std::string_view(word)); }
+    // "#rrggbb", as CSS takes it.
+    void colourMember(std::string_view name, Colour colour)
+    {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", RedOf(colour), GreenOf(colour),
+                      BlueOf(colour));
+        member(name, std::string_view(hex));
+    }
+    // An element of an array.
+    void element(std::string_view word) { write({}, Quoted(word)); }
+
+    std::string take() { return std::move(m_text); }
+
+private:
+    void write(std::string_view name, std::string_view json)
+    {
+        if (!m_first)
+            m_text += ',';
+        if (!name.empty())
+            m_text.append(Quoted(name)).append(":");
+        m_text += json;
+        m_first = false;
+    }
+    void open(std::string_view name, char bracket)
+    {
+        write(name, std::string_view(&bracket, 1));
+        m_first = true;
+    }
+    void close(char bracket)
+    {
+        m_text += bracket;
+        m_first = false;
+    }
+
+    std::string m_text;
+    bool m_first = true;
+};
+
+void WriteFont(JsonWriter &json, design::Font font)
+{
+    json.openObject("font");
+    json.member("size", font.pixelSize);
+    json.member("bold", font.bold);
+    json.closeObject();
+}
+
+void WriteRange(JsonWriter &json, const SliderRange &range)
+{
+    json.openObject("range");
+    json.member("minimum", range.minimum);
+    json.member("maximum", range.maximum);
+    json.member("startup", range.startup);
+    json.member("smallChange", range.smallChange);
+    json.member("largeChange", range.largeChange);
+    json.closeObject();
+}
+
+void WriteKey(JsonWriter &json, const design::KeyStroke &stroke)
+{
+    json.openObject("key");
+    json.member("control", stroke.control);
+    json.member("key", stroke.key);
+    json.member("windowWide", stroke.windowWide);
+    json.closeObject();
+}
+
+void WriteControl(JsonWriter &json, const design::Control &control)
+{
+    json.openObject();
+    json.member("name", control.name);
+    json.member("kind", KindName(control.kind));
+    json.member("parent", control.parent);
+    json.openObject("box");
+    json.member("left", control.box.left);
+    json.member("top", control.box.top);
+    json.member("width", control.box.width);
+    json.member("height", control.box.height);
+    json.closeObject();
+    WriteFont(json, control.font);
+    json.member("hiddenAtStart", control.hiddenAtStart);
+    if (control.fill)
+        json.colourMember("fill", *control.fill);
+    if (control.ink)
+        json.colourMember("ink", *control.ink);
+    if (control.kind == design::ControlKind::ScrollBar) {
+        const bool vertical = control.orientation == design::Orientation::Vertical;
+        json.member("orientation", vertical ? "vertical" : "horizontal");
+        WriteRange(json, RangeOf(control.slider.value()));
+    }
+    if (control.slider)
+        json.member("slider", static_cast<int>(*control.slider));
+    if (control.command) {
+        json.member("command", static_cast<int>(*control.command));
+        WriteKey(json, design::KeyOf(*control.command));
+    }
+    json.closeObject();
+}
+
+std::string WindowDesignJson()
+{
+    JsonWriter json;
+    json.openObject();
+    json.openObject("layoutExtent");
+    json.member("width", design::kLayoutExtent.width);
+    json.member("height", design::kLayoutExtent.height);
+    json.closeObject();
+    json.member("layoutMargin", design::kLayoutMargin);
+    json.openObject("framedSize");
+    json.member("width", design::kLayoutExtent.width + 2 * design::kLayoutMargin);
+    json.member("height", design::kLayoutExtent.height + 2 * design::kLayoutMargin);
+    json.closeObject();
+    json.openObject("window");
+    json.colourMember("fill", design::kWindowColour);
+    WriteFont(json, design::kWindowFont);
+    json.closeObject();
+    json.openArray("fontFamilies");
+    for (const std::string_view family : design::kFontFamilies)
+        json.element(family);
+    json.closeArray();
+    json.openArray("controls");
+    for (const design::Control &control : design::kControls)
+        WriteControl(json, control);
+    json.closeArray();
+    json.openArray("keyboardOrder");
+    for (const std::string_view name : design::kKeyboardOrder)
+        json.element(name);
+    json.closeArray();
+    json.closeObject();
+    return json.take();
+}
+
+} // namespace
+} // namespace quorastel
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char *qs_window_design()
+{
+    static const std::string json = quorastel::WindowDesignJson();
+    return json.c_str();
+}
