@@ -4,9 +4,10 @@
 
 namespace quorastel {
 
-FieldPicture LoadFieldPicture(const std::string &path, std::optional<PictureSize> requiredSize)
+FieldPicture LoadFieldPicture(const std::string &path, std::optional<PictureSize> requiredSize,
+                              const WaitLimit *limit)
 {
-    return LoadPicture(path, requiredSize, DecodePngPicture);
+    return LoadPicture(path, requiredSize, DecodePngPicture, limit);
 }
 
 } // namespace quorastel
