@@ -330,11 +330,14 @@ int WriteAll(int descriptor, std::span<const std::uint8_t> content, const WaitLi
             content = content.subspan(static_cast<std::size_t>(written));
         } else if (written == 0) {
             return EIO;
-        } else if ((errno == EAGAIN || errno == EWOULDBLOCK) && !limit) {
-            // A descriptor left non-blocking by the program that passed it.
-            pollfd ready{descriptor, POLLOUT, 0};
-            (void)::poll(&ready, 1, -1);
-        } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // Not ready after all, or a descriptor left non-blocking by the
+            // program that passed it: with a limit the next round waits.
+            if (!limit) {
+                pollfd ready{descriptor, POLLOUT, 0};
+                (void)::poll(&ready, 1, -1);
+            }
+        } else if (errno != EINTR) {
             return errno;
         }
     }

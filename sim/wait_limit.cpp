@@ -31,11 +31,12 @@ WaitLimit::~WaitLimit()
 
 void WaitLimit::cancel()
 {
-    // The byte stays unread, so that every later wait sees it too.
+    if (m_cancelWrite < 0)
+        return;
+    // The byte stays unread, so that every later wait sees it too. A write
+    // that fails finds the pipe full, and so readable already.
     const char byte = 1;
-    // A full pipe needs no more: it is readable already.
-    if (m_cancelWrite >= 0 && ::write(m_cancelWrite, &byte, 1) < 0) {
-    }
+    [[maybe_unused]] const ssize_t written = ::write(m_cancelWrite, &byte, 1);
 }
 
 int WaitLimit::waitFor(int descriptor, short events) const
