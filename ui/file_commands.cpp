@@ -42,16 +42,6 @@ QString DraggedFile(const QMimeData *data)
     return urls.constFirst().toLocalFile();
 }
 
-// Asks where to save a PNG, offering `name`.
-FileQuestion SavingQuestion(std::string_view caption, std::string_view name)
-{
-    return {FileQuestion::Purpose::Save,
-            ToQString(caption),
-            {},
-            ToQString(name),
-            {ToQString(windowtext::kPngFiles)}};
-}
-
 // Where the file dialogs start until the user has chosen a folder.
 QString FirstFolder()
 {
@@ -75,12 +65,8 @@ FileCommands::~FileCommands() = default;
 
 void FileCommands::askToSavePicture()
 {
-    if (refusedWhileWaiting())
-        return;
-    const std::string path =
-        askFileName(SavingQuestion(windowtext::kSavePictureCaption, windowtext::kPictureFileName));
-    if (!path.empty())
-        savePicture(path);
+    askToSave(windowtext::kSavePictureCaption, windowtext::kPictureFileName,
+              &FileCommands::savePicture);
 }
 
 void FileCommands::askToOpenMagnet()
@@ -99,12 +85,22 @@ void FileCommands::askToOpenMagnet()
 
 void FileCommands::askToSaveMagnet()
 {
+    askToSave(windowtext::kSaveMagnetCaption, windowtext::kMagnetFileName,
+              &FileCommands::saveMagnet);
+}
+
+void FileCommands::askToSave(std::string_view caption, std::string_view name,
+                             bool (FileCommands::*save)(const std::string &))
+{
     if (refusedWhileWaiting())
         return;
-    const std::string path =
-        askFileName(SavingQuestion(windowtext::kSaveMagnetCaption, windowtext::kMagnetFileName));
+    const std::string path = askFileName({FileQuestion::Purpose::Save,
+                                          ToQString(caption),
+                                          {},
+                                          ToQString(name),
+                                          {ToQString(windowtext::kPngFiles)}});
     if (!path.empty())
-        saveMagnet(path);
+        (this->*save)(path);
 }
 
 bool FileCommands::openMagnet(const std::string &path)

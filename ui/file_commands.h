@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QDropEvent;
 class QWidget;
@@ -99,6 +100,9 @@ private:
     bool conclude(const std::string &path, const std::optional<WindowMessage> &failure,
                   const std::function<void()> &done);
     bool savePng(FileTask task, const std::string &path, const std::function<QImage()> &draw);
+    // Asks where to save a PNG, offering `name`, and saves it there.
+    void askToSave(std::string_view caption, std::string_view name,
+                   bool (FileCommands::*save)(const std::string &));
     // True, with a message, while a file task runs on its own thread.
     bool refusedWhileWaiting();
     // Asks for a file with `question` in the last folder used; empty if cancelled.
