@@ -18,16 +18,18 @@ std::string Message(FileError::Action action, const std::string &path, const std
 } // namespace
 
 FileError::FileError(Action action, std::string path, int errorNumber)
-    : FileError(action, std::move(path), SystemErrorText(errorNumber))
-{
-    m_errorNumber = errorNumber;
-}
+    : FileError(action, std::move(path), errorNumber, SystemErrorText(errorNumber))
+{}
 
 FileError::FileError(Action action, std::string path, const std::string &reason)
+    : FileError(action, std::move(path), 0, reason)
+{}
+
+FileError::FileError(Action action, std::string path, int errorNumber, const std::string &reason)
     : std::runtime_error(Message(action, path, reason))
     , m_action(action)
     , m_path(std::move(path))
-    , m_errorNumber(0)
+    , m_errorNumber(errorNumber)
     , m_reason(reason)
 {}
 

@@ -22,6 +22,9 @@ public:
 
     FileError(Action action, std::string path, int errorNumber);
     FileError(Action action, std::string path, const std::string &reason);
+    // A system error worded for this program's case, such as ETIMEDOUT
+    // after a file that made the program wait too long.
+    FileError(Action action, std::string path, int errorNumber, const std::string &reason);
 
     Action action() const { return m_action; }
     const std::string &path() const { return m_path; }

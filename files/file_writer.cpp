@@ -1,17 +1,21 @@
 #include "file_writer.h"
 
 #include "file_error.h"
+#include "unique_descriptor.h"
+#include "wait_limit.h"
+#include "write_target.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <random>
 
 namespace quorastel {
@@ -20,8 +24,12 @@ namespace {
 
 [[noreturn]] void Fail(const std::string &path, int errorNumber)
 {
-    throw FileError(FileError::Action::Write, path, errorNumber);
+    throw FileFailure(FileError::Action::Write, path, errorNumber);
 }
+
+// How often a named pipe without a reader is tried again while a limit
+// allows the wait: the system tells no writer when a reader comes.
+constexpr auto kReaderPoll = std::chrono::milliseconds(20);
 
 // Keeps a write to a pipe whose reader has gone from ending the process with
 // SIGPIPE, so that it fails with EPIPE like any other write. Only the calling
@@ -60,24 +68,79 @@ private:
     bool m_wasPending = false;
 };
 
+// The signals that remove the hidden file of a write in progress, once
+// RemoveUnfinishedFileOnTermination has been called.
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+std::atomic<bool> g_removeOnTermination{false};
+
+// That file, for the signal handler: its folder and name, and whether they
+// are set. One write at a time, from one thread.
+struct UnfinishedFile
+{
+    std::atomic<int> folder{-1};
+    char name[NAME_MAX + 1] = {};
+    std::atomic<bool> set{false};
+};
+UnfinishedFile g_unfinished;
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "read in a signal handler");
+
+extern "C" void RemoveUnfinishedFileAndEnd(int signal)
+{
+    const int savedErrno = errno;
+    if (g_unfinished.set.load())
+        ::unlinkat(g_unfinished.folder.load(), g_unfinished.name, 0);
+    // Ended as the signal would have ended it, so that the parent sees it.
+    struct sigaction standard
+    {};
+    standard.sa_handler = SIG_DFL;
+    ::sigaction(signal, &standard, nullptr);
+    ::raise(signal); // delivered as this handler returns
+    errno = savedErrno;
+}
+
+// Holds the termination signals off the calling thread while it lives, so
+// that a file cannot be made and left without the handler knowing it.
+class TerminationHeld
+{
+public:
+    TerminationHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : kTerminationSignals)
+            sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    }
+    ~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    TerminationHeld(const TerminationHeld &) = delete;
+    TerminationHeld &operator=(const TerminationHeld &) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
 // A new file beside the one it will replace, removed again unless kept.
 class ReplacementFile
 {
 public:
     // `mode` is the new file's permissions before the umask.
-    ReplacementFile(const std::string &target, const std::string &shownName, mode_t mode)
+    ReplacementFile(int folder, const std::string &target, const std::string &shownName,
+                    mode_t mode)
+        : m_folder(folder)
     {
-        const std::size_t slash = target.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
         // Hidden, and short enough that the name fits where the target's does.
-        const std::string stem =
-            folder + "." + target.substr(folder.size()).substr(0, kLongestStem) + ".";
+        std::string stem(1, '.');
+        stem.append(target, 0, kLongestStem).push_back('.');
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             std::string candidate = stem + randomSuffix();
-            m_descriptor = ::open(candidate.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            if (m_descriptor >= 0) {
-                m_path = std::move(candidate);
+            const TerminationHeld held;
+            m_descriptor = UniqueDescriptor(
+                ::openat(folder, candidate.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            if (m_descriptor.isOpen()) {
+                m_name = std::move(candidate);
+                record();
                 return;
             }
             if (errno != EEXIST)
@@ -88,30 +151,32 @@ public:
 
     ~ReplacementFile()
     {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
+        if (!m_name.empty()) {
+            const TerminationHeld held;
+            ::unlinkat(m_folder, m_name.c_str(), 0);
+            forget();
+        }
     }
 
     ReplacementFile(const ReplacementFile &) = delete;
     ReplacementFile &operator=(const ReplacementFile &) = delete;
 
-    int descriptor() const { return m_descriptor; }
-    const std::string &path() const { return m_path; }
+    int descriptor() const { return m_descriptor.get(); }
 
-    // Returns 0, or the error number of a close that failed.
-    int close()
+    // Returns 0, or the error number of a close that failed. The data is on
+    // the disk already, since fsync came first.
+    int close() { return m_descriptor.close(); }
+
+    // Takes the target's place; returns 0 or the error number.
+    int replace(const std::string &target)
     {
-        const int result = ::close(m_descriptor);
-        m_descriptor = -1;
-        // After EINTR the descriptor is closed on Linux; the data is on the
-        // disk already, since fsync came first.
-        return result == 0 || errno == EINTR ? 0 : errno;
+        const TerminationHeld held;
+        if (::renameat(m_folder, m_name.c_str(), m_folder, target.c_str()) != 0)
+            return errno;
+        m_name.clear();
+        forget();
+        return 0;
     }
-
-    // It has become the target: nothing to remove.
-    void keep() { m_path.clear(); }
 
 private:
     static constexpr std::size_t kLongestStem = 240; // of 255 bytes for a name
@@ -129,8 +194,20 @@ private:
         return suffix;
     }
 
-    int m_descriptor = -1;
-    std::string m_path;
+    // Tells the termination handler, if there is one, which file to remove.
+    void record() const
+    {
+        if (!g_removeOnTermination.load())
+            return;
+        std::memcpy(g_unfinished.name, m_name.c_str(), m_name.size() + 1);
+        g_unfinished.folder.store(m_folder);
+        g_unfinished.set.store(true);
+    }
+    static void forget() { g_unfinished.set.store(false); }
+
+    int m_folder;
+    UniqueDescriptor m_descriptor;
+    std::string m_name; // in m_folder; empty once it has become the target
 };
 
 // Gives the file the owner and group of the one it replaces, where the
@@ -150,25 +227,22 @@ void KeepOwner(int descriptor, const struct stat &replaced)
 
 // Makes the rename itself durable. A folder that cannot be synced loses
 // nothing that the program could still save, so a failure is not reported.
-void SyncFolderOf(const std::string &path)
+void SyncFolder(int folder)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        (void)::fsync(descriptor);
-        ::close(descriptor);
-    }
+    const UniqueDescriptor opened(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.isOpen())
+        (void)::fsync(opened.get());
 }
 
-// Replaces (or creates) the regular file `target`; errors name `shownName`,
-// the name the caller gave. `replaced` describes an existing target.
-void ReplaceRegularFile(const std::string &shownName, const std::string &target,
+// Replaces (or creates) the regular file `name` in `folder`; errors name
+// `shownName`, the name the caller gave. `replaced` describes an existing
+// target.
+void ReplaceRegularFile(const std::string &shownName, int folder, const std::string &name,
                         std::span<const std::uint8_t> content, const struct stat *replaced)
 {
-    if (replaced && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    if (replaced && ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0)
         Fail(shownName, errno);
-    ReplacementFile file(target, shownName, replaced ? S_IRUSR | S_IWUSR : 0666);
+    ReplacementFile file(folder, name, shownName, replaced ? S_IRUSR | S_IWUSR : 0666);
     if (const int error = WriteAll(file.descriptor(), content))
         Fail(shownName, error);
     if (replaced) {
@@ -182,74 +256,87 @@ void ReplaceRegularFile(const std::string &shownName, const std::string &target,
         Fail(shownName, errno);
     if (const int error = file.close())
         Fail(shownName, error);
-    if (::rename(file.path().c_str(), target.c_str()) != 0)
-        Fail(shownName, errno);
-    file.keep();
-    SyncFolderOf(target);
+    if (const int error = file.replace(name))
+        Fail(shownName, error);
+    SyncFolder(folder);
 }
 
-// The name of the regular file `path` leads to, through a symbolic link in
-// its last part, so that the file rather than the link is replaced.
-std::string FileBehindLinks(const std::string &path, const struct stat &file)
+// Writes into an open descriptor that is not the program's own file, such
+// as its standard output, leaving it open.
+void WriteIntoDescriptor(const std::string &path, int descriptor,
+                         std::span<const std::uint8_t> content, const WaitLimit *limit)
 {
-    struct stat own
+    struct stat status
     {};
-    if (::lstat(path.c_str(), &own) != 0 || !S_ISLNK(own.st_mode))
-        return path;
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                               &std::free);
-    struct stat behind
-    {};
-    // A link of /proc, such as /dev/stdout, may lead to a file whose name
-    // is gone; that file cannot be replaced by name.
-    if (!resolved || ::stat(resolved.get(), &behind) != 0 || behind.st_dev != file.st_dev ||
-        behind.st_ino != file.st_ino)
-        throw FileError(FileError::Action::Write, path,
-                        "cannot find the file that the link leads to");
-    return resolved.get();
+    if (::fstat(descriptor, &status) != 0)
+        Fail(path, errno);
+    if (S_ISDIR(status.st_mode))
+        Fail(path, EISDIR);
+    const PipeSignalHeld held;
+    if (const int error = WriteAll(descriptor, content, S_ISREG(status.st_mode) ? nullptr : limit))
+        Fail(path, error);
 }
 
-// Writes into an existing file that is not a regular file.
-void WriteThrough(const std::string &path, std::span<const std::uint8_t> content)
+// Writes into the existing file `name` of `folder`, which is not a regular
+// file.
+void WriteThrough(const std::string &path, int folder, const std::string &name,
+                  std::span<const std::uint8_t> content, const WaitLimit *limit)
 {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
+    // Without a limit, opening a named pipe waits for a reader as the
+    // shell's > does; with one, it is tried again until a reader is there.
+    const int flags = O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC | (limit ? O_NONBLOCK : 0);
+    UniqueDescriptor file(::openat(folder, name.c_str(), flags));
+    while (!file.isOpen() && errno == ENXIO && limit) {
+        if (const int error = limit->pause(kReaderPoll))
+            Fail(path, error);
+        file = UniqueDescriptor(::openat(folder, name.c_str(), flags));
+    }
+    if (!file.isOpen())
         Fail(path, errno);
     struct stat opened
     {};
-    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode)) {
+    if (::fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode)) {
         // A regular file took its place since it was looked at.
-        ::close(descriptor);
-        ReplaceRegularFile(path, FileBehindLinks(path, opened), content, &opened);
+        file.close();
+        ReplaceRegularFile(path, folder, name, content, &opened);
         return;
     }
     int error = 0;
     {
         const PipeSignalHeld held;
-        error = WriteAll(descriptor, content);
+        error = WriteAll(file.get(), content, limit);
     }
-    const int closed = ::close(descriptor) == 0 || errno == EINTR ? 0 : errno;
+    const int closed = file.close();
     if (error || closed)
         Fail(path, error ? error : closed);
 }
 
 } // namespace
 
-int WriteAll(int descriptor, std::span<const std::uint8_t> content)
+int WriteAll(int descriptor, std::span<const std::uint8_t> content, const WaitLimit *limit)
 {
-    // Linux writes at most about 2 GiB in one call.
-    constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
+    // Linux writes at most about 2 GiB in one call. With a limit, a pipe
+    // that polls as writable takes PIPE_BUF bytes without waiting, even
+    // through a descriptor that waits.
+    const std::size_t largestWrite = limit ? PIPE_BUF : std::size_t{1} << 30;
     while (!content.empty()) {
+        if (limit) {
+            if (const int error = limit->waitFor(descriptor, POLLOUT))
+                return error;
+        }
         const ssize_t written =
-            ::write(descriptor, content.data(), std::min(content.size(), kLargestWrite));
+            ::write(descriptor, content.data(), std::min(content.size(), largestWrite));
         if (written > 0) {
             content = content.subspan(static_cast<std::size_t>(written));
         } else if (written == 0) {
             return EIO;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            // A descriptor left non-blocking by the program that passed it.
-            pollfd ready{descriptor, POLLOUT, 0};
-            (void)::poll(&ready, 1, -1);
+            // Not ready after all, or a descriptor left non-blocking by the
+            // program that passed it: with a limit the next round waits.
+            if (!limit) {
+                pollfd ready{descriptor, POLLOUT, 0};
+                (void)::poll(&ready, 1, -1);
+            }
         } else if (errno != EINTR) {
             return errno;
         }
@@ -257,34 +344,43 @@ int WriteAll(int descriptor, std::span<const std::uint8_t> content)
     return 0;
 }
 
-void WriteFileSafely(const std::string &path, std::span<const std::uint8_t> content)
+void WriteFileSafely(const std::string &path, std::span<const std::uint8_t> content,
+                     const WaitLimit *limit)
 {
-    if (path.empty())
-        Fail(path, ENOENT);
     // The system would read the name only up to the NUL: another file.
     if (path.find('\0') != std::string::npos)
         Fail(path, EINVAL);
-
-    struct stat target
-    {};
-    if (::stat(path.c_str(), &target) == 0) {
-        if (S_ISDIR(target.st_mode))
-            Fail(path, EISDIR);
-        if (!S_ISREG(target.st_mode))
-            WriteThrough(path, content);
-        else
-            ReplaceRegularFile(path, FileBehindLinks(path, target), content, &target);
-        return;
+    // A name ending in a slash can only be a folder's.
+    if (!path.empty() && path.back() == '/') {
+        struct stat status
+        {};
+        Fail(path, ::stat(path.c_str(), &status) == 0 || errno == ENOENT ? EISDIR : errno);
     }
-    if (errno != ENOENT)
-        Fail(path, errno);
-    if (path.back() == '/')
+
+    const WriteTarget target = FindWriteTarget(path);
+    if (target.descriptor) {
+        WriteIntoDescriptor(path, *target.descriptor, content, limit);
+    } else if (!target.existing) {
+        if (target.throughLink)
+            throw FileError(FileError::Action::Write, path,
+                            "it is a symbolic link to a missing file");
+        ReplaceRegularFile(path, target.folder.get(), target.name, content, nullptr);
+    } else if (S_ISDIR(target.existing->st_mode)) {
         Fail(path, EISDIR);
-    struct stat link
-    {};
-    if (::lstat(path.c_str(), &link) == 0)
-        throw FileError(FileError::Action::Write, path, "it is a symbolic link to a missing file");
-    ReplaceRegularFile(path, path, content, nullptr);
+    } else if (S_ISREG(target.existing->st_mode)) {
+        ReplaceRegularFile(path, target.folder.get(), target.name, content, &*target.existing);
+    } else {
+        WriteThrough(path, target.folder.get(), target.name, content, limit);
+    }
+}
+
+std::optional<int> DescriptorNamed(const std::string &path)
+{
+    try {
+        return FindWriteTarget(path).descriptor;
+    } catch (const FileError &) {
+        return std::nullopt;
+    }
 }
 
 bool SameFile(const std::string &first, const std::string &second)
@@ -295,6 +391,24 @@ bool SameFile(const std::string &first, const std::string &second)
     {};
     return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void RemoveUnfinishedFileOnTermination()
+{
+    g_removeOnTermination.store(true);
+    for (const int signal : kTerminationSignals) {
+        struct sigaction present
+        {};
+        if (::sigaction(signal, nullptr, &present) == 0 && present.sa_handler == SIG_IGN)
+            continue; // as nohup and a shell's background jobs want it
+        struct sigaction removing
+        {};
+        removing.sa_handler = &RemoveUnfinishedFileAndEnd;
+        sigemptyset(&removing.sa_mask);
+        for (const int other : kTerminationSignals)
+            sigaddset(&removing.sa_mask, other);
+        ::sigaction(signal, &removing, nullptr);
+    }
 }
 
 } // namespace quorastel

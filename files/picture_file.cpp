@@ -5,8 +5,10 @@
 #include "picture_error.h"
 #include "picture_limits.h"
 #include "png_structure.h"
+#include "wait_limit.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,14 +32,18 @@ class OpenFile
 public:
     // Opening a named pipe waits for a writer, which may never come and
     // would hold up the whole program, so it is opened without waiting; a
-    // pipe nobody writes to then reads as empty. Reading itself waits as
-    // usual, so a pipe whose writer is there is read as it comes.
-    explicit OpenFile(const std::string &path)
+    // pipe nobody writes to then reads as empty. Without a limit, reading
+    // waits as usual, so a pipe whose writer is there is read as it comes;
+    // with one, no read waits longer than the limit allows.
+    OpenFile(const std::string &path, const WaitLimit *limit)
         : m_path(path)
+        , m_limit(limit)
         , m_descriptor(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK))
     {
         if (m_descriptor < 0 || ::fstat(m_descriptor, &m_status) != 0)
             fail(errno);
+        if (m_limit)
+            return;
         const int flags = ::fcntl(m_descriptor, F_GETFL);
         if (flags < 0 || ::fcntl(m_descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
             fail(errno);
@@ -71,18 +77,23 @@ public:
             bytes.resize(filled + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
             if (got == 0)
                 return;
-            if (got < 0 && errno != EINTR)
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && m_limit) {
+                if (const int error = m_limit->waitFor(m_descriptor, POLLIN))
+                    fail(error);
+            } else if (got < 0 && errno != EINTR) {
                 fail(errno);
+            }
         }
     }
 
 private:
     [[noreturn]] void fail(int errorNumber) const
     {
-        throw FileError(FileError::Action::Read, m_path, errorNumber);
+        throw FileFailure(FileError::Action::Read, m_path, errorNumber);
     }
 
     const std::string &m_path;
+    const WaitLimit *m_limit;
     int m_descriptor;
     struct stat m_status
     {};
@@ -117,9 +128,9 @@ PictureHeader InspectPictureHeader(std::span<const std::uint8_t> start)
 }
 
 PixelImage LoadPicture(const std::string &path, std::optional<PictureSize> requiredSize,
-                       const PngDecoder &decodePng)
+                       const PngDecoder &decodePng, const WaitLimit *limit)
 {
-    OpenFile file(path);
+    OpenFile file(path, limit);
     std::vector<std::uint8_t> bytes;
     file.readUpTo(bytes, kPictureHeaderSize);
 

@@ -4,9 +4,10 @@
 
 namespace quorastel {
 
-FieldPicture LoadFieldPicture(const std::string &path, std::optional<PictureSize> requiredSize)
+FieldPicture LoadFieldPicture(const std::string &path, std::optional<PictureSize> requiredSize,
+                              const WaitLimit *limit)
 {
-    PixelImage image = LoadPicture(path, requiredSize, DecodePngPicture);
+    PixelImage image = LoadPicture(path, requiredSize, DecodePngPicture, limit);
     return FieldPicture(image.width, image.height, std::move(image.pixels));
 }
 

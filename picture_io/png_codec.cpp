@@ -25,6 +25,13 @@ int AllocationLimitMegabytes(const PngHeader &header)
     return static_cast<int>((bytes >> 20) + 1);
 }
 
+// Whether the decoded picture would fit into memory now. Qt reports a
+// picture it could not allocate as invalid data, like a damaged one.
+bool RoomForPicture(const PngHeader &header)
+{
+    return !QImage(header.width, header.height, QImage::Format_ARGB32).isNull();
+}
+
 std::string PixelName(int x, int y)
 {
     return "the pixel at column " + std::to_string(x) + ", row " + std::to_string(y);
@@ -46,11 +53,14 @@ PixelImage DecodePngPicture(std::span<const std::uint8_t> png)
     reader.setAutoTransform(false); // the pixels as stored, not turned by Exif
     reader.setAllocationLimit(AllocationLimitMegabytes(header));
     QImage image;
-    if (!reader.read(&image))
+    if (!reader.read(&image)) {
+        if (!RoomForPicture(header))
+            throw std::bad_alloc();
         throw PictureError(PictureProblem::Damaged,
                            reader.error() == QImageReader::InvalidDataError
                                ? "the PNG's compressed pixel data is damaged"
                                : "the PNG cannot be decoded");
+    }
     if (image.width() != header.width || image.height() != header.height)
         throw PictureError(PictureProblem::Damaged,
                            "the PNG's pixels do not match the size in its header");

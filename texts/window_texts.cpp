@@ -34,6 +34,9 @@ std::string_view ReadFailureText(int errorNumber)
         return "Das Programm darf die Datei nicht lesen.";
     case EISDIR:
         return "Das ist ein Ordner, keine Datei.";
+    case ETIMEDOUT:
+        return "Aus der Datei kamen zu lange keine Daten; das Programm wartet nicht länger auf "
+               "sie.";
     default:
         return "Die Datei ließ sich nicht lesen.";
     }
@@ -59,6 +62,9 @@ std::string_view WriteFailureText(int errorNumber)
         return "Die Datei wäre zu groß.";
     case ENAMETOOLONG:
         return "Der Name ist zu lang.";
+    case ETIMEDOUT:
+        return "Die Datei nahm zu lange keine Daten an; das Programm wartet nicht länger auf "
+               "sie.";
     default:
         return "Die Datei ließ sich nicht schreiben.";
     }

@@ -51,12 +51,21 @@ inline constexpr char kOutOfMemory[] = "Dafür reicht der Arbeitsspeicher nicht.
 inline constexpr char kMagnetKept[] = "Der Magnet im Fenster bleibt unverändert.";
 inline constexpr char kFileKept[] = "Eine vorhandene Datei dieses Namens bleibt unverändert.";
 
+// A file that made the window wait, and another one asked for meanwhile:
+// the window reads or writes one file at a time. "%1" is the file it waits
+// for, then the most seconds it waits.
+inline constexpr char kStillWaiting[] = "Das Programm wartet noch auf die Datei „%1“.";
+inline constexpr char kOneFileAtATime[] =
+    "Erst wenn es mit ihr fertig ist, lädt oder speichert es eine weitere Datei. Es wartet "
+    "höchstens %1 Sekunden auf sie.";
+
 // Why a file's contents are not a magnet picture, which must be
 // `width` x `height` pixels.
 std::string PictureProblemText(PictureProblem problem, int width, int height);
 
 // Why a file could not be read, or written, for the system's error number
-// (0 if the reason was no system error).
+// (0 if the reason was no system error; ETIMEDOUT for a file that made the
+// window wait longer than it does).
 std::string_view ReadFailureText(int errorNumber);
 std::string_view WriteFailureText(int errorNumber);
 

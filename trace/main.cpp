@@ -10,10 +10,12 @@
 #include "picture_file.h"
 #include "png_module_loader.h"
 #include "printable_text.h"
+#include "standard_descriptors.h"
 #include "trace_options.h"
 #include "trace_report.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <new>
@@ -41,9 +43,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-void Print(const std::string &text, const std::string &what)
+// Which standard descriptors were closed when the tracer started; they hold
+// /dev/null since, so that no file that Qt opens takes their place.
+ClosedStandardDescriptors g_closed;
+
+// Prints on the standard output, or on the standard error where the report
+// goes there (see ReportDescriptor).
+void Print(const std::string &text, const std::string &what, int descriptor = STDOUT_FILENO)
 {
-    if (const int error = WriteAll(STDOUT_FILENO, BytesOf(text)))
+    if (descriptor == STDOUT_FILENO && g_closed.output)
+        throw OutputError("cannot write " + what + ": standard output is closed");
+    if (descriptor == STDERR_FILENO && g_closed.error)
+        throw OutputError("cannot write " + what + ": standard error is closed");
+    if (const int error = WriteAll(descriptor, BytesOf(text)))
         throw OutputError("cannot write " + what + ": " + SystemErrorText(error));
 }
 
@@ -51,6 +63,47 @@ void Complain(const std::string &message)
 {
     // Nowhere left to say it if even this fails.
     (void)WriteAll(STDERR_FILENO, BytesOf("quorastel-trace: " + message + "\n"));
+}
+
+std::optional<struct stat> StatusOf(int descriptor)
+{
+    struct stat status
+    {};
+    if (::fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+bool IsSameFile(const std::optional<struct stat> &a, const std::optional<struct stat> &b)
+{
+    return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
+}
+
+// Where the report goes when the picture goes to `pngPath`: the standard
+// output, unless the picture goes there too (/dev/stdout, /dev/fd/1, or the
+// file that `> out.png` opened), which would mix the report into the
+// picture; then the standard error, unless that leads there as well.
+int ReportDescriptor(const std::string &pngPath)
+{
+    const std::optional<int> named = DescriptorNamed(pngPath);
+    if ((named == STDOUT_FILENO && g_closed.output) || (named == STDERR_FILENO && g_closed.error))
+        throw FileError(FileError::Action::Write, pngPath, EBADF,
+                        named == STDOUT_FILENO ? "standard output is closed"
+                                               : "standard error is closed");
+    std::optional<struct stat> picture;
+    if (named) {
+        picture = StatusOf(*named);
+    } else if (struct stat status{}; ::stat(pngPath.c_str(), &status) == 0) {
+        picture = status;
+    }
+    const std::optional<struct stat> output = StatusOf(STDOUT_FILENO);
+    if (!IsSameFile(picture, output))
+        return STDOUT_FILENO;
+    if (IsSameFile(output, StatusOf(STDERR_FILENO)))
+        throw UsageError("--png " + Quoted(pngPath) +
+                         " is where both the standard output and the standard error go; the "
+                         "report would be mixed into the picture");
+    return STDERR_FILENO;
 }
 
 int Trace(std::span<const std::string_view> arguments)
@@ -63,6 +116,8 @@ int Trace(std::span<const std::string_view> arguments)
     if (options.picturePath && options.pngPath && SameFile(*options.picturePath, *options.pngPath))
         throw UsageError("--png " + Quoted(*options.pngPath) +
                          " is the picture that --picture reads; it would be overwritten");
+    const int reportDescriptor =
+        options.pngPath ? ReportDescriptor(*options.pngPath) : STDOUT_FILENO;
 
     std::optional<FieldPicture> userPicture;
     if (options.picturePath) {
@@ -91,7 +146,7 @@ int Trace(std::span<const std::string_view> arguments)
     // nothing on the standard output.
     if (options.pngPath)
         WriteFileSafely(*options.pngPath, RenderScenePng(picture, options.settings, run));
-    Print(report.str(), options.printPoints ? "the points" : "the report");
+    Print(report.str(), options.printPoints ? "the points" : "the report", reportDescriptor);
     return 0;
 }
 
@@ -99,6 +154,10 @@ int Trace(std::span<const std::string_view> arguments)
 
 int main(int argc, char **argv)
 {
+    // Before anything opens a file, the Qt module above all.
+    g_closed = OccupyClosedStandardDescriptors();
+    // A tracer stopped by Ctrl+C or kill leaves no hidden file behind.
+    RemoveUnfinishedFileOnTermination();
     // A file that outgrows the size limit (ulimit -f) then fails its write
     // with EFBIG, reported like a full disk, instead of ending the tracer.
     ::signal(SIGXFSZ, SIG_IGN);

@@ -210,7 +210,8 @@ std::string TraceUsage()
          << size(design::kPictureWidth, design::kPictureHeight)
          << " for the built-in magnets), replacing FILE\n"
             "                    only once the whole picture is written; the report is\n"
-            "                    printed as without it\n"
+            "                    printed as without it, on the standard error if FILE\n"
+            "                    is where the standard output goes (/dev/stdout)\n"
             "  --help            show this text\n"
             "\n"
             "Numbers take a decimal point whatever the locale. Each particle prints as\n"

@@ -7,11 +7,8 @@
 #include "designed_controls.h"
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
-#include "file_writer.h"
 #include "focus_mark.h"
-#include "load_picture.h"
 #include "magnet_design.h"
-#include "png_codec.h"
 #include "qt_colour.h"
 #include "qt_text.h"
 #include "read_out.h"
@@ -22,24 +19,14 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QUrl>
 
-#include <new>
 #include <utility>
 
 using namespace quorastel;
@@ -53,44 +40,11 @@ QAction *MakeMenuItem(QWidget *parent, const QString &name, std::string_view cap
     return item;
 }
 
-// The one local file that a drag brings, or an empty string: a magnet is
-// one picture.
-QString DraggedFile(const QMimeData *data)
-{
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
-        return {};
-    return urls.constFirst().toLocalFile();
-}
-
-std::string FileNameBytes(const QString &name)
-{
-    return QFile::encodeName(name).toStdString();
-}
-
-// Asks where to save a PNG, offering `name`.
-FileQuestion SavingQuestion(std::string_view caption, std::string_view name)
-{
-    return {FileQuestion::Purpose::Save,
-            ToQString(caption),
-            {},
-            ToQString(name),
-            {ToQString(windowtext::kPngFiles)}};
-}
-
-// Where the file dialogs start until the user has chosen a folder.
-QString FirstFolder()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QDir(pictures).exists() ? pictures : QDir::homePath();
-}
-
 } // namespace
 
 TForm1::TForm1(const QLocale &locale, QWidget *parent)
     : QWidget(parent)
     , m_locale(locale)
-    , m_dialogs(StandardFileDialogs(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(windowtext::kTitle));
@@ -142,7 +96,10 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     makePictureMenu();
     describeControls();
     bindKeys();
-    setAcceptDrops(true);
+    m_files = new FileCommands(
+        {this, [this] { return pictureArea(); }, [this] { return PictureImage(magnet()); },
+         [this](FieldPicture opened, const QString &name) { showMagnet(std::move(opened), name); },
+         [this] { return !Panel3->isVisible(); }});
     new FocusMark(this, Panel1); // owned by the window
 
     SetKeyboardOrder(this);
@@ -345,30 +302,17 @@ void TForm1::showDispersion()
 
 void TForm1::MenuItem1Click()
 {
-    const std::string path =
-        askFileName(SavingQuestion(windowtext::kSavePictureCaption, windowtext::kPictureFileName));
-    if (!path.empty())
-        savePicture(path);
+    m_files->askToSavePicture();
 }
 
 void TForm1::MenuItem2Click()
 {
-    const std::string path =
-        askFileName({FileQuestion::Purpose::Open,
-                     ToQString(windowtext::kOpenMagnetCaption),
-                     {},
-                     {},
-                     {ToQString(windowtext::kMagnetFiles), ToQString(windowtext::kAllFiles)}});
-    if (!path.empty())
-        openMagnet(path);
+    m_files->askToOpenMagnet();
 }
 
 void TForm1::MenuItem3Click()
 {
-    const std::string path =
-        askFileName(SavingQuestion(windowtext::kSaveMagnetCaption, windowtext::kMagnetFileName));
-    if (!path.empty())
-        saveMagnet(path);
+    m_files->askToSaveMagnet();
 }
 
 void TForm1::MenuItem4Click()
@@ -393,32 +337,22 @@ QImage TForm1::pictureArea() const
 
 bool TForm1::openMagnet(const std::string &path)
 {
-    std::optional<FieldPicture> opened;
-    const std::optional<WindowMessage> failure = TryFileTask(FileTask::OpenMagnet, path, [&] {
-        opened = LoadFieldPicture(path, PictureSize{design::kPictureWidth, design::kPictureHeight});
-    });
-    if (failure) {
-        tell(*failure);
-        return false;
-    }
-    rememberFolder(path);
-    showMagnet(std::move(opened), DisplayName(path));
-    return true;
+    return m_files->openMagnet(path);
 }
 
 bool TForm1::savePicture(const std::string &path)
 {
-    return writePng(FileTask::SavePicture, path, [this] { return pictureArea(); });
+    return m_files->savePicture(path);
 }
 
 bool TForm1::saveMagnet(const std::string &path)
 {
-    return writePng(FileTask::SaveMagnet, path, [this] { return PictureImage(magnet()); });
+    return m_files->saveMagnet(path);
 }
 
 void TForm1::setFileDialogs(FileDialogs dialogs)
 {
-    m_dialogs = std::move(dialogs);
+    m_files->setFileDialogs(std::move(dialogs));
 }
 
 // The paths on the screen were made over the old magnet; a teacher who
@@ -435,42 +369,6 @@ void TForm1::showMagnet(std::optional<FieldPicture> magnet, const QString &name)
         Button1->click();
 }
 
-std::string TForm1::askFileName(FileQuestion question)
-{
-    question.folder = m_folder.isEmpty() ? FirstFolder() : m_folder;
-    const QString name = m_dialogs.askFileName(question);
-    return name.isEmpty() ? std::string() : FileNameBytes(name);
-}
-
-bool TForm1::writePng(FileTask task, const std::string &path, const std::function<QImage()> &draw)
-{
-    const std::optional<WindowMessage> failure = TryFileTask(task, path, [&] {
-        const QImage image = draw();
-        if (image.isNull())
-            throw std::bad_alloc();
-        WriteFileSafely(path, BytesOf(EncodePng(image)));
-    });
-    if (failure) {
-        tell(*failure);
-        return false;
-    }
-    rememberFolder(path);
-    return true;
-}
-
-void TForm1::tell(const WindowMessage &message)
-{
-    if (isVisible())
-        m_dialogs.showMessage(message);
-    else
-        m_untoldMessage = message;
-}
-
-void TForm1::rememberFolder(const std::string &path)
-{
-    m_folder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
-}
-
 // Only on the picture, and the target and read-out on it.
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
@@ -479,44 +377,4 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     PopupMenu1->popup(event->globalPos());
-}
-
-QString TForm1::draggedMagnet(const QDropEvent *event) const
-{
-    return Panel3->isVisible() ? QString() : DraggedFile(event->mimeData());
-}
-
-// Anywhere on the simulation, so that a teacher need not aim.
-void TForm1::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (draggedMagnet(event).isEmpty())
-        event->ignore();
-    else
-        event->acceptProposedAction();
-}
-
-// Opened once the drop has ended: the drag's source waits until this
-// returns, and a message box would keep it waiting.
-void TForm1::dropEvent(QDropEvent *event)
-{
-    const QString file = draggedMagnet(event);
-    if (file.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    QTimer::singleShot(0, this, [this, path = FileNameBytes(file)] { openMagnet(path); });
-}
-
-// A message about a file named on the command line shows once the window
-// does, over it.
-void TForm1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_untoldMessage)
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (m_untoldMessage && isVisible())
-            m_dialogs.showMessage(*std::exchange(m_untoldMessage, std::nullopt));
-    });
 }

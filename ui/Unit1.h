@@ -7,8 +7,7 @@
 
 #include "beam_run.h"
 #include "field_picture.h"
-#include "file_dialogs.h"
-#include "file_tasks.h"
+#include "file_commands.h"
 #include "push_button.h"
 #include "scene_widgets.h"
 #include "scroll_bar.h"
@@ -17,7 +16,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -84,7 +82,10 @@ public:
     // Each takes a file's name as its bytes (from a QString, through
     // QFile::encodeName) and returns whether it succeeded; if not, a message
     // says why and everything stays as it was. A message for a window not
-    // yet on the screen waits until it is shown.
+    // yet on the screen waits until it is shown. A file that may make the
+    // window wait, such as a named pipe, is read or written on a thread of
+    // its own: these return false at once, and files().finished() tells the
+    // outcome (see FileCommands).
     //
     // The magnet picture in `path` (720 x 570, BMP or PNG) in place of the
     // current one, named in the title. Paths on the screen were drawn over
@@ -98,6 +99,8 @@ public:
 
     // The file dialogs and message boxes; a test puts its own in their place.
     void setFileDialogs(quorastel::FileDialogs dialogs);
+    // The file menu's work, drops and the command line's file.
+    quorastel::FileCommands &files() const { return *m_files; }
 
 signals:
     // At the end of every run, once its paths are on the screen.
@@ -120,12 +123,8 @@ public slots:
     void MenuItem4Click();   // shows the built-in magnet
 
 protected:
-    // The context menu on the picture, and a picture file dropped on the
-    // window; neither while the info page shows.
+    // The context menu on the picture, not while the info page shows.
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void describeControls();          // names, descriptions and tooltips for every control
@@ -136,21 +135,10 @@ private:
     // `magnet` (the built-in one if none) on show and for the runs, named
     // `name` in the title.
     void showMagnet(std::optional<quorastel::FieldPicture> magnet, const QString &name);
-    // Asks for a file with `question` in the last folder used; empty if cancelled.
-    std::string askFileName(quorastel::FileQuestion question);
-    // Encodes the image that `draw` makes as a PNG and writes it to `path`.
-    bool writePng(quorastel::FileTask task, const std::string &path,
-                  const std::function<QImage()> &draw);
-    void tell(const quorastel::WindowMessage &message); // now, or once the window shows
-    // The one picture file that a drag brings, unless the info page shows.
-    QString draggedMagnet(const QDropEvent *event) const;
-    void rememberFolder(const std::string &path);
 
     std::optional<quorastel::FieldPicture> m_ownMagnet; // the user's magnet, if one is open
     quorastel::BeamRun m_run; // refilled by every run, so its storage is reused
     QLocale m_locale;         // writes the decimal separator of the read-out and the values
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
-    quorastel::FileDialogs m_dialogs;
-    QString m_folder; // where the file dialogs start: the last folder used, if any
-    std::optional<quorastel::WindowMessage> m_untoldMessage; // until the window shows
+    quorastel::FileCommands *m_files;        // owned by the window
 };

@@ -116,7 +116,13 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
         } else if (argument.starts_with("--zoom=")) {
             SetZoom(options, argument.substr(7));
         } else if (const std::size_t length = QtOptionLength(arguments, i)) {
-            i += length - 1; // left in the command line for QApplication
+            // Left in the command line for QApplication.
+            const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+            if (name == "platform")
+                options.qtPlatform = arguments[i + 1];
+            else if (name == "display")
+                options.qtDisplay = arguments[i + 1];
+            i += length - 1;
         } else {
             throw CommandLineError("unknown option " + Quoted(argument) + "; see --help");
         }
@@ -148,7 +154,14 @@ std::string WindowUsage()
            "after -- every argument is a FILE.\n"
            "FACTOR takes a decimal point whatever the locale.\n"
            "Exit status: 0 when the window is closed, 1 if this text cannot be\n"
-           "written, 2 on a bad argument.\n";
+           "written or there is no display, 2 on a bad argument.\n";
+}
+
+std::string NoDisplayText()
+{
+    return "no display found: neither an X server nor a Wayland compositor answers; "
+           "without one, use the browser edition (./scripts/run --web) or the tracer, "
+           "quorastel-trace";
 }
 
 } // namespace quorastel

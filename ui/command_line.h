@@ -34,6 +34,10 @@ struct WindowOptions
     bool showHelp = false; // --help or -h
     // A magnet picture to open at start-up, its name as the bytes given.
     std::optional<std::string> picturePath;
+    // The values of Qt's options -platform and -display, which Qt takes
+    // in place of QT_QPA_PLATFORM and DISPLAY; empty if not given.
+    std::string qtPlatform;
+    std::string qtDisplay;
 };
 
 // Parses the arguments after the program name: "--zoom FACTOR",
@@ -46,5 +50,9 @@ struct WindowOptions
 WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments);
 
 std::string WindowUsage();
+
+// Why the window cannot start where there is no display, and what to use
+// instead; one line.
+std::string NoDisplayText();
 
 } // namespace quorastel

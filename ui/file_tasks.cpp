@@ -74,6 +74,14 @@ std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
     return std::nullopt;
 }
 
+WindowMessage StillWaitingMessage(const std::string &path, std::chrono::milliseconds limit)
+{
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
+    return {Words(windowtext::kStillWaiting).arg(DisplayName(path)),
+            Words(windowtext::kOneFileAtATime).arg(seconds),
+            ToQString("still waiting for " + Printable(path))};
+}
+
 QString DisplayName(const std::string &path)
 {
     const std::size_t slash = path.find_last_of('/');

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ enum class FileTask
 // not. Any other exception passes through.
 std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
                                          const std::function<void()> &work);
+
+// Why a file task cannot start now: the window still waits, for at most
+// `limit`, for the file `path`.
+WindowMessage StillWaitingMessage(const std::string &path, std::chrono::milliseconds limit);
 
 // The last part of `path`, as a window shows it: its control characters
 // and bytes that are not UTF-8 escaped as in the tracer's messages.

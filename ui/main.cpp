@@ -1,5 +1,7 @@
 #include "Unit1.h"
 #include "command_line.h"
+#include "qt_platform.h"
+#include "standard_descriptors.h"
 #include "translations.h"
 #include "zoom.h"
 
@@ -13,6 +15,9 @@ using namespace quorastel;
 
 int main(int argc, char *argv[])
 {
+    // No file opened later, by Qt or by the window, takes the place of a
+    // closed standard descriptor and receives what is printed there.
+    OccupyClosedStandardDescriptors();
     WindowOptions options;
     try {
         const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -24,6 +29,14 @@ int main(int argc, char *argv[])
     if (options.showHelp) {
         std::cout << WindowUsage() << std::flush;
         return std::cout ? 0 : 1;
+    }
+    // Qt would end the program with SIGABRT and a message of its own.
+    const QByteArray platform = options.qtPlatform.empty()
+                                    ? qgetenv("QT_QPA_PLATFORM")
+                                    : QByteArray::fromStdString(options.qtPlatform);
+    if (!WindowPlatformCanStart(platform, QByteArray::fromStdString(options.qtDisplay))) {
+        std::cerr << "quorastel: " << NoDisplayText() << '\n';
+        return 1;
     }
     if (options.zoomSet)
         SetScaleFactor(options.fitZoom ? ZoomToFitScreen(argc, argv) : options.zoom);

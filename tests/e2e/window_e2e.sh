@@ -9,7 +9,8 @@
 # magnet picture of one's own, the window names it in its title and F5
 # draws the paths that quorastel-trace draws over the same file; started
 # with a file that is no picture, it shows the built-in magnet and a
-# message.
+# message; started with a named pipe whose writer never writes, it shows
+# at once, and Ctrl+Q ends it while it waits for the pipe.
 #
 #   window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp PATH/TO/quorastel-trace
 #
@@ -292,6 +293,17 @@ for y in 350 450 493; do
 done
 xdotool key ctrl+q
 expect_ended "Ctrl+Q after a refused file"
+
+# `mkfifo m.png; (exec sleep 30 > m.png) &`: the pipe is read on a thread
+# of its own, so the window shows and answers at once.
+mkfifo "$work/m.png"
+(exec sleep 30 >"$work/m.png") &
+writer=$!
+start "$work/m.png"
+wait_for piped 936 28 "$PANEL" || fail "the window waiting for a pipe was not painted"
+xdotool windowfocus --sync "$wid" key ctrl+q
+expect_ended "Ctrl+Q while the window waits for a pipe"
+kill "$writer" 2>/dev/null || true
 
 echo "$((checks - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -6,6 +6,8 @@
 #include "file_writer.h"
 #include "temp_folder.h"
 #include "thrown_by.h"
+#include "wait_limit.h"
+#include "waiting_pipes.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,70 @@ TEST(FileWriter, APipeWhoseReaderLeftIsAnErrorNotTheEndOfTheProcess)
     sigset_t pending;
     sigpending(&pending);
     EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "no SIGPIPE left waiting";
+}
+
+// With a limit, a pipe without a reader, or one whose reader takes nothing,
+// keeps the writer waiting only until the limit ends or is cancelled.
+TEST(FileWriter, GivesUpOnAPipeWhenItsLimitEnds)
+{
+    const TempFolder folder;
+    const std::string unread = folder / "unread";
+    ASSERT_TRUE(fixtures::MakeUnreadPipe(unread));
+    const std::string full = folder / "full";
+    const fixtures::SilentPipe heldOpen(full); // a reader that reads nothing
+    ASSERT_TRUE(heldOpen.isReady());
+    const std::string large(1 << 20, 'x'); // more than a pipe holds
+
+    for (const auto &[pipe, content] : {std::pair{unread, kContent}, std::pair{full, large}}) {
+        SCOPED_TRACE(pipe);
+        const WaitLimit limit(std::chrono::milliseconds(50));
+        const auto timedOut =
+            ThrownBy<FileError>([&] { WriteFileSafely(pipe, Bytes(content), &limit); });
+        ASSERT_TRUE(timedOut);
+        EXPECT_EQ(timedOut->errorNumber(), ETIMEDOUT);
+        EXPECT_EQ(std::string(timedOut->what()),
+                  "cannot write " + pipe + ": the file did not answer in time");
+
+        WaitLimit cancelled(std::chrono::hours(1));
+        cancelled.cancel();
+        const auto stopped =
+            ThrownBy<FileError>([&] { WriteFileSafely(pipe, Bytes(content), &cancelled); });
+        ASSERT_TRUE(stopped);
+        EXPECT_EQ(stopped->errorNumber(), ECANCELED);
+        EXPECT_TRUE(S_ISFIFO(StatusOf(pipe).st_mode));
+    }
+}
+
+// The names of the process's own open descriptors, however they are spelt,
+// are written into the descriptor itself, and nothing else is.
+TEST(FileWriter, KnowsTheNamesOfTheProcesssDescriptors)
+{
+    const TempFolder folder;
+    WriteWholeFile(folder / "file.png", "old");
+    ASSERT_EQ(::symlink("/dev/stdout", (folder / "out.png").c_str()), 0);
+    const std::string pid = std::to_string(::getpid());
+    const struct
+    {
+        std::string path;
+        std::optional<int> descriptor;
+    } cases[] = {
+        {"/dev/stdout", 1},
+        {"/dev/stderr", 2},
+        {"/dev/fd/0", 0},
+        {"/proc/self/fd/1", 1},
+        {"/proc/thread-self/fd/1", 1},
+        {"/proc/" + pid + "/fd/2", 2},
+        {"//dev/./stdout", 1},
+        {"/dev/fd/../stdout", std::nullopt}, // /proc/self/stdout: links first, then ".."
+        {folder / "out.png", 1},
+        {"/dev/null", std::nullopt},
+        {"/proc/self/fd", std::nullopt},
+        {"/proc/1/fd/1", std::nullopt}, // another process's
+        {folder / "file.png", std::nullopt},
+        {folder / "missing.png", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DescriptorNamed(c.path), c.descriptor) << c.path;
 }
 
 TEST(FileWriter, RefusesWhatItCannotWriteLeavingEverythingAsItWas)

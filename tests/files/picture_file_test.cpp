@@ -13,6 +13,8 @@
 #include "temp_folder.h"
 #include "test_pixels.h"
 #include "thrown_by.h"
+#include "wait_limit.h"
+#include "waiting_pipes.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,31 @@ TEST(LoadPicture, DoesNotWaitForAPipeWithoutWriter)
         FAIL() << "opening the pipe waited for a writer";
     }
     EXPECT_EQ(loaded.get().problem(), PictureProblem::NotAPicture);
+}
+
+// A writer that holds the pipe open and sends nothing keeps a reader
+// waiting; a limit ends the wait, and so does cancelling it.
+TEST(LoadPicture, GivesUpOnASilentPipeWhenItsLimitEnds)
+{
+    const TempFolder folder;
+    const std::string pipe = folder / "magnet.bmp";
+    const fixtures::SilentPipe silent(pipe);
+    ASSERT_TRUE(silent.isReady());
+
+    const WaitLimit limit(std::chrono::milliseconds(50));
+    const auto timedOut = fixtures::ThrownBy<FileError>(
+        [&] { LoadPicture(pipe, std::nullopt, NoPngExpected, &limit); });
+    ASSERT_TRUE(timedOut);
+    EXPECT_EQ(timedOut->errorNumber(), ETIMEDOUT);
+    EXPECT_EQ(std::string(timedOut->what()),
+              "cannot read " + pipe + ": the file did not answer in time");
+
+    WaitLimit cancelled(std::chrono::hours(1));
+    cancelled.cancel();
+    const auto stopped = fixtures::ThrownBy<FileError>(
+        [&] { LoadPicture(pipe, std::nullopt, NoPngExpected, &cancelled); });
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->errorNumber(), ECANCELED);
 }
 
 TEST(LoadPicture, SaysWhyAFileCannotBeRead)

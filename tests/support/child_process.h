@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,9 +25,12 @@ namespace quorastel::fixtures {
 struct ChildOptions
 {
     std::vector<std::string> arguments; // the program first
+    // Each is opened for writing and truncated (the output appended to with
+    // appendOutput, as `>>` does), or closed if empty (`>&-`).
     std::string standardInput = "/dev/null";
-    std::string standardOutput = "/dev/null"; // opened for writing, truncated
+    std::string standardOutput = "/dev/null";
     std::string standardError = "/dev/null";
+    bool appendOutput = false;
     // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored: `trap '' XFSZ; ulimit -f`.
     std::optional<rlim_t> fileSizeLimit;
     // RLIMIT_AS in bytes: `ulimit -v`.
@@ -36,6 +40,9 @@ struct ChildOptions
     // Variables to set, or with no value to remove.
     std::vector<std::pair<std::string, std::optional<std::string>>> environment;
     std::chrono::seconds timeout{60};
+    // Called with the child's process ID while it runs, until it returns
+    // true; to send the child a signal at the right moment, say.
+    std::function<bool(pid_t)> whileRunning;
 };
 
 struct ChildOutcome
@@ -51,13 +58,18 @@ inline ChildOutcome RunChild(const ChildOptions &options)
     const pid_t pid = ::fork();
     if (pid == 0) {
         const auto redirect = [](const std::string &path, int flags, int target) {
+            if (path.empty()) {
+                ::close(target);
+                return;
+            }
             const int descriptor = ::open(path.c_str(), flags, 0644);
             if (descriptor < 0 || ::dup2(descriptor, target) < 0)
                 ::_exit(126);
             ::close(descriptor);
         };
         redirect(options.standardInput, O_RDONLY, STDIN_FILENO);
-        redirect(options.standardOutput, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+        redirect(options.standardOutput,
+                 O_WRONLY | O_CREAT | (options.appendOutput ? O_APPEND : O_TRUNC), STDOUT_FILENO);
         redirect(options.standardError, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
         if (options.fileSizeLimit) {
             ::signal(SIGXFSZ, SIG_IGN); // stays ignored across exec
@@ -93,7 +105,10 @@ inline ChildOutcome RunChild(const ChildOptions &options)
     const auto deadline = std::chrono::steady_clock::now() + options.timeout;
     int status = 0;
     rusage usage{};
+    bool watching = static_cast<bool>(options.whileRunning);
     while (::wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (watching)
+            watching = !options.whileRunning(pid);
         if (std::chrono::steady_clock::now() > deadline) {
             outcome.timedOut = true;
             ::kill(pid, SIGKILL);

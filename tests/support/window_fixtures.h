@@ -13,6 +13,18 @@
 
 namespace quorastel::fixtures {
 
+// Shows `form` at its designed size and makes it active, so that it has a
+// keyboard focus.
+inline void ShowActive(TForm1 &form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the window was not exposed");
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        qFatal("the window did not become active");
+}
+
 // The window, shown at its designed size and ready for input.
 inline std::unique_ptr<TForm1> ShowForm(const QLocale &locale = QLocale::system())
 {
@@ -27,10 +39,8 @@ inline std::unique_ptr<TForm1> ShowForm(const QLocale &locale = QLocale::system(
 inline std::unique_ptr<TForm1> ShowActiveForm(const QLocale &locale = QLocale(QLocale::German,
                                                                               QLocale::Germany))
 {
-    auto form = ShowForm(locale);
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qFatal("the window did not become active");
+    auto form = std::make_unique<TForm1>(locale);
+    ShowActive(*form);
     return form;
 }
 

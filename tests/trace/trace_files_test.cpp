@@ -20,6 +20,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -123,6 +125,20 @@ TEST_F(TraceFiles, AFailedWriteLeavesTheOldFileByteForByte)
          {},
          "cannot write " + path("full") + ": No space left on device",
          true},
+        {"a link that another user made in a shared folder",
+         [&] {
+             // As in /tmp: anyone may add a name, only its owner remove it.
+             ASSERT_EQ(::mkdir(path("sticky").c_str(), 01777), 0);
+             ASSERT_EQ(::chmod(path("sticky").c_str(), 01777), 0);
+             WriteWholeFile(path("victim.png"), old);
+             ASSERT_EQ(::symlink(path("victim.png").c_str(), path("sticky/b.png").c_str()), 0);
+             ASSERT_EQ(::lchown(path("sticky/b.png").c_str(), nobody->first, nobody->second), 0);
+         },
+         {"--png", path("sticky/b.png")},
+         {},
+         "cannot write " + path("sticky/b.png") +
+             ": it leads through a symbolic link that another user made in a shared folder",
+         true},
         {"input picture as output",
          [&] { writePicture("magnet.bmp", fixtures::UniformPicture(400, 300, kWhite)); },
          {"--picture", path("magnet.bmp"), "--png", path("magnet.bmp")},
@@ -194,6 +210,52 @@ TEST_F(TraceFiles, WritesThroughDevicesAndPipesWithoutReplacingThem)
     EXPECT_EQ(outcome.err, "");
     EXPECT_TRUE(StartsAsPng(received.get())) << "the reader got the picture";
     EXPECT_EQ(TypeOf(path("pipe")), S_IFIFO);
+}
+
+// A name of the standard output writes into it, as the shell opened it:
+// `>> log.txt` is appended to, never replaced. The report then goes to the
+// standard error, so that it does not end up inside the picture.
+TEST_F(TraceFiles, WritesIntoTheStandardOutputWhereverItLeads)
+{
+    const std::string earlier = "important\n";
+    const struct
+    {
+        const char *what;
+        std::string png;
+        bool append;
+        std::string before; // in the file that the standard output leads to
+    } cases[] = {
+        {">> log.txt", "/dev/stdout", true, earlier},
+        {">> log.txt, through /proc", "/proc/self/fd/1", true, earlier},
+        {">> log.txt, through /dev/fd", "/dev/fd/1", true, earlier},
+        {"> out.png", "/dev/stdout", false, ""},
+        {"> out.png, through a link", path("link.png"), false, ""},
+    };
+    ASSERT_EQ(::symlink("/dev/stdout", path("link.png").c_str()), 0);
+    const std::string report = run({}).out;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(path("log.txt"), earlier);
+        ChildOptions options;
+        options.standardOutput = path("log.txt");
+        options.appendOutput = c.append;
+        const TraceOutcome outcome = run({"--png", c.png}, options);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, report) << "the report, on the standard error";
+        const std::string written = ReadWholeFile(path("log.txt"));
+        ASSERT_GT(written.size(), c.before.size());
+        EXPECT_EQ(written.substr(0, c.before.size()), c.before) << "nothing lost";
+        EXPECT_TRUE(StartsAsPng(written.substr(c.before.size())));
+        EXPECT_EQ(TypeOf(path("link.png")), S_IFLNK);
+    }
+
+    // Where the standard error goes too, picture and report would mix.
+    ChildOptions both;
+    both.standardOutput = both.standardError = path("log.txt");
+    run({"--png", "/dev/stdout"}, both);
+    EXPECT_EQ(ReadWholeFile(path("log.txt")),
+              "quorastel-trace: --png \"/dev/stdout\" is where both the standard output and "
+              "the standard error go; the report would be mixed into the picture\n");
 }
 
 TEST_F(TraceFiles, WritesANameThatIsNotUtf8AsItsBytes)
@@ -290,10 +352,21 @@ TEST_F(TraceFiles, OutOfMemoryIsOneLineAndStatusTwo)
     WriteWholeFile(path("large.bmp"), header);
     ASSERT_EQ(::truncate(path("large.bmp").c_str(), 54 + 4000 * 12000), 0);
 
-    ChildOptions limited;
-    limited.addressSpaceLimit = rlim_t{80} << 20;
-    const TraceOutcome outcome = run({"--picture", path("large.bmp")}, limited);
-    ExpectOneLineFailure(outcome, 2, "out of memory");
+    // A white PNG of the same size: a few kB to read, 64 MB to decode.
+    fixtures::HandMadePng png;
+    png.width = png.height = 4000;
+    png.rows.assign(4000, fixtures::Bytes(4000 * 3, 255));
+    const fixtures::Bytes bytes = png.file();
+    WriteWholeFile(path("large.png"), std::string(bytes.begin(), bytes.end()));
+
+    // Room for the tracer and Qt's libraries, not for such a picture.
+    for (const std::string picture : {"large.bmp", "large.png"}) {
+        SCOPED_TRACE(picture);
+        ChildOptions limited;
+        limited.addressSpaceLimit = rlim_t{110} << 20;
+        const TraceOutcome outcome = run({"--picture", path(picture)}, limited);
+        ExpectOneLineFailure(outcome, 2, "out of memory");
+    }
 }
 #endif
 
@@ -302,19 +375,54 @@ TEST_F(TraceFiles, OutputThatCannotBeWrittenIsReported)
     const struct
     {
         std::vector<std::string> arguments;
+        std::string output; // empty: closed
+        int status;
         std::string message;
     } cases[] = {
-        {{}, "cannot write the report: No space left on device"},
-        {{"--points"}, "cannot write the points: No space left on device"},
-        {{"--scan"}, "cannot write the scan: No space left on device"},
-        {{"--help"}, "cannot write the help text: No space left on device"},
+        {{}, "/dev/full", 1, "cannot write the report: No space left on device"},
+        {{"--points"}, "/dev/full", 1, "cannot write the points: No space left on device"},
+        {{"--scan"}, "/dev/full", 1, "cannot write the scan: No space left on device"},
+        {{"--help"}, "/dev/full", 1, "cannot write the help text: No space left on device"},
+        {{}, "", 1, "cannot write the report: standard output is closed"},
+        // Qt's libraries open files, none of which takes the standard
+        // output's place.
+        {{"--png", path("beam.png")}, "", 1, "cannot write the report: standard output is closed"},
+        {{"--png", "/dev/stdout"}, "", 2, "cannot write /dev/stdout: standard output is closed"},
     };
     for (const auto &c : cases) {
-        ChildOptions full;
-        full.standardOutput = "/dev/full";
-        const TraceOutcome outcome = run(c.arguments, full);
-        EXPECT_EQ(outcome.status, 1);
+        SCOPED_TRACE(c.message);
+        ChildOptions options;
+        options.standardOutput = c.output;
+        const TraceOutcome outcome = run(c.arguments, options);
+        EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.err, "quorastel-trace: " + c.message + "\n");
+    }
+}
+
+// A tracer stopped while it writes removes its hidden new file. Every fsync
+// of this run waits until a signal ends it, with the new file half made.
+TEST_F(TraceFiles, StoppedWhileWritingLeavesNoHiddenFile)
+{
+    const std::string old = earlierPicture("b.png");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        ChildOptions options;
+        const char *sanitizer = std::getenv("ASAN_OPTIONS");
+        options.environment = {{"LD_PRELOAD", QUORASTEL_STALLED_FSYNC},
+                               // The preloaded library comes before AddressSanitizer's, if any.
+                               {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") +
+                                                    ":verify_asan_link_order=0"}};
+        bool sawHiddenFile = false;
+        options.whileRunning = [&](pid_t tracer) {
+            sawHiddenFile = files().size() > 1;
+            return sawHiddenFile && ::kill(tracer, signal) == 0;
+        };
+        options.timeout = std::chrono::seconds(30); // a hang, not a measure of speed
+        const TraceOutcome outcome = run({"--png", path("b.png")}, options);
+        EXPECT_TRUE(sawHiddenFile);
+        EXPECT_EQ(outcome.signal, signal) << "ended as the signal ends it";
+        EXPECT_EQ(files(), std::set<std::string>{"b.png"}) << "no hidden file left";
+        EXPECT_EQ(ReadWholeFile(path("b.png")), old);
     }
 }
 

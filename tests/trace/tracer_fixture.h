@@ -29,7 +29,8 @@ class TracerTest : public ::testing::Test
 {
 protected:
     // Runs the tracer with `arguments`; `options` sets limits, the user and
-    // the environment, and may send the standard output elsewhere.
+    // the environment, and may send the standard output and error elsewhere
+    // (else they are caught in the outcome).
     TraceOutcome run(const std::vector<std::string> &arguments,
                      ChildOptions options = ChildOptions()) const
     {
@@ -38,7 +39,9 @@ protected:
         const bool ownOutput = options.standardOutput == "/dev/null";
         if (ownOutput)
             options.standardOutput = m_folder / "out";
-        options.standardError = m_folder / "err";
+        const bool ownError = options.standardError == "/dev/null";
+        if (ownError)
+            options.standardError = m_folder / "err";
         const ChildOutcome child = RunChild(options);
         TraceOutcome outcome;
         outcome.status = child.exitStatus;
@@ -47,7 +50,8 @@ protected:
         outcome.peakKilobytes = child.peakKilobytes;
         if (ownOutput)
             outcome.out = ReadWholeFile(m_folder / "out");
-        outcome.err = ReadWholeFile(m_folder / "err");
+        if (ownError)
+            outcome.err = ReadWholeFile(m_folder / "err");
         return outcome;
     }
 

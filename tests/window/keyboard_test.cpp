@@ -1,25 +1,32 @@
 // The window from the keyboard: each command's key, Return and Space on a
-// focused button, the mark round the focused control, and the info page,
-// which takes the keyboard while it covers the other controls.
+// focused button, the mark round the focused control, the info page, which
+// takes the keyboard while it covers the other controls, and Ctrl+Q, which
+// ends the program at once even while a file keeps it waiting.
 
 #include "Unit1.h"
 #include "beam_controls.h"
 #include "command_keys.h"
 #include "control_texts.h"
 #include "focus_mark.h"
+#include "magnet_files.h"
 #include "qt_text.h"
+#include "scripted_dialogs.h"
 #include "translations.h"
+#include "waiting_pipes.h"
 #include "window_fixtures.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace quorastel;
 using fixtures::ShowActiveForm;
@@ -42,10 +49,19 @@ QList<int> Positions(const TForm1 &form)
             form.ScrollBar3->value()};
 }
 
+// How a file came to keep the window waiting.
+enum class Waiting
+{
+    CommandLine, // a pipe named on the command line, whose writer never writes
+    Opening,     // Ctrl+O on such a pipe
+    Saving,      // Ctrl+S onto a pipe that nobody reads
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Keys)
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Waiting)
 
 class KeyboardTest : public QObject
 {
@@ -65,6 +81,8 @@ private slots:
     void infoPageKeepsTheKeyboard();
     void onlyEscAndEndWorkOnTheInfoPage();
     void escapeDoesNothingOnTheSimulation();
+    void endsWhileAFileKeepsItWaiting_data();
+    void endsWhileAFileKeepsItWaiting();
 
     void focusMarkShows_data();
     void focusMarkShows();
@@ -266,6 +284,60 @@ void KeyboardTest::onlyEscAndEndWorkOnTheInfoPage()
     Type(Qt::CTRL | Qt::Key_Q);
     QVERIFY(!form->isVisible());
     QCOMPARE(runs.count(), 0);
+}
+
+void KeyboardTest::endsWhileAFileKeepsItWaiting_data()
+{
+    QTest::addColumn<Waiting>("waiting");
+    QTest::newRow("a pipe named on the command line") << Waiting::CommandLine;
+    QTest::newRow("Ctrl+O, a pipe whose writer never writes") << Waiting::Opening;
+    QTest::newRow("Ctrl+S, a pipe without a reader") << Waiting::Saving;
+}
+
+void KeyboardTest::endsWhileAFileKeepsItWaiting()
+{
+    QFETCH(Waiting, waiting);
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("m.png"));
+    std::optional<fixtures::SilentPipe> silent;
+    if (waiting == Waiting::Saving) {
+        QVERIFY(fixtures::MakeUnreadPipe(fixtures::NameBytes(pipe)));
+    } else {
+        silent.emplace(fixtures::NameBytes(pipe));
+        QVERIFY(silent->isReady());
+    }
+
+    auto form = std::make_unique<TForm1>(QLocale(QLocale::German, QLocale::Germany));
+    fixtures::ScriptedDialogs dialogs(*form);
+    if (waiting == Waiting::CommandLine)
+        QVERIFY(!form->openMagnet(fixtures::NameBytes(pipe)));
+    fixtures::ShowActive(*form); // the window shows meanwhile
+    dialogs.answers << pipe;
+    if (waiting == Waiting::Opening)
+        Type(Qt::CTRL | Qt::Key_O);
+    if (waiting == Waiting::Saving)
+        Type(Qt::CTRL | Qt::Key_S);
+    QVERIFY(form->files().isWaiting());
+
+    // The window goes on answering, and takes one file at a time.
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    Type(QKeyCombination(Qt::Key_F5));
+    QCOMPARE(runs.count(), 1);
+    const qsizetype asked = dialogs.questions.size();
+    Type(Qt::CTRL | Qt::Key_O);
+    QCOMPARE(dialogs.questions.size(), asked);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.constFirst().text,
+             QStringLiteral("Das Programm wartet noch auf die Datei „m.png“."));
+
+    // Ctrl+Q ends it at once, without a word about the file.
+    QElapsedTimer ending;
+    ending.start();
+    Type(Qt::CTRL | Qt::Key_Q);
+    QVERIFY(!form->isVisible());
+    form.reset();
+    QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed()) + " ms"));
+    QCOMPARE(dialogs.messages.size(), 1);
 }
 
 void KeyboardTest::escapeDoesNothingOnTheSimulation()

@@ -11,6 +11,7 @@
 #include "png_fixtures.h"
 #include "scripted_dialogs.h"
 #include "tracer_process.h"
+#include "waiting_pipes.h"
 #include "window_fixtures.h"
 
 #include <QAction>
@@ -243,6 +244,17 @@ void OwnMagnetTest::refusedFileKeepsTheMagnet_data()
     QTest::newRow("a missing file")
         << FileMaker([](const QDir &folder) { return folder.filePath(QStringLiteral("gone.png")); })
         << QStringLiteral("Die Datei gibt es nicht.") << "";
+    // Read on a thread of its own, until the window stops waiting for it.
+    const auto silent = std::make_shared<std::unique_ptr<fixtures::SilentPipe>>();
+    QTest::newRow("a pipe whose writer never writes")
+        << FileMaker([silent](const QDir &folder) {
+               const QString path = folder.filePath(QStringLiteral("silent.png"));
+               *silent = std::make_unique<fixtures::SilentPipe>(NameBytes(path));
+               return (*silent)->isReady() ? path : QString();
+           })
+        << QStringLiteral("Aus der Datei kamen zu lange keine Daten; das Programm wartet nicht "
+                          "länger auf sie.")
+        << "";
 }
 
 void OwnMagnetTest::refusedFileKeepsTheMagnet()
@@ -264,9 +276,10 @@ void OwnMagnetTest::refusedFileKeepsTheMagnet()
     QSignalSpy runs(&form, &TForm1::beamRun);
 
     room.dialogs.answers << path;
+    form.files().setWaitLimit(std::chrono::milliseconds(200));
     Type(Qt::CTRL | Qt::Key_O);
 
-    QCOMPARE(room.dialogs.messages.size(), 1);
+    QTRY_COMPARE(room.dialogs.messages.size(), 1);
     const WindowMessage message = room.dialogs.messages.constFirst();
     QCOMPARE(message.text,
              "Das Magnetbild „" + QFileInfo(path).fileName() + "“ wurde nicht geladen.");

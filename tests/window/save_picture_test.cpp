@@ -9,6 +9,7 @@
 #include "magnet_files.h"
 #include "scripted_dialogs.h"
 #include "translations.h"
+#include "waiting_pipes.h"
 #include "window_fixtures.h"
 
 #include <QAction>
@@ -206,7 +207,7 @@ void SavePictureTest::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<Saving>("saving");
     QTest::addColumn<QString>("target");   // in the test's folder unless absolute
-    QTest::addColumn<QByteArray>("old");   // the file there before; null: none
+    QTest::addColumn<QByteArray>("old");   // the file there before; null: none, "|": a pipe
     QTest::addColumn<rlim_t>("sizeLimit"); // 0: none
     QTest::addColumn<QString>("why");
 
@@ -223,6 +224,10 @@ void SavePictureTest::failedSaveKeepsTheOldFile_data()
     if (QFile::exists(QStringLiteral("/dev/full")))
         QTest::newRow("a full disk") << Saving::Picture << "/dev/full" << QByteArray() << rlim_t(0)
                                      << "Auf dem Datenträger ist kein Platz mehr frei.";
+    // Written on a thread of its own, until the window stops waiting.
+    QTest::newRow("a pipe without a reader")
+        << Saving::Picture << "unread.png" << QByteArray("|") << rlim_t(0)
+        << "Die Datei nahm zu lange keine Daten an; das Programm wartet nicht länger auf sie.";
 }
 
 void SavePictureTest::failedSaveKeepsTheOldFile()
@@ -237,12 +242,16 @@ void SavePictureTest::failedSaveKeepsTheOldFile()
     const QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
     const QString path = QDir(folder.path()).filePath(target);
-    if (!old.isNull())
+    const bool pipe = old == "|";
+    if (pipe)
+        QVERIFY(fixtures::MakeUnreadPipe(NameBytes(path)));
+    else if (!old.isNull())
         QVERIFY(fixtures::WriteBytes(path, old));
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
     form->Button1->click();
 
     dialogs.answers << path;
+    form->files().setWaitLimit(std::chrono::milliseconds(200));
     {
         std::unique_ptr<FileSizeLimit> limit;
         if (sizeLimit)
@@ -253,7 +262,7 @@ void SavePictureTest::failedSaveKeepsTheOldFile()
             form->MenuItem3->trigger();
     }
 
-    QCOMPARE(dialogs.messages.size(), 1);
+    QTRY_COMPARE(dialogs.messages.size(), 1);
     const WindowMessage message = dialogs.messages.constFirst();
     const QString name = QFileInfo(path).fileName();
     QCOMPARE(message.text, saving == Saving::Picture
@@ -263,7 +272,7 @@ void SavePictureTest::failedSaveKeepsTheOldFile()
              why + QStringLiteral(" Eine vorhandene Datei dieses Namens bleibt unverändert."));
     QVERIFY2(message.detail.startsWith("cannot write " + path + ": "), qPrintable(message.detail));
 
-    if (!old.isNull())
+    if (!old.isNull() && !pipe)
         QCOMPARE(Contents(path), old);
     // No half-written file is left behind.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);

@@ -1,5 +1,6 @@
 // quorastel's command line and the zoom it sets: which factors it takes,
-// what it says to a bad one, and which factor fits a screen.
+// what it says to a bad one, and which factor fits a screen; and what it
+// says where there is no display.
 
 #include "Unit1.h"
 #include "command_line.h"
@@ -7,9 +8,12 @@
 
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quorastel;
@@ -31,16 +35,29 @@ struct Finished
     QString err;
 };
 
-// Runs the real program, which must end by itself.
-Finished Run(const QStringList &arguments, const QString &standardOutput = {})
+// Variables to set, or with no value to remove.
+using Environment = QList<std::pair<QString, std::optional<QString>>>;
+
+// Runs a program, the real window program unless another is named, which
+// must end by itself; on the off-screen platform unless `environment`
+// says otherwise.
+Finished Run(const QStringList &arguments, const QString &standardOutput = {},
+             const Environment &changes = {},
+             const QString &programPath = QStringLiteral(QUORASTEL_WINDOW_PROGRAM))
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto &[name, value] : changes) {
+        if (value)
+            environment.insert(name, *value);
+        else
+            environment.remove(name);
+    }
     program.setProcessEnvironment(environment);
     if (!standardOutput.isEmpty())
         program.setStandardOutputFile(standardOutput);
-    program.start(QStringLiteral(QUORASTEL_WINDOW_PROGRAM), arguments);
+    program.start(programPath, arguments);
     if (!program.waitForFinished(10000)) {
         program.kill();
         program.waitForFinished();
@@ -52,6 +69,8 @@ Finished Run(const QStringList &arguments, const QString &standardOutput = {})
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Environment)
 
 class ZoomTest : public QObject
 {
@@ -65,6 +84,8 @@ private slots:
     void programRefusesWithStatusTwo_data();
     void programRefusesWithStatusTwo();
     void programHelp();
+    void programSaysWhenThereIsNoDisplay_data();
+    void programSaysWhenThereIsNoDisplay();
 
     void fittingZoom_data();
     void fittingZoom();
@@ -217,6 +238,51 @@ void ZoomTest::programHelp()
     // A help text that cannot be written is an error.
     if (QFile::exists(QStringLiteral("/dev/full")))
         QCOMPARE(Run({QStringLiteral("-h")}, QStringLiteral("/dev/full")).exitCode, 1);
+}
+
+void ZoomTest::programSaysWhenThereIsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<bool>("script"); // ./scripts/run too
+    const std::optional<QString> none;
+    // No compositor in this folder, whatever the machine's session.
+    static const QTemporaryDir runtime;
+    const Environment nothing{{QStringLiteral("QT_QPA_PLATFORM"), none},
+                              {QStringLiteral("DISPLAY"), none},
+                              {QStringLiteral("WAYLAND_DISPLAY"), none},
+                              {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}};
+    QTest::newRow("no display at all") << QStringList{} << nothing << true;
+    QTest::newRow("xcb without an X server")
+        << QStringList{"magnet.png"}
+        << (Environment(nothing) << std::pair{QStringLiteral("QT_QPA_PLATFORM"), "xcb"}) << false;
+    QTest::newRow("an X server that does not answer")
+        << QStringList{} << (Environment(nothing) << std::pair{QStringLiteral("DISPLAY"), ":32767"})
+        << false;
+    QTest::newRow("-platform xcb in place of the off-screen platform")
+        << QStringList{"-platform", "xcb"}
+        << (Environment(nothing) << std::pair{QStringLiteral("QT_QPA_PLATFORM"), "offscreen"})
+        << false;
+}
+
+// One line and status 1, where Qt would end the program with SIGABRT; the
+// script that builds and starts it says the same before it builds.
+void ZoomTest::programSaysWhenThereIsNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Environment, environment);
+    QFETCH(bool, script);
+    const QString message = "quorastel: " + QString::fromStdString(NoDisplayText()) + '\n';
+    const Finished finished = Run(arguments, {}, environment);
+    QCOMPARE(finished.exitCode, 1);
+    QCOMPARE(finished.err, message);
+    QCOMPARE(finished.out, QString());
+    if (script) {
+        const Finished run =
+            Run(arguments, {}, environment, QStringLiteral(QUORASTEL_SOURCE_DIR "/scripts/run"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, message);
+    }
 }
 
 void ZoomTest::fittingZoom_data()

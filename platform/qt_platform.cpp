@@ -33,11 +33,12 @@ bool HasPlugin(const QByteArray &name)
     return false;
 }
 
-// An X server at $DISPLAY that lets this process in (its authorisation
-// included), asked through libxcb as the xcb plugin will.
-bool XServerReachable()
+// An X server at `display` (empty: $DISPLAY) that lets this process in
+// (its authorisation included), asked through libxcb as the xcb plugin
+// will.
+bool XServerReachable(const QByteArray &display = {})
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (display.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
     void *handle = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
     if (!handle)
@@ -50,7 +51,7 @@ bool XServerReachable()
     bool reached = false;
     if (connectTo && hasError && disconnect) {
         // Never null: a failed connection is an error object to free.
-        void *connection = connectTo(nullptr, nullptr);
+        void *connection = connectTo(display.isEmpty() ? nullptr : display.constData(), nullptr);
         reached = hasError(connection) == 0;
         disconnect(connection);
     }
@@ -80,20 +81,29 @@ bool WaylandReachable()
     return reached;
 }
 
-// Whether the platform named in one entry of QT_QPA_PLATFORM ("xcb",
-// "offscreen:fontengine=freetype") can start here. Platforms that need
-// hardware or start a server of their own (eglfs, linuxfb, vnc) are never
-// kept: a tracer wants none of them.
-bool Startable(const QByteArray &entry)
+enum class Startable
 {
-    const QByteArray name = entry.left(entry.indexOf(':')).trimmed();
+    Yes,
+    No,
+    Unknown, // a platform that needs hardware or serves a display itself
+};
+
+// Whether the platform named in one entry of QT_QPA_PLATFORM ("xcb",
+// "offscreen:fontengine=freetype") can start here, with the X server at
+// `display` for xcb.
+Startable CanStart(const QByteArray &entry, const QByteArray &display = {})
+{
+    // Qt 6 takes a negative length for none: an entry without options is whole.
+    const qsizetype colon = entry.indexOf(':');
+    const QByteArray name = (colon < 0 ? entry : entry.left(colon)).trimmed();
+    const auto answer = [](bool yes) { return yes ? Startable::Yes : Startable::No; };
     if (name == kOffscreen || name == "minimal")
-        return HasPlugin(name);
+        return answer(HasPlugin(name));
     if (name == "xcb")
-        return HasPlugin(name) && XServerReachable();
+        return answer(HasPlugin(name) && XServerReachable(display));
     if (name == "wayland" || name == "wayland-egl")
-        return HasPlugin(name) && WaylandReachable();
-    return false;
+        return answer(HasPlugin(name) && WaylandReachable());
+    return Startable::Unknown;
 }
 
 } // namespace
@@ -101,13 +111,25 @@ bool Startable(const QByteArray &entry)
 void ChooseStartablePlatform()
 {
     const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    // Platforms that need hardware or serve a display of their own are
+    // never kept: a program without windows wants none of them.
     for (const QByteArray &entry : requested.split(';')) {
-        if (!entry.trimmed().isEmpty() && Startable(entry)) {
+        if (!entry.trimmed().isEmpty() && CanStart(entry) == Startable::Yes) {
             qputenv("QT_QPA_PLATFORM", entry.trimmed());
             return;
         }
     }
     qputenv("QT_QPA_PLATFORM", kOffscreen);
+}
+
+bool WindowPlatformCanStart(const QByteArray &requested, const QByteArray &display)
+{
+    const QByteArray entries = requested.trimmed().isEmpty() ? "xcb;wayland" : requested;
+    for (const QByteArray &entry : entries.split(';')) {
+        if (!entry.trimmed().isEmpty() && CanStart(entry, display) != Startable::No)
+            return true;
+    }
+    return false;
 }
 
 } // namespace quorastel

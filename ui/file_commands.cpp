@@ -1,0 +1,279 @@
+#include "file_commands.h"
+
+#include "file_worker.h"
+#include "file_writer.h"
+#include "load_picture.h"
+#include "magnet_design.h"
+#include "png_codec.h"
+#include "qt_text.h"
+#include "wait_limit.h"
+#include "window_texts.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <new>
+#include <utility>
+
+namespace quorastel {
+
+namespace {
+
+std::string FileNameBytes(const QString &name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+// The one local file that a drag brings, or an empty string: a magnet is
+// one picture.
+QString DraggedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    return urls.constFirst().toLocalFile();
+}
+
+// Where the file dialogs start until the user has chosen a folder.
+QString FirstFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+FileCommands::FileCommands(Window window)
+    : QObject(window.widget)
+    , m_window(std::move(window))
+    , m_dialogs(StandardFileDialogs(m_window.widget))
+{
+    m_window.widget->setAcceptDrops(true);
+    m_window.widget->installEventFilter(this);
+}
+
+// Cancels a file task on its own thread: the window is closing.
+FileCommands::~FileCommands() = default;
+
+void FileCommands::askToSavePicture()
+{
+    askToSave(windowtext::kSavePictureCaption, windowtext::kPictureFileName,
+              &FileCommands::savePicture);
+}
+
+void FileCommands::askToOpenMagnet()
+{
+    if (refusedWhileWaiting())
+        return;
+    const std::string path =
+        askFileName({FileQuestion::Purpose::Open,
+                     ToQString(windowtext::kOpenMagnetCaption),
+                     {},
+                     {},
+                     {ToQString(windowtext::kMagnetFiles), ToQString(windowtext::kAllFiles)}});
+    if (!path.empty())
+        openMagnet(path);
+}
+
+void FileCommands::askToSaveMagnet()
+{
+    askToSave(windowtext::kSaveMagnetCaption, windowtext::kMagnetFileName,
+              &FileCommands::saveMagnet);
+}
+
+void FileCommands::askToSave(std::string_view caption, std::string_view name,
+                             bool (FileCommands::*save)(const std::string &))
+{
+    if (refusedWhileWaiting())
+        return;
+    const std::string path = askFileName({FileQuestion::Purpose::Save,
+                                          ToQString(caption),
+                                          {},
+                                          ToQString(name),
+                                          {ToQString(windowtext::kPngFiles)}});
+    if (!path.empty())
+        (this->*save)(path);
+}
+
+bool FileCommands::openMagnet(const std::string &path)
+{
+    if (refusedWhileWaiting())
+        return false;
+    // Filled on whichever thread reads, shown on the window's.
+    auto opened = std::make_shared<std::optional<FieldPicture>>();
+    return run(
+        FileTask::OpenMagnet, path,
+        [path, opened](const WaitLimit *limit) {
+            *opened = LoadFieldPicture(
+                path, PictureSize{design::kPictureWidth, design::kPictureHeight}, limit);
+        },
+        [this, path, opened] { m_window.showMagnet(std::move(**opened), DisplayName(path)); });
+}
+
+bool FileCommands::savePicture(const std::string &path)
+{
+    return savePng(FileTask::SavePicture, path, m_window.pictureArea);
+}
+
+bool FileCommands::saveMagnet(const std::string &path)
+{
+    return savePng(FileTask::SaveMagnet, path, m_window.magnetPicture);
+}
+
+bool FileCommands::isWaiting() const
+{
+    return m_worker != nullptr;
+}
+
+void FileCommands::setFileDialogs(FileDialogs dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
+void FileCommands::setWaitLimit(std::chrono::milliseconds limit)
+{
+    m_waitLimit = limit;
+}
+
+// The picture is drawn and encoded here, from the window as it is now;
+// only the bytes go to the file.
+bool FileCommands::savePng(FileTask task, const std::string &path,
+                           const std::function<QImage()> &draw)
+{
+    if (refusedWhileWaiting())
+        return false;
+    QByteArray png;
+    const std::optional<WindowMessage> failure = TryFileTask(task, path, [&] {
+        const QImage image = draw();
+        if (image.isNull())
+            throw std::bad_alloc();
+        png = EncodePng(image);
+    });
+    if (failure)
+        return conclude(path, failure, {});
+    return run(task, path,
+               [path, png](const WaitLimit *limit) { WriteFileSafely(path, BytesOf(png), limit); },
+               {});
+}
+
+bool FileCommands::run(FileTask task, const std::string &path, Work work,
+                       std::function<void()> done)
+{
+    if (!MayMakeWait(path))
+        return conclude(path, TryFileTask(task, path, [&] { work(nullptr); }), done);
+
+    auto failure = std::make_shared<std::optional<WindowMessage>>();
+    m_waitingFor = path;
+    m_worker = std::make_unique<FileWorker>(
+        this, m_waitLimit,
+        [task, path, work, failure](const WaitLimit &limit) {
+            *failure = TryFileTask(task, path, [&] { work(&limit); });
+        },
+        [this, path, failure, done](std::exception_ptr thrown) {
+            m_worker.reset(); // its thread has ended
+            if (thrown)
+                std::rethrow_exception(thrown);
+            conclude(path, *failure, done);
+        });
+    return false;
+}
+
+bool FileCommands::conclude(const std::string &path, const std::optional<WindowMessage> &failure,
+                            const std::function<void()> &done)
+{
+    if (failure) {
+        tell(*failure);
+        emit finished(false);
+        return false;
+    }
+    rememberFolder(path);
+    if (done)
+        done();
+    emit finished(true);
+    return true;
+}
+
+bool FileCommands::refusedWhileWaiting()
+{
+    if (!m_worker)
+        return false;
+    tell(StillWaitingMessage(m_waitingFor, m_waitLimit));
+    return true;
+}
+
+std::string FileCommands::askFileName(FileQuestion question)
+{
+    question.folder = m_folder.isEmpty() ? FirstFolder() : m_folder;
+    const QString name = m_dialogs.askFileName(question);
+    return name.isEmpty() ? std::string() : FileNameBytes(name);
+}
+
+void FileCommands::tell(const WindowMessage &message)
+{
+    if (m_window.widget->isVisible())
+        m_dialogs.showMessage(message);
+    else
+        m_untoldMessage = message;
+}
+
+void FileCommands::rememberFolder(const std::string &path)
+{
+    m_folder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
+}
+
+QString FileCommands::droppedMagnet(const QDropEvent *event) const
+{
+    return m_window.takesFiles() ? DraggedFile(event->mimeData()) : QString();
+}
+
+bool FileCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window.widget)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        // Anywhere on the window, so that a teacher need not aim.
+        auto *enter = static_cast<QDragEnterEvent *>(event);
+        if (droppedMagnet(enter).isEmpty())
+            enter->ignore();
+        else
+            enter->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString file = droppedMagnet(drop);
+        if (file.isEmpty()) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        // Opened once the drop has ended: the drag's source waits until
+        // this returns, and a message box would keep it waiting.
+        QTimer::singleShot(0, this, [this, path = FileNameBytes(file)] { openMagnet(path); });
+        return true;
+    }
+    case QEvent::Show:
+        // A message about a file named on the command line shows once the
+        // window does, over it.
+        if (m_untoldMessage) {
+            QTimer::singleShot(0, this, [this] {
+                if (m_untoldMessage && m_window.widget->isVisible())
+                    m_dialogs.showMessage(*std::exchange(m_untoldMessage, std::nullopt));
+            });
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace quorastel
