@@ -48,6 +48,10 @@ int ToSubpixels(double coordinate) // 1/64 pixel, truncated as a cast does
 
 Fixed16 Slope(int minorDelta, int majorDelta)
 {
+    // Most segments of a path are one pixel long, and then the quotient is
+    // exact: no division, which would cost more than the rest of the step.
+    if (majorDelta == 64)
+        return Fixed16(minorDelta) * 1024;
     return Fixed16(minorDelta) * 65536 / majorDelta;
 }
 
@@ -132,6 +136,11 @@ bool PolylineStepper::clipAxis(double &a1, double &b1, double &a2, double &b2, d
 // across, then up and down. Returns true when nothing of it is left.
 bool PolylineStepper::clip(double &x1, double &y1, double &x2, double &y2)
 {
+    const auto inside = [this](double x, double y) {
+        return x >= m_xMin && x <= m_xMax && y >= m_yMin && y <= m_yMax;
+    };
+    if (inside(x1, y1) && inside(x2, y2))
+        return false;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return true;
     if (clipAxis(x1, y1, x2, y2, m_xMin, m_xMax) || clipAxis(y1, x1, y2, x2, m_yMin, m_yMax)) {
@@ -323,6 +332,18 @@ void RasterisePolyline(std::span<const PixelPoint> points, RasterSize size,
     PolylineStepper(size, pixels).drawPolyline(points);
 }
 
+void ToPolylines(const BeamRun &run, BeamPolylines &polylines)
+{
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        std::vector<PixelPoint> &polyline = polylines[i];
+        polyline.clear();
+        for (const PixelPoint &point : run[i].points) {
+            if (polyline.empty() || polyline.back() != point)
+                polyline.push_back(point);
+        }
+    }
+}
+
 BeamRaster::BeamRaster(RasterSize size)
     : m_size(size)
 {}
@@ -330,13 +351,9 @@ BeamRaster::BeamRaster(RasterSize size)
 void BeamRaster::draw(const BeamRun &run)
 {
     m_pixels.clear();
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        std::vector<PixelPoint> &polyline = m_polylines[i];
-        polyline.clear();
-        for (const PixelPoint &point : run[i].points) {
-            if (polyline.empty() || polyline.back() != point)
-                polyline.push_back(point);
-        }
+    ToPolylines(run, m_polylines);
+    for (std::size_t i = 0; i < m_polylines.size(); ++i) {
+        const std::vector<PixelPoint> &polyline = m_polylines[i];
         // Equal paths set the same pixels: the first one is enough.
         const auto earlier = m_polylines.begin();
         if (std::find(earlier, earlier + static_cast<std::ptrdiff_t>(i), polyline) !=

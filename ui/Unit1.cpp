@@ -180,7 +180,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
                         design::kPictureHeight);
     Image1->setImage(PictureImage(magnet()));
 
-    PaintBox1 = new PathView(this);
+    PaintBox1 = new PathView(Image1->size(), this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(Image1->geometry());
 
@@ -376,8 +376,9 @@ void TForm1::Button1Click()
     // Over a magnet of the user's own, whatever was drawn, the tracer's
     // step limit bounds every run.
     RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet.has_value()));
-    PaintBox1->setPaths(m_run);
-    PaintBox1->repaint();
+    // The new paths replace the old ones on the screen at once: only where
+    // either lies is painted again.
+    PaintBox1->repaint(PaintBox1->setPaths(m_run));
     emit beamRun();
 }
 
@@ -497,7 +498,7 @@ QImage TForm1::pictureArea() const
     scene.picture = Image1->image();
     scene.target = Shape1->geometry().translated(-kPictureOffset, -kPictureOffset);
     scene.readOut = Label5->text();
-    scene.paths = PaintBox1->paths();
+    scene.paths = PaintBox1->layer();
     return RenderScene(scene);
 }
 

@@ -29,42 +29,34 @@ void PictureView::paintEvent(QPaintEvent *event)
     PaintPicture(painter, m_image, event->rect());
 }
 
-PathView::PathView(QWidget *parent)
+PathView::PathView(QSize size, QWidget *parent)
     : QWidget(parent)
+    , m_raster({size.width(), size.height()})
+    , m_layer(QtPathLayer(size))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(size);
 }
 
-void PathView::setPaths(const BeamRun &run)
+QRect PathView::setPaths(const BeamRun &run)
 {
-    ToPolylines(run, m_paths);
-    m_pixelRunsCurrent = false;
+    m_raster.draw(run);
+    const PixelRect changed = m_layer.show(m_raster.pixels());
+    return QRect(changed.left, changed.top, changed.width, changed.height);
 }
 
 bool PathView::hasPaths() const
 {
-    return std::any_of(m_paths.begin(), m_paths.end(),
-                       [](const std::vector<QPoint> &path) { return !path.empty(); });
+    return std::any_of(m_raster.polylines().begin(), m_raster.polylines().end(),
+                       [](const std::vector<PixelPoint> &path) { return !path.empty(); });
 }
 
-void PathView::paintEvent(QPaintEvent *)
+void PathView::paintEvent(QPaintEvent *event)
 {
     if (!hasPaths())
         return;
     QPainter painter(this);
-    // At one device pixel per picture pixel the pen draws them directly.
-    if (devicePixelRatio() <= 1) {
-        PaintBeam(painter, m_paths);
-        return;
-    }
-    // On a denser screen its lines would be thinner than a picture pixel
-    // and, were the pen widened, off the picture's pixels. So the pixels
-    // that it draws at scale 1 are filled, each as large as a picture pixel.
-    if (!m_pixelRunsCurrent) {
-        FindBeamPixels(m_paths, size(), m_canvas, m_pixelRuns);
-        m_pixelRunsCurrent = true;
-    }
-    PaintBeamPixels(painter, m_pixelRuns);
+    PaintPaths(painter, m_layer, event->rect());
 }
 
 TargetShape::TargetShape(QWidget *parent)

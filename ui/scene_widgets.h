@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <vector>
-
 namespace quorastel {
 
 // Shows an image unscaled from its top-left corner. An opaque image is
@@ -35,29 +33,30 @@ private:
 
 // A transparent surface that lets mouse events through and shows the paths
 // of the last run handed to it; it paints nothing else. It lies exactly over
-// the picture, and its paths cover whole pixels of it at any screen density.
+// the picture, and shows the paths' layer (sim/path_layer.h) over it, pixel
+// for pixel: on a denser screen each path pixel covers the device pixels of
+// its picture pixel.
 class PathView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PathView(QWidget *parent = nullptr);
+    // A surface of the picture's `size`.
+    explicit PathView(QSize size, QWidget *parent = nullptr);
 
-    // Keeps the run's paths for painting; call repaint() to show them.
-    void setPaths(const BeamRun &run);
-    const BeamPolylines &paths() const { return m_paths; }
+    // Shows the run's paths in place of the last ones from the next paint
+    // on. Returns the rectangle that changed, for repaint(): where only the
+    // old paths or only the new ones lie.
+    QRect setPaths(const BeamRun &run);
+    const BeamPolylines &paths() const { return m_raster.polylines(); }
     bool hasPaths() const;
+    const PathLayer &layer() const { return m_layer; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    BeamPolylines m_paths;
-    // For screens with more than one device pixel per picture pixel: the
-    // picture pixels that the paths take, found anew for new paths when
-    // next painted.
-    std::vector<QRect> m_pixelRuns;
-    QImage m_canvas;
-    bool m_pixelRunsCurrent = false;
+    BeamRaster m_raster;
+    PathLayer m_layer;
 };
 
 // The target: a filled rectangle with a black outline.

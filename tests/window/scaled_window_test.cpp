@@ -6,11 +6,11 @@
 #include "Unit1.h"
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "qt_pen_paths.h"
 #include "scene.h"
 #include "scene_painter.h"
 #include "window_fixtures.h"
 
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -54,16 +54,6 @@ std::optional<QPoint> PicturePixel(QRgb shown)
     if (high < 0x10 || high > 0x1f)
         return std::nullopt;
     return QPoint(qRed(shown) | (high & 0x3) << 8, qGreen(shown) | (high >> 2 & 0x3) << 8);
-}
-
-// The pixels that the paths take at scale 1.
-QImage PathsAtScaleOne(const BeamPolylines &paths, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintBeam(painter, paths);
-    return image;
 }
 
 // The device pixels that cover the logical rectangle `logical` at `ratio`
@@ -139,7 +129,8 @@ void ScaledWindowTest::pathsCoverWholePicturePixels()
     form->PaintBox1->setPaths(run);
     form->PaintBox1->repaint();
     const QImage shown = Grab(*form);
-    const QImage expected = PathsAtScaleOne(form->PaintBox1->paths(), pictureSize);
+    // The pixels that Qt's pen sets for the paths at scale 1.
+    const QImage expected = fixtures::QtPenPaths(form->PaintBox1->paths(), pictureSize);
 
     const QRect picture = DeviceRect(form->Image1->geometry(), ratio);
     const QRect target = DeviceRect(form->Shape1->geometry(), ratio).adjusted(-1, -1, 1, 1);
@@ -182,7 +173,7 @@ void ScaledWindowTest::pictureAreaIsTheScaleOnePictureEnlarged()
 
     const Scene scene{PictureImage(BuiltinFieldPicture()),
                       form->Shape1->geometry().translated(-8, -8), QString(),
-                      form->PaintBox1->paths()};
+                      form->PaintBox1->layer()};
     const QImage expected = RenderScene(scene);
     const QRect readOut = form->Label5->geometry().translated(-8, -8);
     for (int y = 0; y < expected.height(); ++y)
@@ -211,8 +202,9 @@ void ScaledWindowTest::everyPathPointShows()
     form->ScrollBar4->setValue(kDivergencePositionMax);
     const QImage shown = Grab(*form);
     const QRect inner = form->Image1->rect().adjusted(1, 1, -1, -1);
-    for (const std::vector<QPoint> &path : form->PaintBox1->paths())
-        for (const QPoint &point : path) {
+    for (const std::vector<PixelPoint> &path : form->PaintBox1->paths())
+        for (const PixelPoint &pathPoint : path) {
+            const QPoint point(pathPoint.x, pathPoint.y);
             if (!inner.contains(point))
                 continue;
             const QPoint at = DeviceRect(QRect(point + QPoint(8, 8), QSize(1, 1)), ratio).center();

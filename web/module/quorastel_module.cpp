@@ -82,6 +82,13 @@ std::vector<std::uint8_t> ToRgba(const FieldPicture &picture)
     return rgba;
 }
 
+// A pixel as a canvas reads it, the bytes red, green, blue and alpha: in
+// WebAssembly's little-endian memory the 32-bit value 0xAABBGGRR.
+constexpr std::uint32_t CanvasPixel(Colour colour)
+{
+    return 0xFF000000u | colour;
+}
+
 bool Valid(int index, int count)
 {
     return index >= 0 && index < count;
@@ -136,7 +143,8 @@ EMSCRIPTEN_KEEPALIVE int qs_load_picture(int slot, const std::uint8_t *bytes, st
         if (slot == kFieldSlot) {
             const RasterSize rasterSize{picture.width(), picture.height()};
             session.raster = std::make_unique<BeamRaster>(rasterSize);
-            session.layer = std::make_unique<PathLayer>(rasterSize, design::kPathColour);
+            session.layer =
+                std::make_unique<PathLayer>(rasterSize, CanvasPixel(design::kPathColour));
         }
         session.pictures[slot] = LoadedPicture{std::move(picture), std::move(rgba)};
         return 1;
@@ -194,7 +202,8 @@ EMSCRIPTEN_KEEPALIVE int qs_run_beam_only(int field, int dispersion, int diverge
 // the paths.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t *qs_paths_rgba()
 {
-    return TheSession().layer ? TheSession().layer->rgba() : nullptr;
+    const PathLayer *layer = TheSession().layer.get();
+    return layer ? reinterpret_cast<const std::uint8_t *>(layer->bits()) : nullptr;
 }
 
 // The rectangle of the surface that the last run changed: left, top, width

@@ -31,32 +31,35 @@ private:
 
 } // namespace
 
-PathLayer::PathLayer(RasterSize size, Colour pathColour)
+PathLayer::PathLayer(RasterSize size, std::uint32_t pathPixel)
     : m_size(size)
-    , m_red(static_cast<std::uint8_t>(RedOf(pathColour)))
-    , m_green(static_cast<std::uint8_t>(GreenOf(pathColour)))
-    , m_blue(static_cast<std::uint8_t>(BlueOf(pathColour)))
-    , m_rgba(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4)
+    , m_pathPixel(pathPixel)
+    , m_bits(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))
 {}
 
 PixelRect PathLayer::show(std::span<const PixelPoint> pixels)
 {
+    // The new pixels are marked first, with a value that is neither
+    // transparent nor a path's, so that an old pixel that stays is told from
+    // one that goes: from one slider position to the next most pixels stay,
+    // and what is shown anew is only the part that changes.
+    const std::uint32_t mark = m_pathPixel == 1 ? 2 : 1;
     Bounds changed;
-    const auto at = [this](PixelPoint pixel) {
-        return m_rgba.data() + (static_cast<std::size_t>(pixel.y) * m_size.width + pixel.x) * 4;
-    };
-    for (const PixelPoint pixel : m_shown) {
-        std::fill_n(at(pixel), 4, std::uint8_t{0});
-        changed.add(pixel);
-    }
     for (const PixelPoint pixel : pixels) {
-        std::uint8_t *rgba = at(pixel);
-        rgba[0] = m_red;
-        rgba[1] = m_green;
-        rgba[2] = m_blue;
-        rgba[3] = 0xFF;
-        changed.add(pixel);
+        std::uint32_t &bits = at(pixel);
+        if (bits == 0)
+            changed.add(pixel);
+        bits = mark;
     }
+    for (const PixelPoint pixel : m_shown) {
+        std::uint32_t &bits = at(pixel);
+        if (bits == m_pathPixel) {
+            bits = 0;
+            changed.add(pixel);
+        }
+    }
+    for (const PixelPoint pixel : pixels)
+        at(pixel) = m_pathPixel;
     m_shown.assign(pixels.begin(), pixels.end());
     return changed.rect();
 }
