@@ -9,9 +9,11 @@
 #include "qt_pen_paths.h"
 #include "scene.h"
 #include "scene_painter.h"
+#include "tracer_process.h"
 #include "window_fixtures.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -78,6 +80,7 @@ private slots:
     void pathsCoverWholePicturePixels();
     void pictureAreaIsTheScaleOnePictureEnlarged();
     void everyPathPointShows();
+    void screenAfterManyRunsIsAFreshPaint();
 };
 
 void ScaledWindowTest::layoutKeepsItsLogicalPixels()
@@ -217,6 +220,53 @@ void ScaledWindowTest::everyPathPointShows()
                                      .arg(point.x())
                                      .arg(point.y())));
         }
+}
+
+// Each run repaints only where its paths differ from the last run's; what
+// the screen then shows is what painting the whole window anew shows, also
+// where a logical pixel's edge cuts through a device pixel.
+void ScaledWindowTest::screenAfterManyRunsIsAFreshPaint()
+{
+    auto form = ShowForm();
+    // The device pixels wholly inside the picture: one that its edge cuts
+    // through shows the picture or what lies beside it by chance.
+    const QRectF edges(form->Image1->geometry());
+    const qreal ratio = form->devicePixelRatio();
+    const QRect picture(QPoint(std::ceil(edges.left() * ratio), std::ceil(edges.top() * ratio)),
+                        QPoint(std::floor(edges.right() * ratio) - 1,
+                               std::floor(edges.bottom() * ratio) - 1));
+    // What the window's backing store holds, as far as the off-screen
+    // platform lets it be read: at a scale factor it gives only as many
+    // device pixels as the window has logical ones.
+    const auto screen = [&form] {
+        QCoreApplication::processEvents();
+        return form->screen()
+            ->grabWindow(form->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QRect compared = picture & QRect(QPoint(0, 0), screen().size());
+    QVERIFY(compared.width() >= 360 && compared.height() >= 260);
+    // Fanned paths, moved step by step and by leaps, also off the picture's
+    // edge, over the target moved up and down.
+    const int settings[][4] = {{kFieldPositionStartup, 240, 200, 500},
+                               {2012, 240, 200, 500},
+                               {2013, 240, 200, 500},
+                               {1500, 240, 200, 450},
+                               {3300, 120, 40, 400},
+                               {3301, 120, 41, 401},
+                               {600, 240, 200, 560},
+                               {kFieldPositionStartup, 0, 0, 500}};
+    for (const auto &[field, dispersion, divergence, targetTop] : settings) {
+        fixtures::SetSliders(*form, field, dispersion, divergence, targetTop);
+        const QImage shown = screen().copy(compared);
+        const QString difference = fixtures::ImageDifference(shown, Grab(*form).copy(compared));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("B = %1, b = %2, c = %3: %4")
+                                                      .arg(field)
+                                                      .arg(dispersion)
+                                                      .arg(divergence)
+                                                      .arg(difference)));
+    }
 }
 
 QTEST_MAIN(ScaledWindowTest)
