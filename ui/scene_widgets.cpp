@@ -6,8 +6,45 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorastel {
+
+namespace {
+
+QRect ToQRect(const PixelRect &rect)
+{
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
+// Whether each logical pixel covers whole device pixels. Where it does not,
+// two rectangles side by side each paint the device pixels that their
+// common edge cuts through as their own, unlike one paint of both.
+bool WholeDevicePixels(const QPaintDevice &device)
+{
+    const qreal ratio = device.devicePixelRatio();
+    return ratio == std::floor(ratio);
+}
+
+// Paints the region of `event` with `paint(rect)`, rectangle by rectangle,
+// each under a clip of its own: under a clip of several rectangles Qt
+// would draw an image span by span instead of in one block. Where the
+// rectangles' edges cut through device pixels, the region's bounding
+// rectangle is painted once, under Qt's clip.
+template<typename Paint>
+void PaintRectangles(QPainter &painter, const QPaintEvent &event, Paint paint)
+{
+    if (!WholeDevicePixels(*painter.device())) {
+        paint(event.rect());
+        return;
+    }
+    for (const QRect &rect : event.region()) {
+        painter.setClipRect(rect);
+        paint(rect);
+    }
+}
+
+} // namespace
 
 PictureView::PictureView(QWidget *parent)
     : QWidget(parent)
@@ -26,7 +63,8 @@ void PictureView::paintEvent(QPaintEvent *event)
     if (m_image.isNull())
         return;
     QPainter painter(this);
-    PaintPicture(painter, m_image, event->rect());
+    PaintRectangles(painter, *event,
+                    [&](const QRect &rect) { PaintPicture(painter, m_image, rect); });
 }
 
 PathView::PathView(QSize size, QWidget *parent)
@@ -38,11 +76,17 @@ PathView::PathView(QSize size, QWidget *parent)
     resize(size);
 }
 
-QRect PathView::setPaths(const BeamRun &run)
+QRegion PathView::setPaths(const BeamRun &run)
 {
     m_raster.draw(run);
     const PixelRect changed = m_layer.show(m_raster.pixels());
-    return QRect(changed.left, changed.top, changed.width, changed.height);
+    // Parts side by side must not cut through device pixels.
+    if (!WholeDevicePixels(*this))
+        return ToQRect(changed);
+    QRegion parts;
+    for (const PixelRect &part : m_layer.changedParts())
+        parts += ToQRect(part);
+    return parts;
 }
 
 bool PathView::hasPaths() const
@@ -56,7 +100,8 @@ void PathView::paintEvent(QPaintEvent *event)
     if (!hasPaths())
         return;
     QPainter painter(this);
-    PaintPaths(painter, m_layer, event->rect());
+    PaintRectangles(painter, *event,
+                    [&](const QRect &rect) { PaintPaths(painter, m_layer, rect); });
 }
 
 TargetShape::TargetShape(QWidget *parent)

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QRegion>
 #include <QWidget>
 
 namespace quorastel {
@@ -44,9 +45,9 @@ public:
     explicit PathView(QSize size, QWidget *parent = nullptr);
 
     // Shows the run's paths in place of the last ones from the next paint
-    // on. Returns the rectangle that changed, for repaint(): where only the
-    // old paths or only the new ones lie.
-    QRect setPaths(const BeamRun &run);
+    // on. Returns what changed, for repaint(): where only the old paths or
+    // only the new ones lie, in a few rectangles (PathLayer::changedParts).
+    QRegion setPaths(const BeamRun &run);
     const BeamPolylines &paths() const { return m_raster.polylines(); }
     bool hasPaths() const;
     const PathLayer &layer() const { return m_layer; }

@@ -57,6 +57,27 @@ TEST(PathLayer, EachRunReplacesTheLastAndReportsWhatChanged)
     EXPECT_TRUE(layer.show({}).isEmpty());
 }
 
+// Paths that cross the layer change pixels here and there: the parts hold
+// each square's changes, and the rectangle round all holds the parts.
+TEST(PathLayer, ChangesAreToldInParts)
+{
+    constexpr int kSquare = PathLayer::kPartSize;
+    PathLayer layer({3 * kSquare, 2 * kSquare + 5}, kPath);
+    layer.show(std::vector<PixelPoint>{{5, 5}, {kSquare + 3, 7}, {2 * kSquare + 9, kSquare}});
+    const PixelRect changed = layer.show(std::vector<PixelPoint>{
+        {5, 6}, {kSquare + 3, 7}, {kSquare - 1, kSquare - 2}, {2 * kSquare + 9, 2 * kSquare + 4}});
+    // (kSquare + 3, 7) stays; the square at the top right had no change.
+    EXPECT_EQ(layer.changedParts(),
+              (std::vector<PixelRect>{{5, 5, kSquare - 5, kSquare - 6},
+                                      {2 * kSquare + 9, kSquare, 1, 1},
+                                      {2 * kSquare + 9, 2 * kSquare + 4, 1, 1}}));
+    EXPECT_EQ(changed, (PixelRect{5, 5, 2 * kSquare + 5, 2 * kSquare}));
+
+    layer.show(std::vector<PixelPoint>{
+        {5, 6}, {kSquare + 3, 7}, {kSquare - 1, kSquare - 2}, {2 * kSquare + 9, 2 * kSquare + 4}});
+    EXPECT_TRUE(layer.changedParts().empty());
+}
+
 // The paths' own value may be anything but transparent, also the one that
 // marks new pixels while a run is shown.
 TEST(PathLayer, AnyPathValueWorks)
