@@ -74,13 +74,14 @@ protected:
 // The dispersion read-out: a label that draws itself, text, background and
 // size, with the read-out's own painter, as the exported picture does.
 //
-// The target and this label lie over the picture and its paths. Were either
-// marked opaque (as autoFillBackground marks a label), Qt would cut it out
-// of the picture's repaint, and the picture's clip would become a region of
-// many rectangles, which the raster engine draws span by span, spread over
-// worker threads, instead of copying one block: on every run, several times
-// slower and with stalls of milliseconds. So both paint their own
-// background and leave the picture's clip a rectangle.
+// The target and this label lie over the picture, under its paths. Were
+// either marked opaque (as autoFillBackground marks a label), Qt would cut
+// it out of the picture's repaint, and the picture's clip would become a
+// region of many rectangles: more blocks to copy at a whole scale factor,
+// and at a fractional one, where the picture is painted under Qt's clip,
+// drawn span by span, spread over worker threads, instead of copying one
+// block: on every run, several times slower and with stalls of
+// milliseconds. So both paint their own background.
 class ReadOutLabel : public QLabel
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QtMath>
 
 #include <cmath>
 #include <memory>
@@ -232,9 +233,9 @@ void ScaledWindowTest::screenAfterManyRunsIsAFreshPaint()
     // through shows the picture or what lies beside it by chance.
     const QRectF edges(form->Image1->geometry());
     const qreal ratio = form->devicePixelRatio();
-    const QRect picture(QPoint(std::ceil(edges.left() * ratio), std::ceil(edges.top() * ratio)),
-                        QPoint(std::floor(edges.right() * ratio) - 1,
-                               std::floor(edges.bottom() * ratio) - 1));
+    const QRect picture(
+        QPoint(qCeil(edges.left() * ratio), qCeil(edges.top() * ratio)),
+        QPoint(qFloor(edges.right() * ratio) - 1, qFloor(edges.bottom() * ratio) - 1));
     // What the window's backing store holds, as far as the off-screen
     // platform lets it be read: at a scale factor it gives only as many
     // device pixels as the window has logical ones.
@@ -245,7 +246,7 @@ void ScaledWindowTest::screenAfterManyRunsIsAFreshPaint()
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    QRect compared = picture & QRect(QPoint(0, 0), screen().size());
+    const QRect compared = picture & QRect(QPoint(0, 0), screen().size());
     QVERIFY(compared.width() >= 360 && compared.height() >= 260);
     // Fanned paths, moved step by step and by leaps, also off the picture's
     // edge, over the target moved up and down.
