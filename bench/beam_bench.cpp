@@ -1,12 +1,14 @@
-// The cost of a beam run, the work behind every slider position, and of the
-// hit curve, the runs at all 3,601 field slider positions behind the plot of
-// the field band.
+// The cost of a beam run, the work behind every slider position, of turning
+// its paths into the pixels that every front end shows, and of the hit
+// curve, the runs at all 3,601 field slider positions behind the plot of the
+// field band.
 //
 //   beam_bench [--benchmark_format=json]
 //
 // Counters: `steps`, the integration steps that the runs stand for (a
 // twin's steps counted, as the straightforward loop makes them), and
-// `per_step`, the time per such step.
+// `per_step`, the time per such step; each path benchmark reports `pixels`,
+// the pixels that the paths take.
 
 #include "beam_controls.h"
 #include "beam_frame.h"
@@ -15,6 +17,7 @@
 #include "builtin_field.h"
 #include "hit_scan.h"
 #include "hit_scan_threads.h"
+#include "path_layer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -165,6 +168,41 @@ void BeamRunStrongField(benchmark::State &state)
     TimeRuns(state, kStrongField);
 }
 
+// The paths of two neighbouring field strengths shown in turn, as while a
+// slider is dragged: rasterised and shown on the layer in place of the
+// other's.
+void TimePaths(benchmark::State &state, int dispersion, int divergence)
+{
+    const FieldPicture &picture = BuiltinFieldPicture();
+    const RasterSize size{picture.width(), picture.height()};
+    const BeamRun runs[] = {
+        RunBeam(SettingsFromControls(1900, dispersion, divergence, kTargetPositionStartup),
+                picture),
+        RunBeam(SettingsFromControls(1901, dispersion, divergence, kTargetPositionStartup),
+                picture)};
+    BeamRaster raster(size);
+    PathLayer layer(size, 0xFF0000FF);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        raster.draw(runs[next]);
+        benchmark::DoNotOptimize(layer.show(raster.pixels()));
+        next = 1 - next;
+    }
+    state.counters["pixels"] = static_cast<double>(raster.pixels().size());
+}
+
+// Five equal paths: drawn once.
+void PathsFocused(benchmark::State &state)
+{
+    TimePaths(state, 0, 0);
+}
+
+// Five distinct paths: the widest dispersion and divergence.
+void PathsFanned(benchmark::State &state)
+{
+    TimePaths(state, kDispersionPositionMax, kDivergencePositionMax);
+}
+
 } // namespace
 
 BENCHMARK(BeamRunAtStartup);
@@ -184,4 +222,6 @@ BENCHMARK_CAPTURE(HitCurveOnAllCores, Widest, kWidest)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BeamRunDuringCurve, Startup, kStartup)->UseRealTime();
+BENCHMARK(PathsFocused);
+BENCHMARK(PathsFanned);
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@ void PaintScene(QPainter &painter, const Scene &scene)
     PaintPicture(painter, scene.picture, area);
     PaintTarget(painter, scene.target);
     PaintReadOut(painter, kReadOutTopLeft, scene.readOut);
-    PaintBeam(painter, scene.paths);
+    PaintPaths(painter, scene.paths, area);
     painter.restore();
 }
 

@@ -20,7 +20,7 @@ struct Scene
     QImage picture; // opaque, as PictureImage makes it
     QRect target;
     QString readOut;
-    BeamPolylines paths; // all empty before the first run
+    PathLayer paths; // made by QtPathLayer; transparent or without pixels before the first run
 };
 
 // Draws `scene` with the picture's top-left corner at the painter's origin,

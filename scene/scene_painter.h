@@ -3,20 +3,19 @@
 // The picture, the target and the beam's paths, drawn into any QPainter: the
 // window's widgets paint their parts with these, and PaintScene (scene.h)
 // paints them all, so that the window and an export show the same pixels.
+// Which pixels the paths take is decided in sim/path_raster.h; Qt only
+// shows them.
 
 #include "beam_run.h"
 #include "field_picture.h"
 #include "magnet_design.h"
+#include "path_layer.h"
 #include "qt_colour.h"
 
 #include <QColor>
 #include <QImage>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
-
-#include <array>
-#include <vector>
 
 class QPainter;
 
@@ -31,31 +30,16 @@ inline const QColor kTargetOutline = ToQColor(design::kTargetOutline);
 // so it is made once, not per run.
 QImage PictureImage(const FieldPicture &picture);
 
-// A run's five paths as polylines in picture coordinates, particle 1 first.
-// A path holds one point per integration step and most steps stay on the
-// same pixel; a polyline keeps only the points where the path moves on,
-// which draws the same pixels with far fewer segments.
-using BeamPolylines = std::array<std::vector<QPoint>, kParticleCount>;
+// A transparent layer of `size` for the paths, whose pixels PaintPaths
+// draws: a path's pixel is the paths' colour as QImage's premultiplied
+// 0xAARRGGBB holds it.
+PathLayer QtPathLayer(QSize size);
 
-// Refills `polylines` from `run`, reusing their storage.
-void ToPolylines(const BeamRun &run, BeamPolylines &polylines);
-
-// Draws the paths with a solid blue 1-pixel cosmetic pen, without
-// antialiasing, in the painter's current coordinates and clip.
-void PaintBeam(QPainter &painter, const BeamPolylines &polylines);
-
-// The pixels that PaintBeam draws onto a picture of `size` at one device
-// pixel per pixel, as runs along the rows: rectangles one pixel high, in
-// picture coordinates. `canvas` is drawn on to find them and keeps its
-// storage for the next call.
-void FindBeamPixels(const BeamPolylines &polylines, QSize size, QImage &canvas,
-                    std::vector<QRect> &runs);
-
-// Fills `runs` in the paths' colour. On a screen of any density this covers
-// exactly the device pixels that PaintPicture gives the same pixels of the
-// picture: a path stays one picture pixel wide, on the pixels it takes at
-// scale 1.
-void PaintBeamPixels(QPainter &painter, const std::vector<QRect> &runs);
+// Draws the part `area` of `layer` (in its own coordinates) over what the
+// painter holds, as PaintPicture draws the picture: unsmoothed, so that on
+// a screen of any density a path stays one picture pixel wide, on the
+// pixels it takes at scale 1. `layer` is made by QtPathLayer.
+void PaintPaths(QPainter &painter, const PathLayer &layer, const QRect &area);
 
 // Draws the target: `rect` filled in its colour inside a black outline
 // along its outermost rows and columns.

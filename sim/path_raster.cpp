@@ -48,6 +48,10 @@ int ToSubpixels(double coordinate) // 1/64 pixel, truncated as a cast does
 
 Fixed16 Slope(int minorDelta, int majorDelta)
 {
+    // Most segments of a path are one pixel long, and then the quotient is
+    // exact: no division, which would cost more than the rest of the step.
+    if (majorDelta == 64)
+        return Fixed16(minorDelta) * 1024;
     return Fixed16(minorDelta) * 65536 / majorDelta;
 }
 
@@ -82,9 +86,14 @@ private:
     bool clipAxis(double &a1, double &b1, double &a2, double &b2, double min, double max);
     bool clip(double &x1, double &y1, double &x2, double &y2);
     void findLastPixel(double x1, double y1, double x2, double y2);
-    bool drawSegment(double x1, double y1, double x2, double y2, int caps);
+    bool drawSegment(PixelPoint from, PixelPoint to, int caps);
     // (major, minor) coordinates in subpixels: (y, x) for a steep segment.
     bool stepAlong(int major1, int minor1, int major2, int minor2, int caps, bool steep);
+
+    bool insideClip(PixelPoint point) const
+    {
+        return point.x >= m_xMin && point.x <= m_xMax && point.y >= m_yMin && point.y <= m_yMax;
+    }
 
     void set(int x, int y)
     {
@@ -95,7 +104,7 @@ private:
     RasterSize m_size;
     std::vector<PixelPoint> &m_pixels;
     // Lines are cut one pixel beyond the picture before they are stepped.
-    double m_xMin, m_xMax, m_yMin, m_yMax;
+    int m_xMin, m_xMax, m_yMin, m_yMax;
 
     int m_lastDirection = NoDirection;
     Pixel m_lastPixel;
@@ -180,15 +189,26 @@ void PolylineStepper::findLastPixel(double rx1, double ry1, double rx2, double r
 
 // Returns whether the segment counts as drawn, which decides where the
 // next one starts.
-bool PolylineStepper::drawSegment(double rx1, double ry1, double rx2, double ry2, int caps)
+bool PolylineStepper::drawSegment(PixelPoint from, PixelPoint to, int caps)
 {
-    const bool longEnough = std::abs(rx2 - rx1) + std::abs(ry2 - ry1) >= 1.0;
-    if (clip(rx1, ry1, rx2, ry2))
-        return true;
-    const int x1 = ToSubpixels(rx1);
-    const int y1 = ToSubpixels(ry1);
-    const int x2 = ToSubpixels(rx2);
-    const int y2 = ToSubpixels(ry2);
+    const bool longEnough = from != to;
+    int x1, y1, x2, y2; // in subpixels
+    if (insideClip(from) && insideClip(to)) {
+        // Nothing to cut, and whole pixels are whole subpixels: the common
+        // case, without a detour through floating point.
+        x1 = from.x * 64;
+        y1 = from.y * 64;
+        x2 = to.x * 64;
+        y2 = to.y * 64;
+    } else {
+        double rx1 = from.x, ry1 = from.y, rx2 = to.x, ry2 = to.y;
+        if (clip(rx1, ry1, rx2, ry2))
+            return true;
+        x1 = ToSubpixels(rx1);
+        y1 = ToSubpixels(ry1);
+        x2 = ToSubpixels(rx2);
+        y2 = ToSubpixels(ry2);
+    }
     const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
     if (!steep && x1 == x2)
         return true; // no length in subpixels: nothing to step
@@ -307,7 +327,7 @@ void PolylineStepper::drawPolyline(std::span<const PixelPoint> points)
         if (!closed && lastSegment)
             caps |= CapAtEnd;
         const PixelPoint to = points[i];
-        const bool drawn = drawSegment(from.x, from.y, to.x, to.y, caps);
+        const bool drawn = drawSegment(from, to, caps);
         // A segment too short to draw anything leaves the next one starting
         // where this one started, so that tiny steps add up.
         if (drawn || i == 1 || lastSegment)
@@ -323,6 +343,18 @@ void RasterisePolyline(std::span<const PixelPoint> points, RasterSize size,
     PolylineStepper(size, pixels).drawPolyline(points);
 }
 
+void ToPolylines(const BeamRun &run, BeamPolylines &polylines)
+{
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        std::vector<PixelPoint> &polyline = polylines[i];
+        polyline.clear();
+        for (const PixelPoint &point : run[i].points) {
+            if (polyline.empty() || polyline.back() != point)
+                polyline.push_back(point);
+        }
+    }
+}
+
 BeamRaster::BeamRaster(RasterSize size)
     : m_size(size)
 {}
@@ -330,13 +362,9 @@ BeamRaster::BeamRaster(RasterSize size)
 void BeamRaster::draw(const BeamRun &run)
 {
     m_pixels.clear();
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        std::vector<PixelPoint> &polyline = m_polylines[i];
-        polyline.clear();
-        for (const PixelPoint &point : run[i].points) {
-            if (polyline.empty() || polyline.back() != point)
-                polyline.push_back(point);
-        }
+    ToPolylines(run, m_polylines);
+    for (std::size_t i = 0; i < m_polylines.size(); ++i) {
+        const std::vector<PixelPoint> &polyline = m_polylines[i];
         // Equal paths set the same pixels: the first one is enough.
         const auto earlier = m_polylines.begin();
         if (std::find(earlier, earlier + static_cast<std::ptrdiff_t>(i), polyline) !=

@@ -1,11 +1,13 @@
 #pragma once
 
-// The pixels of the beam's one-pixel paths, exactly as the desktop window
-// sets them. The window draws each path as an aliased polyline with Qt's
-// one-pixel cosmetic pen; this is the same rule in plain C++, so that the
-// browser edition draws the very same pixels into its own pixel buffer.
+// The pixels of the beam's one-pixel paths: the one rule that decides which
+// pixels a path takes, in the window at any zoom, in the tracer's picture
+// and in the browser edition. It is the rule of Qt's raster engine for an
+// aliased polyline with a one-pixel cosmetic pen, in plain C++, so that the
+// paths look as Qt would draw them and every front end sets the very same
+// pixels; the tests hold it to Qt's pen.
 //
-// Qt's rule, in short: a line is walked along its major axis one pixel per
+// The rule, in short: a line is walked along its major axis one pixel per
 // row (or column) between its two ends, each end rounded to the pixel whose
 // centre line it reaches, and lengthened by half a pixel at the ends of the
 // polyline (the square cap). Where two segments meet, the stepper drops a
@@ -37,24 +39,35 @@ struct RasterSize
 void RasterisePolyline(std::span<const PixelPoint> points, RasterSize size,
                        std::vector<PixelPoint> &pixels);
 
-// The pixels of a run's five paths as the window draws them: each path
-// through the points where it moves on to another pixel, a path equal to an
-// earlier one once only, and a path that never leaves its first pixel as
-// that one pixel. Keeps its storage from one run to the next.
+// A run's five paths as polylines in picture coordinates, particle 1 first.
+// A path holds one point per integration step and most steps stay on the
+// same pixel; a polyline keeps only the points where the path moves on,
+// which sets the same pixels with far fewer segments.
+using BeamPolylines = std::array<std::vector<PixelPoint>, kParticleCount>;
+
+// Refills `polylines` from `run`, reusing their storage.
+void ToPolylines(const BeamRun &run, BeamPolylines &polylines);
+
+// The pixels of a run's five paths: each path through the points where it
+// moves on to another pixel, a path equal to an earlier one once only, and
+// a path that never leaves its first pixel as that one pixel. Keeps its
+// storage from one run to the next.
 class BeamRaster
 {
 public:
     explicit BeamRaster(RasterSize size);
 
-    // Replaces pixels() with those of `run`'s paths.
+    // Replaces polylines() and pixels() with those of `run`'s paths.
     void draw(const BeamRun &run);
 
+    // The last run's paths as polylines; all empty before the first run.
+    const BeamPolylines &polylines() const { return m_polylines; }
     // The last run's pixels, some perhaps more than once.
     const std::vector<PixelPoint> &pixels() const { return m_pixels; }
 
 private:
     RasterSize m_size;
-    std::array<std::vector<PixelPoint>, kParticleCount> m_polylines;
+    BeamPolylines m_polylines;
     std::vector<PixelPoint> m_pixels;
 };
 

@@ -31,7 +31,11 @@ Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, c
     // A worksheet is in German, whatever the system that made it.
     scene.readOut = DispersionText(DispersionPercentOf(settings.dispersion),
                                    QLocale(QLocale::German, QLocale::Germany));
-    ToPolylines(run, scene.paths);
+    // The paths' pixels as the window and the page set them.
+    scene.paths = QtPathLayer(QSize(picture.width(), picture.height()));
+    BeamRaster raster(scene.paths.size());
+    raster.draw(run);
+    scene.paths.show(raster.pixels());
     return scene;
 }
 

@@ -59,7 +59,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     // Every control as the window's design describes it, in its order.
     Image1 = MakeControl<PictureView>(this, design::kImage1);
     Image1->setImage(PictureImage(magnet()));
-    PaintBox1 = MakeControl<PathView>(this, design::kPaintBox1);
+    PaintBox1 = MakeControl<PathView>(this, design::kPaintBox1, Image1->size());
     Shape1 = MakeControl<TargetShape>(this, design::kShape1);
     Label5 = MakeControl<ReadOutLabel>(this, design::kLabel5,
                                        dispersionText(kDispersionPositionStartup, m_locale));
@@ -229,8 +229,9 @@ void TForm1::Button1Click()
     // Over a magnet of the user's own, whatever was drawn, the tracer's
     // step limit bounds every run.
     RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet.has_value()));
-    PaintBox1->setPaths(m_run);
-    PaintBox1->repaint();
+    // The new paths replace the old ones on the screen at once: only where
+    // either lies is painted again.
+    PaintBox1->repaint(PaintBox1->setPaths(m_run));
     emit beamRun();
 }
 
@@ -331,7 +332,7 @@ QImage TForm1::pictureArea() const
     scene.picture = Image1->image();
     scene.target = Shape1->geometry().translated(-kPictureOffset, -kPictureOffset);
     scene.readOut = Label5->text();
-    scene.paths = PaintBox1->paths();
+    scene.paths = PaintBox1->layer();
     return RenderScene(scene);
 }
 

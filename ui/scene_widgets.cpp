@@ -6,8 +6,45 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorastel {
+
+namespace {
+
+QRect ToQRect(const PixelRect &rect)
+{
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
+// Whether each logical pixel covers whole device pixels. Where it does not,
+// two rectangles side by side each paint the device pixels that their
+// common edge cuts through as their own, unlike one paint of both.
+bool WholeDevicePixels(const QPaintDevice &device)
+{
+    const qreal ratio = device.devicePixelRatio();
+    return ratio == std::floor(ratio);
+}
+
+// Paints the region of `event` with `paint(rect)`, rectangle by rectangle,
+// each under a clip of its own: under a clip of several rectangles Qt
+// would draw an image span by span instead of in one block. Where the
+// rectangles' edges cut through device pixels, the region's bounding
+// rectangle is painted once, under Qt's clip.
+template<typename Paint>
+void PaintRectangles(QPainter &painter, const QPaintEvent &event, Paint paint)
+{
+    if (!WholeDevicePixels(*painter.device())) {
+        paint(event.rect());
+        return;
+    }
+    for (const QRect &rect : event.region()) {
+        painter.setClipRect(rect);
+        paint(rect);
+    }
+}
+
+} // namespace
 
 PictureView::PictureView(QWidget *parent)
     : QWidget(parent)
@@ -26,45 +63,45 @@ void PictureView::paintEvent(QPaintEvent *event)
     if (m_image.isNull())
         return;
     QPainter painter(this);
-    PaintPicture(painter, m_image, event->rect());
+    PaintRectangles(painter, *event,
+                    [&](const QRect &rect) { PaintPicture(painter, m_image, rect); });
 }
 
-PathView::PathView(QWidget *parent)
+PathView::PathView(QSize size, QWidget *parent)
     : QWidget(parent)
+    , m_raster({size.width(), size.height()})
+    , m_layer(QtPathLayer(size))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(size);
 }
 
-void PathView::setPaths(const BeamRun &run)
+QRegion PathView::setPaths(const BeamRun &run)
 {
-    ToPolylines(run, m_paths);
-    m_pixelRunsCurrent = false;
+    m_raster.draw(run);
+    const PixelRect changed = m_layer.show(m_raster.pixels());
+    // Parts side by side must not cut through device pixels.
+    if (!WholeDevicePixels(*this))
+        return ToQRect(changed);
+    QRegion parts;
+    for (const PixelRect &part : m_layer.changedParts())
+        parts += ToQRect(part);
+    return parts;
 }
 
 bool PathView::hasPaths() const
 {
-    return std::any_of(m_paths.begin(), m_paths.end(),
-                       [](const std::vector<QPoint> &path) { return !path.empty(); });
+    return std::any_of(m_raster.polylines().begin(), m_raster.polylines().end(),
+                       [](const std::vector<PixelPoint> &path) { return !path.empty(); });
 }
 
-void PathView::paintEvent(QPaintEvent *)
+void PathView::paintEvent(QPaintEvent *event)
 {
     if (!hasPaths())
         return;
     QPainter painter(this);
-    // At one device pixel per picture pixel the pen draws them directly.
-    if (devicePixelRatio() <= 1) {
-        PaintBeam(painter, m_paths);
-        return;
-    }
-    // On a denser screen its lines would be thinner than a picture pixel
-    // and, were the pen widened, off the picture's pixels. So the pixels
-    // that it draws at scale 1 are filled, each as large as a picture pixel.
-    if (!m_pixelRunsCurrent) {
-        FindBeamPixels(m_paths, size(), m_canvas, m_pixelRuns);
-        m_pixelRunsCurrent = true;
-    }
-    PaintBeamPixels(painter, m_pixelRuns);
+    PaintRectangles(painter, *event,
+                    [&](const QRect &rect) { PaintPaths(painter, m_layer, rect); });
 }
 
 TargetShape::TargetShape(QWidget *parent)

@@ -9,9 +9,8 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QRegion>
 #include <QWidget>
-
-#include <vector>
 
 namespace quorastel {
 
@@ -35,29 +34,30 @@ private:
 
 // A transparent surface that lets mouse events through and shows the paths
 // of the last run handed to it; it paints nothing else. It lies exactly over
-// the picture, and its paths cover whole pixels of it at any screen density.
+// the picture, and shows the paths' layer (sim/path_layer.h) over it, pixel
+// for pixel: on a denser screen each path pixel covers the device pixels of
+// its picture pixel.
 class PathView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PathView(QWidget *parent = nullptr);
+    // A surface of the picture's `size`.
+    explicit PathView(QSize size, QWidget *parent = nullptr);
 
-    // Keeps the run's paths for painting; call repaint() to show them.
-    void setPaths(const BeamRun &run);
-    const BeamPolylines &paths() const { return m_paths; }
+    // Shows the run's paths in place of the last ones from the next paint
+    // on. Returns what changed, for repaint(): where only the old paths or
+    // only the new ones lie, in a few rectangles (PathLayer::changedParts).
+    QRegion setPaths(const BeamRun &run);
+    const BeamPolylines &paths() const { return m_raster.polylines(); }
     bool hasPaths() const;
+    const PathLayer &layer() const { return m_layer; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    BeamPolylines m_paths;
-    // For screens with more than one device pixel per picture pixel: the
-    // picture pixels that the paths take, found anew for new paths when
-    // next painted.
-    std::vector<QRect> m_pixelRuns;
-    QImage m_canvas;
-    bool m_pixelRunsCurrent = false;
+    BeamRaster m_raster;
+    PathLayer m_layer;
 };
 
 // The target: a filled rectangle with a black outline.
@@ -74,13 +74,14 @@ protected:
 // The dispersion read-out: a label that draws itself, text, background and
 // size, with the read-out's own painter, as the exported picture does.
 //
-// The target and this label lie over the picture and its paths. Were either
-// marked opaque (as autoFillBackground marks a label), Qt would cut it out
-// of the picture's repaint, and the picture's clip would become a region of
-// many rectangles, which the raster engine draws span by span, spread over
-// worker threads, instead of copying one block: on every run, several times
-// slower and with stalls of milliseconds. So both paint their own
-// background and leave the picture's clip a rectangle.
+// The target and this label lie over the picture, under its paths. Were
+// either marked opaque (as autoFillBackground marks a label), Qt would cut
+// it out of the picture's repaint, and the picture's clip would become a
+// region of many rectangles: more blocks to copy at a whole scale factor,
+// and at a fractional one, where the picture is painted under Qt's clip,
+// drawn span by span, spread over worker threads, instead of copying one
+// block: on every run, several times slower and with stalls of
+// milliseconds. So both paint their own background.
 class ReadOutLabel : public QLabel
 {
     Q_OBJECT

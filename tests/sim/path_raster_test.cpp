@@ -1,36 +1,29 @@
 // The plain C++ path rasteriser sets exactly the pixels that Qt's raster
-// engine sets for the window's paths: on real runs of the beam and on
-// polylines made to find the corners of the rule.
+// engine sets with its pen: on real runs of the beam, drawn by Qt through
+// every integration step, and on polylines made to find the corners of the
+// rule.
 
 #include "beam_controls.h"
 #include "builtin_field.h"
 #include "path_raster.h"
-#include "scene_painter.h"
+#include "qt_pen_paths.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPen>
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quorastel;
 
 namespace {
 
-constexpr QRgb kBlank = 0xffffffff;
-
-QImage BlankImage(RasterSize size)
-{
-    QImage image(size.width, size.height, QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    image.fill(kBlank);
-    return image;
-}
+using fixtures::kQtPenBlank;
 
 // Every pixel that is no longer blank, row by row.
 std::vector<bool> SetPixels(const QImage &image)
@@ -39,7 +32,7 @@ std::vector<bool> SetPixels(const QImage &image)
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            set[static_cast<std::size_t>(y) * image.width() + x] = line[x] != kBlank;
+            set[static_cast<std::size_t>(y) * image.width() + x] = line[x] != kQtPenBlank;
     }
     return set;
 }
@@ -71,19 +64,13 @@ std::string Differences(const std::vector<bool> &actual, const std::vector<bool>
     return out.str();
 }
 
-// Qt's polyline with the pen that the window's paths are drawn with.
+// Qt's polyline with the pen that draws the paths.
 QImage QtPolyline(const std::vector<PixelPoint> &points, RasterSize size)
 {
-    QImage image = BlankImage(size);
-    std::vector<QPoint> polyline;
-    for (const PixelPoint &point : points)
-        polyline.emplace_back(point.x, point.y);
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    image.fill(kQtPenBlank);
     QPainter painter(&image);
-    QPen pen(kPathColour, 1, Qt::SolidLine);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawPolyline(polyline.data(), static_cast<int>(polyline.size()));
+    fixtures::PaintWithQtPen(painter, points);
     return image;
 }
 
@@ -95,42 +82,40 @@ std::string Describe(const std::vector<PixelPoint> &points)
     return out.str();
 }
 
-TEST(PathRaster, BeamRunsDrawTheWindowsPixels)
+// Each path through the points where it moves on sets the pixels that Qt
+// sets through every step.
+TEST(PathRaster, BeamRunsDrawQtsPixels)
 {
     const FieldPicture &picture = BuiltinFieldPicture();
     const RasterSize size{picture.width(), picture.height()};
+    // The start-up settings; a sweep of the field, with equal paths, fanned
+    // ones and both spreads, the target here and there; then anything.
+    std::vector<BeamSettings> settings{StartupSettings()};
+    for (int field = 0; field <= kFieldPositionMax; field += 97)
+        for (const auto &[dispersion, divergence] :
+             {std::pair{0, 0}, {240, 0}, {0, 200}, {120, 100}})
+            settings.push_back(SettingsFromControls(field, dispersion, divergence,
+                                                    field % 2 ? kTargetPositionStartup : 400));
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> field(0, kFieldPositionMax);
     std::uniform_int_distribution<int> dispersion(0, kDispersionPositionMax);
     std::uniform_int_distribution<int> divergence(0, kDivergencePositionMax);
     std::uniform_int_distribution<int> target(kTargetPositionMin, kTargetPositionMax);
+    for (int i = 0; i < 300; ++i)
+        settings.push_back(SettingsFromControls(field(random), dispersion(random),
+                                                divergence(random), target(random)));
 
     BeamRun run;
-    BeamPolylines polylines;
     BeamRaster raster(size);
-    for (int i = 0; i < 300; ++i) {
-        // The start-up settings first, then no dispersion and divergence
-        // (five equal paths), then anything.
-        const BeamSettings settings =
-            i == 0   ? StartupSettings()
-            : i < 20 ? SettingsFromControls(field(random), 0, 0, target(random))
-                     : SettingsFromControls(field(random), dispersion(random), divergence(random),
-                                            target(random));
-        RunBeam(settings, picture, run);
-
-        QImage image = BlankImage(size);
-        {
-            QPainter painter(&image);
-            painter.setClipRect(QRect(0, 0, size.width, size.height));
-            ToPolylines(run, polylines);
-            PaintBeam(painter, polylines);
-        }
+    for (const BeamSettings &setting : settings) {
+        RunBeam(setting, picture, run);
         raster.draw(run);
-        const std::vector<bool> expected = SetPixels(image);
+        const std::vector<bool> expected =
+            SetPixels(fixtures::QtPenPathsOfEveryStep(run, QSize(size.width, size.height)));
         const std::vector<bool> actual = SetPixels(raster.pixels(), size);
         ASSERT_EQ(actual, expected)
-            << "B = " << settings.field << ", b = " << settings.dispersion
-            << ", c = " << settings.divergence << ", target top " << settings.target.top << ":"
+            << "B = " << setting.field << ", b = " << setting.dispersion
+            << ", c = " << setting.divergence << ", target top " << setting.target.top << ":"
             << Differences(actual, expected, size);
     }
 }

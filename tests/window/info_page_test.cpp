@@ -130,8 +130,9 @@ void InfoPageTest::leavingItRestoresTheSimulation()
     const QImage shown = form->grab().toImage();
     const QRect inner(1, 1, 718, 568);
     for (const auto &path : expected)
-        for (const QPoint &point : path)
-            if (inner.contains(point) && !target.contains(point + QPoint(8, 8)))
+        for (const PixelPoint &pathPoint : path)
+            if (const QPoint point(pathPoint.x, pathPoint.y);
+                inner.contains(point) && !target.contains(point + QPoint(8, 8)))
                 QVERIFY2(shown.pixelColor(point + QPoint(kPictureOffset, kPictureOffset)) ==
                              QColor(0, 0, 255),
                          qPrintable(

@@ -109,8 +109,8 @@ BeamPolylines PolylinesFromPoints(const QByteArray &csv)
         const QList<QByteArray> fields = lines[i].split(',');
         if (fields.size() != 4)
             continue;
-        std::vector<QPoint> &polyline = polylines[fields[0].toInt() - 1];
-        const QPoint point(fields[2].toInt(), fields[3].toInt());
+        std::vector<PixelPoint> &polyline = polylines[fields[0].toInt() - 1];
+        const PixelPoint point{fields[2].toInt(), fields[3].toInt()};
         if (polyline.empty() || polyline.back() != point)
             polyline.push_back(point);
     }
@@ -337,15 +337,15 @@ void OwnMagnetTest::runsAgainOnlyIfPathsShow()
     QCOMPARE(runs.count(), 0);
     Type(QKeyCombination(Qt::Key_F5));
     QCOMPARE(runs.count(), 1);
-    QCOMPARE(form.PaintBox1->paths()[2].back(), QPoint(286, 493)); // in the target
+    QCOMPARE(form.PaintBox1->paths()[2].back(), (PixelPoint{286, 493})); // in the target
 
     QVERIFY(form.openMagnet(free));
     QCOMPARE(runs.count(), 2);
-    QCOMPARE(form.PaintBox1->paths()[2].back(), QPoint(721, 428)); // straight on
+    QCOMPARE(form.PaintBox1->paths()[2].back(), (PixelPoint{721, 428})); // straight on
 
     form.MenuItem4->trigger();
     QCOMPARE(runs.count(), 3);
-    QCOMPARE(form.PaintBox1->paths()[2].back(), QPoint(286, 493));
+    QCOMPARE(form.PaintBox1->paths()[2].back(), (PixelPoint{286, 493}));
 }
 
 void OwnMagnetTest::dropOpensTheMagnet()

@@ -6,14 +6,17 @@
 #include "Unit1.h"
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "qt_pen_paths.h"
 #include "scene.h"
 #include "scene_painter.h"
+#include "tracer_process.h"
 #include "window_fixtures.h"
 
-#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QtMath>
 
 #include <cmath>
 #include <memory>
@@ -56,16 +59,6 @@ std::optional<QPoint> PicturePixel(QRgb shown)
     return QPoint(qRed(shown) | (high & 0x3) << 8, qGreen(shown) | (high >> 2 & 0x3) << 8);
 }
 
-// The pixels that the paths take at scale 1.
-QImage PathsAtScaleOne(const BeamPolylines &paths, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintBeam(painter, paths);
-    return image;
-}
-
 // The device pixels that cover the logical rectangle `logical` at `ratio`
 // device pixels per logical pixel.
 QRect DeviceRect(const QRect &logical, qreal ratio)
@@ -88,6 +81,7 @@ private slots:
     void pathsCoverWholePicturePixels();
     void pictureAreaIsTheScaleOnePictureEnlarged();
     void everyPathPointShows();
+    void screenAfterManyRunsIsAFreshPaint();
 };
 
 void ScaledWindowTest::layoutKeepsItsLogicalPixels()
@@ -139,7 +133,8 @@ void ScaledWindowTest::pathsCoverWholePicturePixels()
     form->PaintBox1->setPaths(run);
     form->PaintBox1->repaint();
     const QImage shown = Grab(*form);
-    const QImage expected = PathsAtScaleOne(form->PaintBox1->paths(), pictureSize);
+    // The pixels that Qt's pen sets for the paths at scale 1.
+    const QImage expected = fixtures::QtPenPaths(form->PaintBox1->paths(), pictureSize);
 
     const QRect picture = DeviceRect(form->Image1->geometry(), ratio);
     const QRect target = DeviceRect(form->Shape1->geometry(), ratio).adjusted(-1, -1, 1, 1);
@@ -182,7 +177,7 @@ void ScaledWindowTest::pictureAreaIsTheScaleOnePictureEnlarged()
 
     const Scene scene{PictureImage(BuiltinFieldPicture()),
                       form->Shape1->geometry().translated(-8, -8), QString(),
-                      form->PaintBox1->paths()};
+                      form->PaintBox1->layer()};
     const QImage expected = RenderScene(scene);
     const QRect readOut = form->Label5->geometry().translated(-8, -8);
     for (int y = 0; y < expected.height(); ++y)
@@ -211,8 +206,9 @@ void ScaledWindowTest::everyPathPointShows()
     form->ScrollBar4->setValue(kDivergencePositionMax);
     const QImage shown = Grab(*form);
     const QRect inner = form->Image1->rect().adjusted(1, 1, -1, -1);
-    for (const std::vector<QPoint> &path : form->PaintBox1->paths())
-        for (const QPoint &point : path) {
+    for (const std::vector<PixelPoint> &path : form->PaintBox1->paths())
+        for (const PixelPoint &pathPoint : path) {
+            const QPoint point(pathPoint.x, pathPoint.y);
             if (!inner.contains(point))
                 continue;
             const QPoint at = DeviceRect(QRect(point + QPoint(8, 8), QSize(1, 1)), ratio).center();
@@ -225,6 +221,53 @@ void ScaledWindowTest::everyPathPointShows()
                                      .arg(point.x())
                                      .arg(point.y())));
         }
+}
+
+// Each run repaints only where its paths differ from the last run's; what
+// the screen then shows is what painting the whole window anew shows, also
+// where a logical pixel's edge cuts through a device pixel.
+void ScaledWindowTest::screenAfterManyRunsIsAFreshPaint()
+{
+    auto form = ShowForm();
+    // The device pixels wholly inside the picture: one that its edge cuts
+    // through shows the picture or what lies beside it by chance.
+    const QRectF edges(form->Image1->geometry());
+    const qreal ratio = form->devicePixelRatio();
+    const QRect picture(
+        QPoint(qCeil(edges.left() * ratio), qCeil(edges.top() * ratio)),
+        QPoint(qFloor(edges.right() * ratio) - 1, qFloor(edges.bottom() * ratio) - 1));
+    // What the window's backing store holds, as far as the off-screen
+    // platform lets it be read: at a scale factor it gives only as many
+    // device pixels as the window has logical ones.
+    const auto screen = [&form] {
+        QCoreApplication::processEvents();
+        return form->screen()
+            ->grabWindow(form->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QRect compared = picture & QRect(QPoint(0, 0), screen().size());
+    QVERIFY(compared.width() >= 360 && compared.height() >= 260);
+    // Fanned paths, moved step by step and by leaps, also off the picture's
+    // edge, over the target moved up and down.
+    const int settings[][4] = {{kFieldPositionStartup, 240, 200, 500},
+                               {2012, 240, 200, 500},
+                               {2013, 240, 200, 500},
+                               {1500, 240, 200, 450},
+                               {3300, 120, 40, 400},
+                               {3301, 120, 41, 401},
+                               {600, 240, 200, 560},
+                               {kFieldPositionStartup, 0, 0, 500}};
+    for (const auto &[field, dispersion, divergence, targetTop] : settings) {
+        fixtures::SetSliders(*form, field, dispersion, divergence, targetTop);
+        const QImage shown = screen().copy(compared);
+        const QString difference = fixtures::ImageDifference(shown, Grab(*form).copy(compared));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("B = %1, b = %2, c = %3: %4")
+                                                      .arg(field)
+                                                      .arg(dispersion)
+                                                      .arg(divergence)
+                                                      .arg(difference)));
+    }
 }
 
 QTEST_MAIN(ScaledWindowTest)

@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -21,7 +20,6 @@
 #include <QToolTip>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 using namespace quorastel;
@@ -84,7 +82,8 @@ QRect ThumbRect(const QScrollBar *bar)
 // The last point at which the central particle stopped, in picture coordinates.
 QPoint CentralPathEnd(const TForm1 &form)
 {
-    return form.PaintBox1->paths()[2].back();
+    const PixelPoint end = form.PaintBox1->paths()[2].back();
+    return QPoint(end.x, end.y);
 }
 
 } // namespace
@@ -117,7 +116,6 @@ private slots:
 
     void startDrawsThePath();
     void startTwiceDrawsTheSame();
-    void polylinesDrawTheSamePixelsAsEveryStep();
     void tabOrder();
     void infoPage();
     void endeClosesTheWindow();
@@ -539,7 +537,7 @@ void WindowTest::startDrawsThePath()
     QCOMPARE(PixelAt(image, InWindow({286, 493})), kBlue);
     for (int y = 300; y <= 493; ++y)
         QCOMPARE(PixelAt(image, InWindow({286, y})), kBlue);
-    for (const std::vector<QPoint> &path : form->PaintBox1->paths())
+    for (const std::vector<PixelPoint> &path : form->PaintBox1->paths())
         QCOMPARE(path, form->PaintBox1->paths()[0]);
     // The path goes over the read-out and the target's outline; the target's
     // fill and outline show elsewhere.
@@ -570,46 +568,6 @@ void WindowTest::startTwiceDrawsTheSame()
     QVERIFY(Grab(*form) != first);
     form->ScrollBar1->setValue(kFieldPositionStartup);
     QCOMPARE(Grab(*form), first);
-}
-
-// Drawing only the points where a path moves on gives the same pixels as
-// drawing a segment for every integration step.
-void WindowTest::polylinesDrawTheSamePixelsAsEveryStep()
-{
-    const FieldPicture &picture = BuiltinFieldPicture();
-    std::vector<BeamSettings> sweep;
-    for (int field = 0; field <= kFieldPositionMax; field += 97)
-        for (const auto &[dispersion, divergence] :
-             {std::pair{0, 0}, {240, 0}, {0, 200}, {120, 100}})
-            sweep.push_back(SettingsFromControls(field, dispersion, divergence,
-                                                 field % 2 ? kTargetPositionStartup : 400));
-    for (const BeamSettings &settings : sweep) {
-        const BeamRun run = RunBeam(settings, picture);
-        BeamPolylines everyStep;
-        for (std::size_t i = 0; i < run.size(); ++i)
-            for (const PixelPoint &point : run[i].points)
-                everyStep[i].emplace_back(point.x, point.y);
-        BeamPolylines moving;
-        ToPolylines(run, moving);
-        QVERIFY(moving[0].size() < everyStep[0].size());
-
-        QImage expected(picture.width(), picture.height(), QImage::Format_RGB32);
-        expected.fill(Qt::white);
-        QImage actual = expected;
-        {
-            QPainter painter(&expected);
-            PaintBeam(painter, everyStep);
-        }
-        {
-            QPainter painter(&actual);
-            PaintBeam(painter, moving);
-        }
-        if (actual != expected)
-            QFAIL(qPrintable(QStringLiteral("B = %1, b = %2, c = %3: the pixels differ")
-                                 .arg(settings.field)
-                                 .arg(settings.dispersion)
-                                 .arg(settings.divergence)));
-    }
 }
 
 void WindowTest::tabOrder()
@@ -865,8 +823,8 @@ void WindowTest::highDensityScreen()
         QCOMPARE(image.pixel(column + 1, row + 1), blue);
         QCOMPARE(image.pixelColor(column, row + 2), QColor(Qt::white));
     }
-    for (const QPoint &point : form->PaintBox1->paths()[2]) {
-        const QPoint at = InWindow(point) * 2;
+    for (const PixelPoint &point : form->PaintBox1->paths()[2]) {
+        const QPoint at = InWindow({point.x, point.y}) * 2;
         bool onIt = false;
         for (int dy = 0; dy < 2; ++dy)
             for (int dx = 0; dx < 2; ++dx)
@@ -874,7 +832,7 @@ void WindowTest::highDensityScreen()
         QVERIFY2(
             onIt,
             qPrintable(
-                QStringLiteral("no blue at picture point (%1, %2)").arg(point.x()).arg(point.y())));
+                QStringLiteral("no blue at picture point (%1, %2)").arg(point.x).arg(point.y)));
     }
 }
 

@@ -103,6 +103,13 @@ std::vector<std::uint8_t> ToRgba(const FieldPicture &picture)
     return rgba;
 }
 
+// A pixel as a canvas reads it, the bytes red, green, blue and alpha: in
+// WebAssembly's little-endian memory the 32-bit value 0xAABBGGRR.
+constexpr std::uint32_t CanvasPixel(Colour colour)
+{
+    return 0xFF000000u | colour;
+}
+
 // Decodes the BMP file of `size` bytes at `bytes` into `slot`. Returns the
 // picture, or null with the session's error telling why.
 const PageImage *Load(std::optional<LoadedPicture> &slot, const std::uint8_t *bytes,
@@ -176,8 +183,10 @@ EMSCRIPTEN_KEEPALIVE const PageImage *qs_load_field(const std::uint8_t *bytes, s
     if (image) {
         const RasterSize rasterSize{image->width, image->height};
         session.raster = std::make_unique<BeamRaster>(rasterSize);
-        session.layer = std::make_unique<PathLayer>(rasterSize, design::kPathColour);
-        session.paths = {rasterSize.width, rasterSize.height, session.layer->rgba()};
+        session.layer =
+            std::make_unique<PathLayer>(rasterSize, CanvasPixel(design::kPathColour));
+        session.paths = {rasterSize.width, rasterSize.height,
+                         reinterpret_cast<const std::uint8_t *>(session.layer->bits())};
         session.scan.reset(); // made for the picture before
     }
     return image;

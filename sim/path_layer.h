@@ -1,0 +1,105 @@
+#pragma once
+
+// The paths' drawing surface, as every front end shows it over the field
+// picture: a layer of the picture's size, transparent but for the pixels
+// that the last run's paths take. Each run replaces the previous run's
+// pixels only, and tells which rectangle changed, so that a front end
+// shows no more than that anew: the window repaints it, the page copies it
+// to its canvas.
+
+#include "path_raster.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace quorastel {
+
+// Columns left to left + width - 1, rows top to top + height - 1.
+struct PixelRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    friend bool operator==(const PixelRect &, const PixelRect &) = default;
+};
+
+// The smallest rectangle round a growing set of pixels.
+class PixelBounds
+{
+public:
+    void add(PixelPoint pixel)
+    {
+        m_left = std::min(m_left, pixel.x);
+        m_right = std::max(m_right, pixel.x);
+        m_top = std::min(m_top, pixel.y);
+        m_bottom = std::max(m_bottom, pixel.y);
+    }
+    // Empty while no pixel was added.
+    PixelRect rect() const
+    {
+        if (m_left > m_right)
+            return {};
+        return {m_left, m_top, m_right - m_left + 1, m_bottom - m_top + 1};
+    }
+
+private:
+    int m_left = INT_MAX, m_top = INT_MAX, m_right = INT_MIN, m_bottom = INT_MIN;
+};
+
+class PathLayer
+{
+public:
+    // The side of the squares that changedParts() divides the layer into.
+    static constexpr int kPartSize = 128;
+
+    // A layer without pixels.
+    PathLayer() = default;
+
+    // A transparent layer of `size`. A pixel is one 32-bit value: 0 where
+    // the layer is transparent, `pathPixel` (not 0) where a path lies, in
+    // whatever form the front end's screen reads it (0xAARRGGBB for Qt, the
+    // bytes red, green, blue, alpha for a canvas).
+    PathLayer(RasterSize size, std::uint32_t pathPixel);
+
+    // Shows `pixels` (all inside the layer, repeats allowed) in place of the
+    // paths shown so far. Returns the smallest rectangle that holds every
+    // pixel that changed: those that only the old paths took, or only the
+    // new ones; empty when the paths take the same pixels as before.
+    PixelRect show(std::span<const PixelPoint> pixels);
+
+    // The last change in parts, for a front end that shows several small
+    // rectangles faster than one large one: paths that cross the whole
+    // layer change pixels all over it, but only few of them. The layer is
+    // divided into squares of kPartSize pixels from its top-left corner, and
+    // each part is the smallest rectangle round the changed pixels in one
+    // square, row by row of squares.
+    const std::vector<PixelRect> &changedParts() const { return m_changedParts; }
+
+    // The pixels, row by row from the top, each row `size().width` long.
+    const std::uint32_t *bits() const { return m_bits.data(); }
+    RasterSize size() const { return m_size; }
+    std::uint32_t pathPixel() const { return m_pathPixel; }
+
+private:
+    void addChange(PixelPoint pixel);
+    std::uint32_t &at(PixelPoint pixel)
+    {
+        return m_bits[static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(m_size.width) +
+                      static_cast<std::size_t>(pixel.x)];
+    }
+
+    RasterSize m_size;
+    std::uint32_t m_pathPixel = 0;
+    std::vector<std::uint32_t> m_bits;
+    std::vector<PixelPoint> m_shown;
+    int m_partColumns = 0;
+    std::vector<PixelBounds> m_partBounds; // one for each square
+    std::vector<PixelRect> m_changedParts;
+};
+
+} // namespace quorastel

@@ -1,0 +1,95 @@
+// The paths' drawing surface: each run's paths replace the last run's, and
+// the rectangle it reports holds every pixel that changed and no more.
+
+#include "path_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace quorastel;
+
+namespace {
+
+constexpr std::uint32_t kPath = 0xFF0000FF;
+
+// The pixels of `layer` that are not transparent.
+std::vector<PixelPoint> Shown(const PathLayer &layer)
+{
+    std::vector<PixelPoint> shown;
+    const RasterSize size = layer.size();
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const std::uint32_t pixel = layer.bits()[y * size.width + x];
+            if (pixel != 0) {
+                EXPECT_EQ(pixel, kPath) << "at (" << x << ", " << y << ")";
+                shown.push_back({x, y});
+            }
+        }
+    }
+    return shown;
+}
+
+TEST(PathLayer, StartsTransparent)
+{
+    const PathLayer layer({8, 6}, kPath);
+    EXPECT_TRUE(Shown(layer).empty());
+    EXPECT_TRUE(Shown(PathLayer()).empty());
+}
+
+TEST(PathLayer, EachRunReplacesTheLastAndReportsWhatChanged)
+{
+    PathLayer layer({8, 6}, kPath);
+    EXPECT_EQ(layer.show(std::vector<PixelPoint>{{1, 1}, {2, 1}, {2, 1}}), (PixelRect{1, 1, 2, 1}));
+    EXPECT_EQ(Shown(layer), (std::vector<PixelPoint>{{1, 1}, {2, 1}}));
+
+    // (2, 1) stays: only (1, 1), which goes, and (6, 4), which comes, changed.
+    EXPECT_EQ(layer.show(std::vector<PixelPoint>{{6, 4}, {2, 1}}), (PixelRect{1, 1, 6, 4}));
+    EXPECT_EQ(Shown(layer), (std::vector<PixelPoint>{{2, 1}, {6, 4}}));
+
+    // A pixel that stays widens nothing.
+    EXPECT_EQ(layer.show(std::vector<PixelPoint>{{6, 4}, {5, 3}, {2, 1}}), (PixelRect{5, 3, 1, 1}));
+    EXPECT_EQ(layer.show(std::vector<PixelPoint>{{2, 1}, {5, 3}, {6, 4}, {5, 3}}), PixelRect{});
+    EXPECT_EQ(Shown(layer), (std::vector<PixelPoint>{{2, 1}, {5, 3}, {6, 4}}));
+
+    EXPECT_EQ(layer.show({}), (PixelRect{2, 1, 5, 4}));
+    EXPECT_TRUE(Shown(layer).empty());
+    EXPECT_TRUE(layer.show({}).isEmpty());
+}
+
+// Paths that cross the layer change pixels here and there: the parts hold
+// each square's changes, and the rectangle round all holds the parts.
+TEST(PathLayer, ChangesAreToldInParts)
+{
+    constexpr int kSquare = PathLayer::kPartSize;
+    PathLayer layer({3 * kSquare, 2 * kSquare + 5}, kPath);
+    layer.show(std::vector<PixelPoint>{{5, 5}, {kSquare + 3, 7}, {2 * kSquare + 9, kSquare}});
+    const PixelRect changed = layer.show(std::vector<PixelPoint>{
+        {5, 6}, {kSquare + 3, 7}, {kSquare - 1, kSquare - 2}, {2 * kSquare + 9, 2 * kSquare + 4}});
+    // (kSquare + 3, 7) stays; the square at the top right had no change.
+    EXPECT_EQ(layer.changedParts(),
+              (std::vector<PixelRect>{{5, 5, kSquare - 5, kSquare - 6},
+                                      {2 * kSquare + 9, kSquare, 1, 1},
+                                      {2 * kSquare + 9, 2 * kSquare + 4, 1, 1}}));
+    EXPECT_EQ(changed, (PixelRect{5, 5, 2 * kSquare + 5, 2 * kSquare}));
+
+    layer.show(std::vector<PixelPoint>{
+        {5, 6}, {kSquare + 3, 7}, {kSquare - 1, kSquare - 2}, {2 * kSquare + 9, 2 * kSquare + 4}});
+    EXPECT_TRUE(layer.changedParts().empty());
+}
+
+// The paths' own value may be anything but transparent, also the one that
+// marks new pixels while a run is shown.
+TEST(PathLayer, AnyPathValueWorks)
+{
+    for (const std::uint32_t path : {1u, 2u, 0xFFFFFFFFu}) {
+        PathLayer layer({4, 4}, path);
+        layer.show(std::vector<PixelPoint>{{0, 0}, {1, 1}});
+        EXPECT_EQ(layer.show(std::vector<PixelPoint>{{1, 1}, {3, 3}}), (PixelRect{0, 0, 4, 4}));
+        EXPECT_EQ(layer.bits()[0], 0u);
+        EXPECT_EQ(layer.bits()[5], path);
+        EXPECT_EQ(layer.bits()[15], path);
+    }
+}
+
+} // namespace
