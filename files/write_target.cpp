@@ -19,17 +19,23 @@ namespace {
 constexpr int kMostLinks = 40;
 
 // The parts of a name between its slashes, without empty ones and ".".
+// A name that ends in "/" or "/." names a folder ("notes/" is never a file
+// called "notes"), so it keeps a last part "." that says so.
 std::deque<std::string> PartsOf(const std::string &path)
 {
     std::deque<std::string> parts;
     std::size_t start = 0;
+    bool endsInFolder = false;
     while (start <= path.size()) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         std::string part = path.substr(start, end - start);
-        if (!part.empty() && part != ".")
+        endsInFolder = part.empty() || part == ".";
+        if (!endsInFolder)
             parts.push_back(std::move(part));
         start = end + 1;
     }
+    if (endsInFolder && !parts.empty())
+        parts.emplace_back(".");
     return parts;
 }
 
@@ -58,6 +64,8 @@ public:
     void enter(const std::string &part)
     {
         if (!m_parts)
+            return;
+        if (part == ".")
             return;
         if (part != "..")
             m_parts->push_back(part);

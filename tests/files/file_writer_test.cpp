@@ -227,6 +227,9 @@ TEST(FileWriter, RefusesWhatItCannotWriteLeavingEverythingAsItWas)
         {folder / "old.png/beam.png", ENOTDIR, "Not a directory"},
         {folder / "folder", EISDIR, "Is a directory"},
         {folder / "new/", EISDIR, "Is a directory"},
+        // A last part "." names the folder before it, never a file of that name.
+        {folder / "new/.", ENOENT, "No such file or directory"},
+        {folder / "folder/.", EISDIR, "Is a directory"},
         {folder / "dangling.png", 0, "it is a symbolic link to a missing file"},
         {folder / std::string("old.png\0.txt", 12), EINVAL, "Invalid argument"},
         {folder / std::string(300, 'n'), ENAMETOOLONG, "File name too long"},
