@@ -36,11 +36,11 @@
 #include "builtin_field.h"
 #include "file_error.h"
 #include "file_writer.h"
+#include "languages.h"
 #include "load_picture.h"
 #include "magnet_design.h"
 #include "png_codec.h"
 #include "scene_painter.h"
-#include "translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -192,7 +192,7 @@ int Latency(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    InstallGermanTranslations(application);
+    UseLanguage(kGermanCode);
     TForm1 form;
     form.show();
     while (!form.windowHandle()->isExposed())

@@ -27,19 +27,26 @@ install(FILES "${PROJECT_SOURCE_DIR}/assets/icons/quorastel.svg"
 # same bytes.
 function(install_compressed file destination)
     get_filename_component(name "${file}" NAME)
-    set(compressed "${PROJECT_BINARY_DIR}/compressed/${name}.gz")
+    # Named after where it goes, since the pages in other languages share
+    # their English page's name.
+    string(MAKE_C_IDENTIFIER "${destination}/${name}" id)
+    set(folder "${PROJECT_BINARY_DIR}/compressed/${id}")
+    set(compressed "${folder}/${name}.gz")
     add_custom_command(
         OUTPUT "${compressed}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/compressed"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
         COMMAND sh -c "gzip -9 --no-name --stdout \"$1\" >\"$2\"" gzip "${file}" "${compressed}"
         DEPENDS "${file}"
         COMMENT "Compressing ${name}"
         VERBATIM)
-    add_custom_target(compress_${name} ALL DEPENDS "${compressed}")
+    add_custom_target(compress_${id} ALL DEPENDS "${compressed}")
     install(FILES "${compressed}" DESTINATION ${destination})
 endfunction()
 
+# The window's page in English and German, the tracer's, like the tracer,
+# in English.
 install_compressed("${PROJECT_SOURCE_DIR}/docs/man/quorastel.1" ${CMAKE_INSTALL_MANDIR}/man1)
+install_compressed("${PROJECT_SOURCE_DIR}/docs/man/de/quorastel.1" ${CMAKE_INSTALL_MANDIR}/de/man1)
 install_compressed("${PROJECT_SOURCE_DIR}/docs/man/quorastel-trace.1" ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Debian keeps every package's licence and changelog in its doc folder. The

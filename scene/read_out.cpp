@@ -9,9 +9,9 @@
 
 namespace quorastel {
 
-QString DispersionText(double percent, const QLocale &locale)
+QString DispersionText(double percent, const Language &language)
 {
-    return ToQString(DispersionReadOut(percent, DecimalSeparator(locale)));
+    return ToQString(DispersionReadOut(percent, language));
 }
 
 QFont ReadOutFont()

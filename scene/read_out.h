@@ -4,11 +4,11 @@
 // its words, its look and its size.
 
 #include "qt_colour.h"
+#include "translation.h"
 #include "window_design.h"
 
 #include <QColor>
 #include <QFont>
-#include <QLocale>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -26,8 +26,8 @@ constexpr QPoint kReadOutTopLeft{design::kLabel5.box.left - kPictureOffset,
 
 // "monoenergetisch" for a beam without dispersion; otherwise the speed step
 // between neighbouring particles as a percentage of the central speed, with
-// one decimal in `locale`'s notation (a comma on a German system).
-QString DispersionText(double percent, const QLocale &locale);
+// one decimal, in `language`.
+QString DispersionText(double percent, const Language &language);
 
 // The read-out's font: the program's face at the design's size.
 QFont ReadOutFont();

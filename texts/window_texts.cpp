@@ -4,70 +4,95 @@
 
 namespace quorastel::windowtext {
 
-std::string PictureProblemText(PictureProblem problem, int width, int height)
+namespace {
+
+Phrase PictureProblemPhrase(PictureProblem problem)
 {
     switch (problem) {
     case PictureProblem::NotAPicture:
-        return "Die Datei ist kein Bild im Format BMP oder PNG.";
+        return Translatable("FileMessages", "Die Datei ist kein Bild im Format BMP oder PNG.");
     case PictureProblem::Unsupported:
-        return "Diese Art von Bild liest das Programm nicht: Ein Magnetbild ist ein BMP mit "
-               "24 Bit je Pixel ohne Kompression oder ein PNG mit höchstens 8 Bit je Farbkanal, "
-               "ohne Transparenz.";
+        return Translatable(
+            "FileMessages",
+            "Diese Art von Bild liest das Programm nicht: Ein Magnetbild ist ein BMP mit 24 Bit "
+            "je Pixel ohne Kompression oder ein PNG mit höchstens 8 Bit je Farbkanal, ohne "
+            "Transparenz.");
     case PictureProblem::Damaged:
-        return "Die Datei ist beschädigt oder unvollständig.";
+        return Translatable("FileMessages", "Die Datei ist beschädigt oder unvollständig.");
     case PictureProblem::TooLarge:
-        return "Die Datei ist zu groß für ein Magnetbild.";
+        return Translatable("FileMessages", "Die Datei ist zu groß für ein Magnetbild.");
     case PictureProblem::WrongSize:
-        return "Ein Magnetbild muss genau " + std::to_string(width) + " × " +
-               std::to_string(height) + " Pixel groß sein.";
+        //: %1 and %2 are the width and height a magnet picture must have.
+        return Translatable("FileMessages", "Ein Magnetbild muss genau %1 × %2 Pixel groß sein.");
     }
-    return "Die Datei ist kein brauchbares Magnetbild.";
+    return Translatable("FileMessages", "Die Datei ist kein brauchbares Magnetbild.");
 }
 
-std::string_view ReadFailureText(int errorNumber)
+Phrase ReadFailurePhrase(int errorNumber)
 {
     switch (errorNumber) {
     case ENOENT:
-        return "Die Datei gibt es nicht.";
+        return Translatable("FileMessages", "Die Datei gibt es nicht.");
     case EACCES:
     case EPERM:
-        return "Das Programm darf die Datei nicht lesen.";
+        return Translatable("FileMessages", "Das Programm darf die Datei nicht lesen.");
     case EISDIR:
-        return "Das ist ein Ordner, keine Datei.";
+        return Translatable("FileMessages", "Das ist ein Ordner, keine Datei.");
     case ETIMEDOUT:
-        return "Aus der Datei kamen zu lange keine Daten; das Programm wartet nicht länger auf "
-               "sie.";
+        return Translatable(
+            "FileMessages",
+            "Aus der Datei kamen zu lange keine Daten; das Programm wartet nicht länger auf sie.");
     default:
-        return "Die Datei ließ sich nicht lesen.";
+        return Translatable("FileMessages", "Die Datei ließ sich nicht lesen.");
     }
 }
 
-std::string_view WriteFailureText(int errorNumber)
+Phrase WriteFailurePhrase(int errorNumber)
 {
     switch (errorNumber) {
     case ENOSPC:
     case EDQUOT:
-        return "Auf dem Datenträger ist kein Platz mehr frei.";
+        return Translatable("FileMessages", "Auf dem Datenträger ist kein Platz mehr frei.");
     case EACCES:
     case EPERM:
-        return "Das Programm darf dort nicht schreiben.";
+        return Translatable("FileMessages", "Das Programm darf dort nicht schreiben.");
     case EROFS:
-        return "Der Datenträger ist schreibgeschützt.";
+        return Translatable("FileMessages", "Der Datenträger ist schreibgeschützt.");
     case ENOENT:
     case ENOTDIR:
-        return "Den Ordner gibt es nicht.";
+        return Translatable("FileMessages", "Den Ordner gibt es nicht.");
     case EISDIR:
-        return "Unter diesem Namen gibt es schon einen Ordner.";
+        return Translatable("FileMessages", "Unter diesem Namen gibt es schon einen Ordner.");
     case EFBIG:
-        return "Die Datei wäre zu groß.";
+        return Translatable("FileMessages", "Die Datei wäre zu groß.");
     case ENAMETOOLONG:
-        return "Der Name ist zu lang.";
+        return Translatable("FileMessages", "Der Name ist zu lang.");
     case ETIMEDOUT:
-        return "Die Datei nahm zu lange keine Daten an; das Programm wartet nicht länger auf "
-               "sie.";
+        return Translatable(
+            "FileMessages",
+            "Die Datei nahm zu lange keine Daten an; das Programm wartet nicht länger auf sie.");
     default:
-        return "Die Datei ließ sich nicht schreiben.";
+        return Translatable("FileMessages", "Die Datei ließ sich nicht schreiben.");
     }
+}
+
+} // namespace
+
+std::string PictureProblemText(PictureProblem problem, int width, int height,
+                               const Language &language)
+{
+    return Fill(language.translate(PictureProblemPhrase(problem)),
+                {std::to_string(width), std::to_string(height)});
+}
+
+std::string ReadFailureText(int errorNumber, const Language &language)
+{
+    return language.translate(ReadFailurePhrase(errorNumber));
+}
+
+std::string WriteFailureText(int errorNumber, const Language &language)
+{
+    return language.translate(WriteFailurePhrase(errorNumber));
 }
 
 } // namespace quorastel::windowtext

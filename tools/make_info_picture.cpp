@@ -1,7 +1,11 @@
-// Sets the info page: a heading, two columns of German text and a figure
-// of the bending magnet, and writes it as a 24-bit BMP.
+// Sets the info page: a heading, two columns of text and a figure of the
+// bending magnet, and writes it as a 24-bit BMP.
 //
-//   make_info_picture OUTPUT.bmp
+//   make_info_picture [--lang CODE] OUTPUT.bmp
+//
+// The text is German, or in the language CODE from the compiled
+// translations, set to the same grid in every language; the generator
+// refuses a text that does not fit it.
 //
 // The text is set in DejaVu Sans, loaded from the files of Debian's
 // fonts-dejavu-core package rather than looked up by name, and rendered
@@ -13,6 +17,7 @@
 #include "field_picture.h"
 #include "info_figure.h"
 #include "info_page_text.h"
+#include "languages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -30,6 +35,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 using namespace quorastel;
 
@@ -126,15 +132,20 @@ Fonts MakeFonts(const QString &family)
     return fonts;
 }
 
-// Returns false if the heading's capitals do not fill their rows exactly.
+// Returns false if the heading's capitals do not fill their rows exactly,
+// or the heading is wider than the rule.
 bool DrawHeading(QPainter &painter, const QFont &font)
 {
-    const QString heading = QString::fromUtf8(infotext::kHeading);
+    const QString heading = Translated(infotext::kHeading);
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(heading);
     const int baseline = kHeadingBottom + 1;
     if (baseline + qRound(ink.top()) != kHeadingTop) {
         std::fprintf(stderr, "the heading's capitals start on row %d, not %d\n",
                      baseline + qRound(ink.top()), kHeadingTop);
+        return false;
+    }
+    if (ink.width() > kRule.width()) {
+        std::fprintf(stderr, "the heading is wider than the rule\n");
         return false;
     }
     // Centred by its ink over the rule.
@@ -150,12 +161,12 @@ bool DrawHeading(QPainter &painter, const QFont &font)
 class TextColumn
 {
 public:
-    TextColumn(const char *html, const QFont &font, int width)
+    TextColumn(const QString &html, const QFont &font, int width)
     {
         m_document.setDocumentMargin(0);
         m_document.setDefaultFont(font);
         m_document.setTextWidth(width);
-        m_document.setHtml(QString::fromUtf8(html));
+        m_document.setHtml(html);
 
         QTextCursor cursor(&m_document);
         cursor.select(QTextCursor::Document);
@@ -233,10 +244,10 @@ bool DrawPage(QPainter &painter, const Fonts &fonts)
     const double firstBaseline = kTextTop + AscenderHeight(fonts.body);
     const double descent = QFontMetricsF(fonts.body).descent();
 
-    TextColumn left(infotext::kLeftColumn, fonts.body, kLeftColumn.width());
-    TextColumn right(infotext::kRightColumn, fonts.body, kRightColumn.width());
-    TextColumn caption(infotext::kFigureCaption, fonts.caption, kRightColumn.width());
-    if (!HasAllGlyphs(QString::fromUtf8(infotext::kHeading), fonts.heading) ||
+    TextColumn left(Translated(infotext::kLeftColumn), fonts.body, kLeftColumn.width());
+    TextColumn right(Translated(infotext::kRightColumn), fonts.body, kRightColumn.width());
+    TextColumn caption(Translated(infotext::kFigureCaption), fonts.caption, kRightColumn.width());
+    if (!HasAllGlyphs(Translated(infotext::kHeading), fonts.heading) ||
         !HasAllGlyphs(left.plainText() + right.plainText(), fonts.body) ||
         !HasAllGlyphs(caption.plainText(), fonts.caption))
         return false;
@@ -292,11 +303,12 @@ bool WriteFile(const char *path, const std::vector<std::uint8_t> &bytes)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
+    const bool languageGiven = argc == 4 && std::string_view(argv[1]) == "--lang";
+    if (argc != 2 && !languageGiven) {
+        std::fprintf(stderr, "usage: %s [--lang CODE] OUTPUT.bmp\n", argv[0]);
         return 2;
     }
-    const char *const outputPath = argv[1];
+    const char *const outputPath = argv[argc - 1];
     QTemporaryFile fontconfigFile;
     if (!IsolateFromFontSettings(fontconfigFile)) {
         std::fprintf(stderr, "make_info_picture: cannot write a temporary file\n");
@@ -304,6 +316,11 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    if (languageGiven && !UseLanguage(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "make_info_picture: no translation into \"%s\"; there are %s\n",
+                     argv[2], qPrintable(AvailableLanguages().join(QStringLiteral(", "))));
+        return 2;
+    }
 
     const std::optional<QString> family = LoadFontFamily();
     if (!family)

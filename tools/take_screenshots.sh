@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a virtual X server:
-# the window with the paths of a dispersed beam, and the info page.
+# the window with the paths of a dispersed beam, and the info page, in
+# German (window.png, info-page.png) and in English (window-en.png,
+# info-page-en.png).
 #
 #   tools/take_screenshots.sh [PATH/TO/quorastel] [OUTPUT DIRECTORY]
 #
@@ -17,16 +19,10 @@ if [[ -z ${QUORASTEL_SCREENSHOTS_ON_XVFB:-} ]]; then
 fi
 
 work=$(mktemp -d)
+pid=
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
 mkdir -p "$out"
-
-# A German desktop, as in the classroom: the read-out takes a decimal comma.
-LC_ALL=de_DE.UTF-8 "$program" &
-pid=$!
-wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-sleep 0.5
 
 click() { # X Y [xdotool click options]
     xdotool mousemove $((X + $1)) $((Y + $2)) click "${@:3}" 1
@@ -34,15 +30,31 @@ click() { # X Y [xdotool click options]
 # The layout without the window's spare area: picture and both panels.
 crop() { import -window root -depth 8 -crop "1009x673+$X+$Y" +repage "$out/$1"; }
 
-# The widest velocity dispersion: the dispersion slider's right arrow, 80
-# clicks of 3 thousandths each. Every click runs the beam.
-click $((736 + 16 + 233 - 6)) $((8 + 128 + 6)) --repeat 80 --delay 20
-sleep 0.5
-crop window.png
+# shoot LANGUAGE LOCALE SUFFIX: the two pictures of a desktop in LANGUAGE
+# and LOCALE, named with SUFFIX.
+shoot() {
+    LANGUAGE=$1 LC_ALL=$2 "$program" &
+    pid=$!
+    wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    sleep 0.5
 
-# Info, then back.
-click $((8 + 872 + 41)) $((584 + 24 + 12))
-sleep 0.5
-crop info-page.png
-click $((8 + 456 + 41)) $((8 + 616 + 12))
-echo "wrote $out/window.png and $out/info-page.png"
+    # The widest velocity dispersion: the dispersion slider's right arrow, 80
+    # clicks of 3 thousandths each. Every click runs the beam.
+    click $((736 + 16 + 233 - 6)) $((8 + 128 + 6)) --repeat 80 --delay 20
+    sleep 0.5
+    crop "window$3.png"
+
+    # Info, then back.
+    click $((8 + 872 + 41)) $((584 + 24 + 12))
+    sleep 0.5
+    crop "info-page$3.png"
+    click $((8 + 456 + 41)) $((8 + 616 + 12))
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "wrote $out/window$3.png and $out/info-page$3.png"
+}
+
+# A German desktop, as in the classroom, and an English one.
+shoot de de_DE.UTF-8 ''
+shoot en C.UTF-8 -en

@@ -9,7 +9,6 @@
 #include "scene.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,8 +28,7 @@ Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, c
     scene.picture = PictureImage(picture);
     scene.target = QRect(target.left, target.top, target.width, target.height);
     // A worksheet is in German, whatever the system that made it.
-    scene.readOut = DispersionText(DispersionPercentOf(settings.dispersion),
-                                   QLocale(QLocale::German, QLocale::Germany));
+    scene.readOut = DispersionText(DispersionPercentOf(settings.dispersion), German());
     // The paths' pixels as the window and the page set them.
     scene.paths = QtPathLayer(QSize(picture.width(), picture.height()));
     BeamRaster raster(scene.paths.size());

@@ -8,17 +8,22 @@
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
 #include "focus_mark.h"
+#include "language_texts.h"
+#include "languages.h"
 #include "magnet_design.h"
 #include "qt_colour.h"
 #include "qt_text.h"
 #include "read_out.h"
 #include "scene.h"
 #include "scene_font.h"
+#include "text_boxes.h"
 #include "window_texts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -27,24 +32,44 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
 
 using namespace quorastel;
 
 namespace {
 
-QAction *MakeMenuItem(QWidget *parent, const QString &name, std::string_view caption)
+QAction *MakeMenuItem(QWidget *parent, const QString &name)
 {
-    auto *item = new QAction(ToQString(caption), parent);
+    auto *item = new QAction(parent);
     item->setObjectName(name);
     return item;
 }
 
+QRect ToRect(const design::Box &box)
+{
+    return {box.left, box.top, box.width, box.height};
+}
+
+// The width that `text` needs in `font`.
+int Needed(const QFont &font, const QString &text)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// `label`'s font, set smaller than its design's until its words fit its box.
+void ShrinkToFit(QLabel *label, design::Font font)
+{
+    while (font.pixelSize > kSmallestCaptionPixels &&
+           Needed(ToQFont(font), label->text()) > label->width())
+        --font.pixelSize;
+    label->setFont(ToQFont(font));
+}
+
 } // namespace
 
-TForm1::TForm1(const QLocale &locale, QWidget *parent)
+TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , m_locale(locale)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(windowtext::kTitle));
@@ -61,9 +86,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     Image1->setImage(PictureImage(magnet()));
     PaintBox1 = MakeControl<PathView>(this, design::kPaintBox1, Image1->size());
     Shape1 = MakeControl<TargetShape>(this, design::kShape1);
-    Label5 = MakeControl<ReadOutLabel>(this, design::kLabel5,
-                                       dispersionText(kDispersionPositionStartup, m_locale));
-    Label5->adjustSize();
+    Label5 = MakeControl<ReadOutLabel>(this, design::kLabel5, QString());
 
     Panel1 = MakePanel(this, design::kPanel1);
     Label1 = MakeCaption(this, design::kLabel1);
@@ -74,7 +97,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     ScrollBar2 = MakeScrollBar(this, design::kScrollBar2);
     ScrollBar4 = MakeScrollBar(this, design::kScrollBar4);
     ScrollBar3 = MakeScrollBar(this, design::kScrollBar3);
-    // Filled in by describeControls().
+    // Their words, and the captions' and buttons', come with the language.
     Label6 = MakeValueLabel(this, design::kLabel6);
     Label7 = MakeValueLabel(this, design::kLabel7);
     Label8 = MakeValueLabel(this, design::kLabel8);
@@ -94,7 +117,7 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     PaintBox1->stackUnder(Panel1);
 
     makePictureMenu();
-    describeControls();
+    retranslate();
     bindKeys();
     m_files = new FileCommands(
         {this, [this] { return pictureArea(); }, [this] { return PictureImage(magnet()); },
@@ -118,9 +141,31 @@ TForm1::TForm1(const QLocale &locale, QWidget *parent)
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
 }
 
-QString TForm1::dispersionText(int position, const QLocale &locale)
+QString TForm1::dispersionText(int position)
 {
-    return quorastel::DispersionText(DispersionPercent(position), locale);
+    return quorastel::DispersionText(DispersionPercent(position), CurrentWords());
+}
+
+void TForm1::retranslate()
+{
+    const Language &words = CurrentWords();
+    for (QLabel *caption : {Label1, Label2, Label3, Label4})
+        caption->setText(ToQString(SliderCaption(DesignOf(*caption).slider.value(), words)));
+    for (QPushButton *button : {Button1, Button3, Button2, Button5, Button4})
+        button->setText(ToQString(CommandCaption(DesignOf(*button).command.value(), words)));
+    MenuItem1->setText(Translated(windowtext::kSavePicture));
+    MenuItem2->setText(Translated(windowtext::kOpenMagnet));
+    MenuItem3->setText(Translated(windowtext::kSaveMagnet));
+    MenuItem4->setText(Translated(windowtext::kBuiltinMagnet));
+    MenuItem5->setTitle(Translated(kLanguageMenu));
+    for (QAction *entry : MenuItem5->actions())
+        entry->setChecked(entry->data().toString() == CurrentLanguage());
+    describeControls();
+    showDispersion();
+    // The info page in the new language, if it has been shown.
+    if (!Image2->image().isNull())
+        Image2->setImage(InfoPageImage(CurrentLanguage()));
+    fitTexts();
 }
 
 // Assistive technology reads each slider by its caption and each button by
@@ -128,16 +173,18 @@ QString TForm1::dispersionText(int position, const QLocale &locale)
 // its value label, and in words in its tooltip, at every position.
 void TForm1::describeControls()
 {
-    const std::string separator = DecimalSeparator(m_locale);
-    const auto describeSlider = [&separator](ScrollBar *slider, QLabel *caption, QLabel *value) {
+    const Language &words = CurrentWords();
+    const auto describeSlider = [&words](ScrollBar *slider, QLabel *caption, QLabel *value) {
         const Slider setting = DesignOf(*slider).slider.value();
         caption->setBuddy(slider);
         slider->setAccessibleName(caption->text());
-        slider->setAccessibleDescription(ToQString(SliderDescription(setting, separator)));
-        using Words = std::string (*)(Slider, int, std::string_view);
-        const auto inWords = [setting, separator](Words words) -> ScrollBar::ValueText {
-            return [words, setting, separator](int position) {
-                return ToQString(words(setting, position, separator));
+        slider->setAccessibleDescription(ToQString(SliderDescription(setting, words)));
+        using TextOf = std::string (*)(Slider, int, const Language &);
+        // The language of the moment: a slider keeps its words until the
+        // next change of language describes it anew.
+        const auto inWords = [setting, &words](TextOf text) -> ScrollBar::ValueText {
+            return [text, setting, language = words](int position) {
+                return ToQString(text(setting, position, language));
             };
         };
         slider->setValueText(inWords(SliderValueText));
@@ -151,12 +198,44 @@ void TForm1::describeControls()
     for (QPushButton *button : {Button1, Button3, Button2, Button5, Button4}) {
         const Command command = DesignOf(*button).command.value();
         button->setAccessibleName(button->text());
-        button->setAccessibleDescription(ToQString(CommandDescription(command)));
-        button->setToolTip(ToQString(CommandToolTip(command)));
+        button->setAccessibleDescription(ToQString(CommandDescription(command, words)));
+        button->setToolTip(ToQString(CommandToolTip(command, words)));
     }
 
-    Image1->setAccessibleName(ToQString(windowtext::kPictureName));
-    Image1->setAccessibleDescription(ToQString(windowtext::kPictureDescription));
+    Image1->setAccessibleName(Translated(windowtext::kPictureName));
+    Image1->setAccessibleDescription(Translated(windowtext::kPictureDescription));
+}
+
+// The words' boxes: each the design's, or wider where the language needs
+// it; a caption still too long for the panel is set smaller.
+void TForm1::fitTexts()
+{
+    const Language &words = CurrentWords();
+    QLabel *captions[] = {Label1, Label2, Label3, Label4};
+    QLabel *values[] = {Label6, Label7, Label8, Label9};
+    QPushButton *buttons[] = {Button1, Button3, Button2, Button4, Button5}; // by Command
+
+    TextWidths needed;
+    for (std::size_t i = 0; i < needed.captions.size(); ++i) {
+        const auto slider = static_cast<Slider>(i);
+        const SliderRange range = RangeOf(slider);
+        needed.captions[i] = Needed(ToQFont(design::kCaptionFont), captions[i]->text());
+        for (const int position : {range.minimum, range.maximum})
+            needed.values[i] = std::max(
+                needed.values[i],
+                Needed(values[i]->font(), ToQString(SliderValueLabel(slider, position, words))));
+    }
+    for (std::size_t i = 0; i < needed.buttons.size(); ++i)
+        needed.buttons[i] = Needed(buttons[i]->font(), buttons[i]->text());
+
+    const TextBoxes boxes = FitTextBoxes(needed);
+    for (std::size_t i = 0; i < boxes.captions.size(); ++i) {
+        captions[i]->setGeometry(ToRect(boxes.captions[i]));
+        ShrinkToFit(captions[i], design::kCaptionFont);
+        values[i]->setGeometry(ToRect(boxes.values[i]));
+    }
+    for (std::size_t i = 0; i < boxes.buttons.size(); ++i)
+        buttons[i]->setGeometry(ToRect(boxes.buttons[i]));
 }
 
 // The menu's entries belong to the picture too, so that their keys work
@@ -165,10 +244,10 @@ void TForm1::makePictureMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    MenuItem1 = MakeMenuItem(Image1, QStringLiteral("MenuItem1"), windowtext::kSavePicture);
-    MenuItem2 = MakeMenuItem(Image1, QStringLiteral("MenuItem2"), windowtext::kOpenMagnet);
-    MenuItem3 = MakeMenuItem(Image1, QStringLiteral("MenuItem3"), windowtext::kSaveMagnet);
-    MenuItem4 = MakeMenuItem(Image1, QStringLiteral("MenuItem4"), windowtext::kBuiltinMagnet);
+    MenuItem1 = MakeMenuItem(Image1, QStringLiteral("MenuItem1"));
+    MenuItem2 = MakeMenuItem(Image1, QStringLiteral("MenuItem2"));
+    MenuItem3 = MakeMenuItem(Image1, QStringLiteral("MenuItem3"));
+    MenuItem4 = MakeMenuItem(Image1, QStringLiteral("MenuItem4"));
     MenuItem1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MenuItem2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     MenuItem4->setEnabled(false); // the built-in magnet is on show
@@ -180,6 +259,26 @@ void TForm1::makePictureMenu()
     connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    makeLanguageMenu();
+}
+
+// One entry for each language, named in that language, so that whoever
+// reads it finds their own.
+void TForm1::makeLanguageMenu()
+{
+    MenuItem5 = new QMenu(PopupMenu1);
+    MenuItem5->setObjectName(QStringLiteral("MenuItem5"));
+    auto *choice = new QActionGroup(MenuItem5);
+    for (const QString &language : AvailableLanguages()) {
+        QAction *entry = MenuItem5->addAction(LanguageName(language));
+        entry->setObjectName(QStringLiteral("MenuItem5_") + language);
+        entry->setData(language);
+        entry->setCheckable(true);
+        choice->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, language] { MenuItem5Click(language); });
+    }
+    PopupMenu1->addSeparator();
+    PopupMenu1->addMenu(MenuItem5);
 }
 
 // Each button's key belongs to the button, and Qt lets a key work only
@@ -267,7 +366,7 @@ void TForm1::Button2Click()
 {
     // Decoded when first needed, which keeps it out of the start-up time.
     if (Image2->image().isNull())
-        Image2->setImage(InfoPageImage());
+        Image2->setImage(InfoPageImage(CurrentLanguage()));
     Panel3->show();
     coverControls(true);
 }
@@ -297,7 +396,7 @@ void TForm1::Button5Click()
 
 void TForm1::showDispersion()
 {
-    Label5->setText(dispersionText(ScrollBar2->value(), m_locale));
+    Label5->setText(dispersionText(ScrollBar2->value()));
     Label5->adjustSize();
 }
 
@@ -319,6 +418,21 @@ void TForm1::MenuItem3Click()
 void TForm1::MenuItem4Click()
 {
     showMagnet(std::nullopt, {});
+}
+
+// The application's language changes; every window, this one too, hears of
+// it through a LanguageChange event. The sliders, the target, the paths and
+// the magnet stay as they are.
+void TForm1::MenuItem5Click(const QString &language)
+{
+    UseLanguage(language);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 const FieldPicture &TForm1::magnet() const

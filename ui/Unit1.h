@@ -2,8 +2,9 @@
 
 // The main window: the field picture with the beam's paths over it, the
 // target, the dispersion read-out, the slider panel, the button panel and
-// the hidden info page; the picture's context menu saves it and opens or
-// saves a magnet picture.
+// the hidden info page; the picture's context menu saves it, opens or
+// saves a magnet picture and chooses the language. Every word is in the
+// application's language (translations/languages.h), and changes with it.
 
 #include "beam_run.h"
 #include "field_picture.h"
@@ -12,7 +13,6 @@
 #include "scene_widgets.h"
 #include "scroll_bar.h"
 
-#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,8 +28,7 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
-    // `locale` writes the read-out's decimal separator.
-    explicit TForm1(const QLocale &locale = QLocale::system(), QWidget *parent = nullptr);
+    explicit TForm1(QWidget *parent = nullptr);
 
     // The controls, in the order they are created and stacked (later ones
     // over earlier ones); the window owns them all. Positions are in the
@@ -68,9 +67,12 @@ public:
     QAction *MenuItem2;               // "Magnetbild laden …" (Ctrl+O): a magnet of one's own
     QAction *MenuItem3;               // "Magnetbild speichern …": the magnet picture as a PNG
     QAction *MenuItem4;               // "Standardmagnet": the built-in magnet again
+    QMenu *MenuItem5;                 // "Sprache / Language": one entry for each language,
+                                      // by its own name, the current one checked
 
-    // The read-out's text for a dispersion slider position.
-    static QString dispersionText(int position, const QLocale &locale);
+    // The read-out's text for a dispersion slider position, in the
+    // application's language.
+    static QString dispersionText(int position);
 
     // The magnet picture that the runs read: the user's own, or the built-in one.
     const quorastel::FieldPicture &magnet() const;
@@ -121,24 +123,29 @@ public slots:
     void MenuItem2Click();   // asks for a magnet picture and opens it
     void MenuItem3Click();   // asks for a file and saves the magnet picture there
     void MenuItem4Click();   // shows the built-in magnet
+    void MenuItem5Click(const QString &language); // speaks `language` from now on
 
 protected:
     // The context menu on the picture, not while the info page shows.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A new language: every word anew, and the boxes of the words fitted.
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();               // every word in the application's language
     void describeControls();          // names, descriptions and tooltips for every control
+    void fitTexts();                  // boxes for the words, as FitTextBoxes() says
     void showDispersion();            // rewrites the read-out for ScrollBar2's position
     void bindKeys();                  // each command's key
     void coverControls(bool covered); // while the info page shows, it alone takes the keys
     void makePictureMenu();           // the context menu's entries and their keys
+    void makeLanguageMenu();          // MenuItem5 and its entries
     // `magnet` (the built-in one if none) on show and for the runs, named
     // `name` in the title.
     void showMagnet(std::optional<quorastel::FieldPicture> magnet, const QString &name);
 
     std::optional<quorastel::FieldPicture> m_ownMagnet; // the user's magnet, if one is open
-    quorastel::BeamRun m_run; // refilled by every run, so its storage is reused
-    QLocale m_locale;         // writes the decimal separator of the read-out and the values
+    quorastel::BeamRun m_run;                // refilled by every run, so its storage is reused
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
     quorastel::FileCommands *m_files;        // owned by the window
 };

@@ -87,6 +87,26 @@ std::size_t QtOptionLength(std::span<const std::string_view> arguments, std::siz
     return 2;
 }
 
+// "de or en", "de, en or fr".
+std::string Alternatives(const std::vector<std::string> &choices)
+{
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == choices.size() ? " or " : ", ";
+        text += choices[i];
+    }
+    return text;
+}
+
+void SetLanguage(WindowOptions &options, std::string_view code,
+                 const std::vector<std::string> &languages)
+{
+    if (std::ranges::find(languages, code) == languages.end())
+        throw CommandLineError("--lang takes " + Alternatives(languages) + ", not " + Quoted(code));
+    options.language = std::string(code);
+}
+
 void SetPicture(WindowOptions &options, std::string_view path)
 {
     if (options.picturePath)
@@ -97,7 +117,8 @@ void SetPicture(WindowOptions &options, std::string_view path)
 
 } // namespace
 
-WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
+WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
+                                   const std::vector<std::string> &languages)
 {
     WindowOptions options;
     bool optionsEnded = false;
@@ -115,6 +136,12 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
             SetZoom(options, arguments[++i]);
         } else if (argument.starts_with("--zoom=")) {
             SetZoom(options, argument.substr(7));
+        } else if (argument == "--lang") {
+            if (i + 1 == arguments.size())
+                throw CommandLineError("--lang needs a language: " + Alternatives(languages));
+            SetLanguage(options, arguments[++i], languages);
+        } else if (argument.starts_with("--lang=")) {
+            SetLanguage(options, argument.substr(7), languages);
         } else if (const std::size_t length = QtOptionLength(arguments, i)) {
             // Left in the command line for QApplication.
             const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
@@ -130,9 +157,9 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments)
     return options;
 }
 
-std::string WindowUsage()
+std::string WindowUsage(const std::vector<std::string> &languages)
 {
-    return "usage: quorastel [--zoom FACTOR|auto] [FILE]\n"
+    return "usage: quorastel [--zoom FACTOR|auto] [--lang CODE] [FILE]\n"
            "\n"
            "Opens the window of the simulation of the 270-degree bending magnet.\n"
            "\n"
@@ -148,6 +175,11 @@ std::string WindowUsage()
            "                  such as 1.5; it takes the place of QT_SCALE_FACTOR\n"
            "  --zoom auto     the largest such factor at which the window's layout fits\n"
            "                  the screen\n"
+           "  --lang CODE     the language of the window: " +
+           Alternatives(languages) +
+           ";\n"
+           "                  without it, the first of the system's languages that the\n"
+           "                  program speaks, or German\n"
            "  --help, -h      show this text\n"
            "\n"
            "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt;\n"

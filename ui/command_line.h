@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorastel {
 
@@ -32,6 +33,8 @@ struct WindowOptions
     bool zoomSet = false;  // --zoom was given
     bool fitZoom = false;  // --zoom auto: the largest that fits the screen
     bool showHelp = false; // --help or -h
+    // --lang: the language to speak, instead of the system's.
+    std::optional<std::string> language;
     // A magnet picture to open at start-up, its name as the bytes given.
     std::optional<std::string> picturePath;
     // The values of Qt's options -platform and -display, which Qt takes
@@ -41,15 +44,18 @@ struct WindowOptions
 };
 
 // Parses the arguments after the program name: "--zoom FACTOR",
-// "--zoom=FACTOR", "--zoom auto", "--help", "-h", and at most one FILE, the
+// "--zoom=FACTOR", "--zoom auto", "--lang CODE" and "--lang=CODE" for one of
+// `languages`, "--help", "-h", and at most one FILE, the
 // magnet picture; after "--" every argument is a FILE, even one that starts
 // with a dash. A factor takes a decimal point whatever the locale. Qt's own
 // options, such as "-platform NAME", are let through for QApplication,
 // which takes them out of the command line; anything else is refused.
 // Throws CommandLineError.
-WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments);
+WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
+                                   const std::vector<std::string> &languages);
 
-std::string WindowUsage();
+// The help text, naming `languages` for --lang.
+std::string WindowUsage(const std::vector<std::string> &languages);
 
 // Why the window cannot start where there is no display, and what to use
 // instead; one line.

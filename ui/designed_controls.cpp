@@ -1,6 +1,5 @@
 #include "designed_controls.h"
 
-#include "control_texts.h"
 #include "qt_colour.h"
 #include "qt_text.h"
 #include "scene_font.h"
@@ -55,7 +54,7 @@ QFrame *MakePanel(QWidget *form, const design::Control &control)
 
 QLabel *MakeCaption(QWidget *form, const design::Control &control)
 {
-    return MakeControl<QLabel>(form, control, ToQString(SliderCaption(control.slider.value())));
+    return MakeControl<QLabel>(form, control);
 }
 
 ScrollBar *MakeScrollBar(QWidget *form, const design::Control &control)
@@ -81,8 +80,7 @@ QLabel *MakeValueLabel(QWidget *form, const design::Control &control)
 
 PushButton *MakeButton(QWidget *form, const design::Control &control)
 {
-    return MakeControl<PushButton>(form, control,
-                                   ToQString(CommandCaption(control.command.value())));
+    return MakeControl<PushButton>(form, control);
 }
 
 const design::Control &DesignOf(const QWidget &widget)

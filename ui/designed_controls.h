@@ -39,7 +39,7 @@ Widget *MakeControl(QWidget *form, const design::Control &control, Arguments &&.
 // A panel: a raised frame with a 1-pixel bevel, filled with its colour.
 QFrame *MakePanel(QWidget *form, const design::Control &control);
 
-// A slider's caption, with its words.
+// A slider's caption, without its words, which come with the language.
 QLabel *MakeCaption(QWidget *form, const design::Control &control);
 
 // A slider at its start-up position: the large change is a click in the
@@ -52,7 +52,7 @@ ScrollBar *MakeScrollBar(QWidget *form, const design::Control &control);
 // the value changes. Empty until its slider fills it.
 QLabel *MakeValueLabel(QWidget *form, const design::Control &control);
 
-// A button with its command's caption.
+// A button, without its command's caption, which comes with the language.
 PushButton *MakeButton(QWidget *form, const design::Control &control);
 
 // The design of the control that `widget` is, found by its name.

@@ -1,5 +1,6 @@
 #include "embedded_pictures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 
@@ -8,9 +9,7 @@
 
 namespace quorastel {
 
-// Defined by the sources generated from assets/info.bmp (its pixels: red,
-// green and blue, rows from the top) and assets/icons/quorastel-SIZE.png.
-std::span<const std::uint8_t> EmbeddedInfoPixels();
+// Defined by the sources generated from assets/icons/quorastel-SIZE.png.
 std::span<const std::uint8_t> EmbeddedIcon16Png();
 std::span<const std::uint8_t> EmbeddedIcon24Png();
 std::span<const std::uint8_t> EmbeddedIcon32Png();
@@ -19,13 +18,15 @@ std::span<const std::uint8_t> EmbeddedIcon64Png();
 std::span<const std::uint8_t> EmbeddedIcon128Png();
 std::span<const std::uint8_t> EmbeddedIcon256Png();
 
-QImage InfoPageImage()
+// The info pictures are resources, compressed: a BMP of a page of text
+// shrinks to a twentieth.
+QImage InfoPageImage(const QString &code)
 {
-    const std::span<const std::uint8_t> rgb = EmbeddedInfoPixels();
-    const QImage rows(rgb.data(), kInfoPageSize.width(), kInfoPageSize.height(),
-                      3 * kInfoPageSize.width(), QImage::Format_RGB888);
-    Q_ASSERT(rgb.size() == std::size_t(3) * kInfoPageSize.width() * kInfoPageSize.height());
-    return rows.convertToFormat(QImage::Format_RGB32);
+    const QString folder = QStringLiteral(":/info/");
+    const QString file = folder + code + QStringLiteral(".bmp");
+    QImage page(QFile::exists(file) ? file : folder + QStringLiteral("de.bmp"), "BMP");
+    Q_ASSERT(page.size() == kInfoPageSize);
+    return page.convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon ProgramIcon()

@@ -2,6 +2,7 @@
 
 #include "file_worker.h"
 #include "file_writer.h"
+#include "languages.h"
 #include "load_picture.h"
 #include "magnet_design.h"
 #include "png_codec.h"
@@ -75,10 +76,10 @@ void FileCommands::askToOpenMagnet()
         return;
     const std::string path =
         askFileName({FileQuestion::Purpose::Open,
-                     ToQString(windowtext::kOpenMagnetCaption),
+                     Translated(windowtext::kOpenMagnetCaption),
                      {},
                      {},
-                     {ToQString(windowtext::kMagnetFiles), ToQString(windowtext::kAllFiles)}});
+                     {Translated(windowtext::kMagnetFiles), Translated(windowtext::kAllFiles)}});
     if (!path.empty())
         openMagnet(path);
 }
@@ -89,16 +90,16 @@ void FileCommands::askToSaveMagnet()
               &FileCommands::saveMagnet);
 }
 
-void FileCommands::askToSave(std::string_view caption, std::string_view name,
+void FileCommands::askToSave(const Phrase &caption, const Phrase &name,
                              bool (FileCommands::*save)(const std::string &))
 {
     if (refusedWhileWaiting())
         return;
     const std::string path = askFileName({FileQuestion::Purpose::Save,
-                                          ToQString(caption),
+                                          Translated(caption),
                                           {},
-                                          ToQString(name),
-                                          {ToQString(windowtext::kPngFiles)}});
+                                          Translated(name),
+                                          {Translated(windowtext::kPngFiles)}});
     if (!path.empty())
         (this->*save)(path);
 }

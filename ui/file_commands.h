@@ -16,6 +16,7 @@
 #include "field_picture.h"
 #include "file_dialogs.h"
 #include "file_tasks.h"
+#include "translation.h"
 
 #include <QImage>
 #include <QObject>
@@ -26,7 +27,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 class QDropEvent;
 class QWidget;
@@ -101,7 +101,7 @@ private:
                   const std::function<void()> &done);
     bool savePng(FileTask task, const std::string &path, const std::function<QImage()> &draw);
     // Asks where to save a PNG, offering `name`, and saves it there.
-    void askToSave(std::string_view caption, std::string_view name,
+    void askToSave(const Phrase &caption, const Phrase &name,
                    bool (FileCommands::*save)(const std::string &));
     // True, with a message, while a file task runs on its own thread.
     bool refusedWhileWaiting();

@@ -1,6 +1,7 @@
 #include "file_tasks.h"
 
 #include "file_error.h"
+#include "languages.h"
 #include "magnet_design.h"
 #include "picture_error.h"
 #include "printable_text.h"
@@ -13,20 +14,15 @@ namespace quorastel {
 
 namespace {
 
-QString Words(std::string_view text)
-{
-    return ToQString(text);
-}
-
 QString Heading(FileTask task, const std::string &path)
 {
     switch (task) {
     case FileTask::OpenMagnet:
-        return Words(windowtext::kMagnetNotOpened).arg(DisplayName(path));
+        return Translated(windowtext::kMagnetNotOpened).arg(DisplayName(path));
     case FileTask::SavePicture:
-        return Words(windowtext::kPictureNotSaved).arg(DisplayName(path));
+        return Translated(windowtext::kPictureNotSaved).arg(DisplayName(path));
     case FileTask::SaveMagnet:
-        return Words(windowtext::kMagnetNotSaved).arg(DisplayName(path));
+        return Translated(windowtext::kMagnetNotSaved).arg(DisplayName(path));
     }
     return {};
 }
@@ -35,7 +31,8 @@ QString Heading(FileTask task, const std::string &path)
 // replaced.
 QString Kept(FileTask task)
 {
-    return Words(task == FileTask::OpenMagnet ? windowtext::kMagnetKept : windowtext::kFileKept);
+    return Translated(task == FileTask::OpenMagnet ? windowtext::kMagnetKept
+                                                   : windowtext::kFileKept);
 }
 
 WindowMessage Message(FileTask task, const std::string &path, const QString &why,
@@ -46,15 +43,15 @@ WindowMessage Message(FileTask task, const std::string &path, const QString &why
 
 QString Why(const FileError &error)
 {
-    return Words(error.action() == FileError::Action::Read
-                     ? windowtext::ReadFailureText(error.errorNumber())
-                     : windowtext::WriteFailureText(error.errorNumber()));
+    return ToQString(error.action() == FileError::Action::Read
+                         ? windowtext::ReadFailureText(error.errorNumber(), CurrentWords())
+                         : windowtext::WriteFailureText(error.errorNumber(), CurrentWords()));
 }
 
 QString Why(const PictureError &error)
 {
-    return Words(windowtext::PictureProblemText(error.problem(), design::kPictureWidth,
-                                                design::kPictureHeight));
+    return ToQString(windowtext::PictureProblemText(error.problem(), design::kPictureWidth,
+                                                    design::kPictureHeight, CurrentWords()));
 }
 
 } // namespace
@@ -69,7 +66,7 @@ std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
     } catch (const PictureError &error) {
         return Message(task, path, Why(error), error.what());
     } catch (const std::bad_alloc &) {
-        return Message(task, path, Words(windowtext::kOutOfMemory), "out of memory");
+        return Message(task, path, Translated(windowtext::kOutOfMemory), "out of memory");
     }
     return std::nullopt;
 }
@@ -77,8 +74,8 @@ std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
 WindowMessage StillWaitingMessage(const std::string &path, std::chrono::milliseconds limit)
 {
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();
-    return {Words(windowtext::kStillWaiting).arg(DisplayName(path)),
-            Words(windowtext::kOneFileAtATime).arg(seconds),
+    return {Translated(windowtext::kStillWaiting).arg(DisplayName(path)),
+            Translated(windowtext::kOneFileAtATime).arg(seconds),
             ToQString("still waiting for " + Printable(path))};
 }
 

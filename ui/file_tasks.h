@@ -1,8 +1,9 @@
 #pragma once
 
-// Reading and writing the window's files, and the German words for a
-// failure: each task runs through TryFileTask, which turns the errors of
-// the loader and the safe writer into a message for the user.
+// Reading and writing the window's files, and the words for a failure in
+// the application's language: each task runs through TryFileTask, which
+// turns the errors of the loader and the safe writer into a message for the
+// user.
 
 #include "file_dialogs.h"
 

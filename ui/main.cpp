@@ -1,13 +1,14 @@
 #include "Unit1.h"
 #include "command_line.h"
+#include "languages.h"
 #include "qt_platform.h"
 #include "standard_descriptors.h"
-#include "translations.h"
 #include "zoom.h"
 
 #include <QApplication>
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,16 +19,19 @@ int main(int argc, char *argv[])
     // No file opened later, by Qt or by the window, takes the place of a
     // closed standard descriptor and receives what is printed there.
     OccupyClosedStandardDescriptors();
+    std::vector<std::string> languages;
+    for (const QString &code : AvailableLanguages())
+        languages.push_back(code.toStdString());
     WindowOptions options;
     try {
         const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-        options = ParseWindowArguments(arguments);
+        options = ParseWindowArguments(arguments, languages);
     } catch (const CommandLineError &error) {
         std::cerr << "quorastel: " << error.what() << '\n';
         return 2;
     }
     if (options.showHelp) {
-        std::cout << WindowUsage() << std::flush;
+        std::cout << WindowUsage(languages) << std::flush;
         return std::cout ? 0 : 1;
     }
     // Qt would end the program with SIGABRT and a message of its own.
@@ -45,7 +49,7 @@ int main(int argc, char *argv[])
     // Desktops match the window to its desktop entry, and so to its icon and
     // name in the task bar, by this name (on Wayland only by this one).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorastel.Quorastel"));
-    InstallGermanTranslations(application);
+    UseLanguage(options.language ? QString::fromStdString(*options.language) : SystemLanguage());
     TForm1 Form1;
     // Before the window shows, so that it shows the magnet at once; a file
     // that cannot be used is named in a message over the window, which

@@ -1,7 +1,8 @@
-// The committed info picture: the file layout that the window loads, and
-// the page's layout, so that a change that breaks the page (text running
-// into a margin or the other column, a lost rule, a figure without its
-// paths) is caught before anyone looks at it.
+// The committed info pictures, one for each language: the file layout that
+// the window loads, and the page's layout, the same in every language, so
+// that a change or a translation that breaks the page (text running into a
+// margin or the other column, a lost rule, a figure without its paths) is
+// caught before anyone looks at it.
 
 #include "bmp_codec.h"
 #include "field_picture.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,27 +25,22 @@ namespace {
 constexpr int kWidth = 988;
 constexpr int kHeight = 577;
 
-const std::vector<std::uint8_t> &InfoBytes()
+// The picture of each language, read once.
+struct InfoFile
 {
-    static const std::vector<std::uint8_t> bytes = [] {
-        std::ifstream in(QUORASTEL_INFO_BMP, std::ios::binary);
-        return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}};
-    }();
-    return bytes;
-}
+    std::vector<std::uint8_t> bytes;
+    FieldPicture picture;
+};
 
-const FieldPicture &InfoPicture()
+const InfoFile &Read(const std::string &name)
 {
-    static const FieldPicture picture = fixtures::FieldOf(DecodeBmp(InfoBytes()));
-    return picture;
-}
-
-std::uint32_t LittleEndian(std::size_t offset, int size)
-{
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | InfoBytes().at(offset + i);
-    return value;
+    static std::map<std::string, InfoFile> files;
+    if (const auto found = files.find(name); found != files.end())
+        return found->second;
+    std::ifstream in(std::string(QUORASTEL_ASSETS) + "/" + name, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    FieldPicture picture = fixtures::FieldOf(DecodeBmp(bytes));
+    return files.emplace(name, InfoFile{std::move(bytes), std::move(picture)}).first->second;
 }
 
 // An inclusive rectangle of pixels.
@@ -69,17 +66,33 @@ bool IsInk(Colour colour)
     return std::max({RedOf(colour), GreenOf(colour), BlueOf(colour)}) < 100;
 }
 
-template<typename Predicate>
-int CountPixels(const Area &area, Predicate predicate)
+// The German picture and the translations'.
+class InfoPictureTest : public testing::TestWithParam<const char *>
 {
-    int count = 0;
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            count += predicate(InfoPicture().pixel(x, y)) ? 1 : 0;
-    return count;
-}
+protected:
+    static const std::vector<std::uint8_t> &InfoBytes() { return Read(GetParam()).bytes; }
+    static const FieldPicture &InfoPicture() { return Read(GetParam()).picture; }
 
-TEST(InfoPictureFile, IsAnUncompressed24BitBottomUpBmp)
+    static std::uint32_t LittleEndian(std::size_t offset, int size)
+    {
+        std::uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | InfoBytes().at(offset + i);
+        return value;
+    }
+
+    template<typename Predicate>
+    static int CountPixels(const Area &area, Predicate predicate)
+    {
+        int count = 0;
+        for (int y = area.top; y <= area.bottom; ++y)
+            for (int x = area.left; x <= area.right; ++x)
+                count += predicate(InfoPicture().pixel(x, y)) ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_P(InfoPictureTest, FileIsAnUncompressed24BitBottomUpBmp)
 {
     ASSERT_EQ(InfoBytes().size(), 1'710'282u);
     EXPECT_EQ(InfoBytes()[0], 'B');
@@ -107,7 +120,7 @@ TEST(InfoPictureFile, IsAnUncompressed24BitBottomUpBmp)
         EXPECT_EQ(LittleEndian(field.offset, field.size), field.expected) << field.name;
 }
 
-TEST(InfoPictureLayout, MarginsAndGapsAreWhite)
+TEST_P(InfoPictureTest, LayoutMarginsAndGapsAreWhite)
 {
     ASSERT_EQ(InfoPicture().width(), kWidth);
     ASSERT_EQ(InfoPicture().height(), kHeight);
@@ -124,7 +137,7 @@ TEST(InfoPictureLayout, MarginsAndGapsAreWhite)
         EXPECT_EQ(CountPixels(area, [](Colour c) { return c != kWhite; }), 0) << area.name;
 }
 
-TEST(InfoPictureLayout, AThinGreyRuleSpansThePageUnderTheHeading)
+TEST_P(InfoPictureTest, LayoutAThinGreyRuleSpansThePageUnderTheHeading)
 {
     const Colour rule = InfoPicture().pixel(24, 55);
     EXPECT_TRUE(IsGrey(rule) && rule != kWhite && RedOf(rule) > 0);
@@ -135,7 +148,7 @@ TEST(InfoPictureLayout, AThinGreyRuleSpansThePageUnderTheHeading)
     }
 }
 
-TEST(InfoPictureLayout, HeadingFillsItsRowsCentredOverTheRule)
+TEST_P(InfoPictureTest, LayoutHeadingFillsItsRowsCentredOverTheRule)
 {
     int left = kWidth, right = -1, top = kHeight, bottom = -1;
     for (int y = 0; y < 55; ++y)
@@ -151,7 +164,7 @@ TEST(InfoPictureLayout, HeadingFillsItsRowsCentredOverTheRule)
     EXPECT_NEAR((left + right) / 2.0, (24 + 966) / 2.0, 1.5);
 }
 
-TEST(InfoPictureLayout, BothColumnsStartOnRow88)
+TEST_P(InfoPictureTest, LayoutBothColumnsStartOnRow88)
 {
     const Area firstLines[] = {
         {"left column", 25, 88, 470, 100},
@@ -165,7 +178,7 @@ TEST(InfoPictureLayout, BothColumnsStartOnRow88)
 
 // The beam is blue and only the figure draws it: blue anywhere else means
 // paths that escaped the figure or text in the wrong colour.
-TEST(InfoPictureFigure, BlueAppearsOnlyInTheFigure)
+TEST_P(InfoPictureTest, FigureBlueAppearsOnlyInTheFigure)
 {
     const Area figure{"figure", 520, 245, 910, 510};
     const int inside = CountPixels(figure, IsBlue);
@@ -173,7 +186,7 @@ TEST(InfoPictureFigure, BlueAppearsOnlyInTheFigure)
     EXPECT_EQ(CountPixels({"page", 0, 0, kWidth - 1, kHeight - 1}, IsBlue), inside);
 }
 
-TEST(InfoPictureFigure, ShowsTheSectorsInTheFieldPicturesColours)
+TEST_P(InfoPictureTest, FigureShowsTheSectorsInTheFieldPicturesColours)
 {
     const Area figure{"figure", 630, 251, 901, 505};
     EXPECT_GT(CountPixels(figure, [](Colour c) { return c == Rgb(184, 184, 184); }), 10'000);
@@ -183,7 +196,7 @@ TEST(InfoPictureFigure, ShowsTheSectorsInTheFieldPicturesColours)
 // Electrons of different speeds take circles of different radii: where the
 // paths cross the gap between the two upper sectors they are five separate
 // lines, one above the other.
-TEST(InfoPictureFigure, FivePathsRunApartBetweenTheUpperSectors)
+TEST_P(InfoPictureTest, FigureFivePathsRunApartBetweenTheUpperSectors)
 {
     constexpr int gapColumn = 765;
     int lines = 0;
@@ -196,9 +209,15 @@ TEST(InfoPictureFigure, FivePathsRunApartBetweenTheUpperSectors)
     EXPECT_EQ(lines, 5);
 }
 
-TEST(InfoPictureFigure, PathsRunOnDownwardsBelowTheUpperLeftSector)
+TEST_P(InfoPictureTest, FigurePathsRunOnDownwardsBelowTheUpperLeftSector)
 {
     EXPECT_GT(CountPixels({"below the focus", 640, 485, 720, 505}, IsBlue), 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, InfoPictureTest, testing::Values("info.bmp", "info_en.bmp"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return info.index == 0 ? std::string("German")
+                                                    : std::string("English");
+                         });
 
 } // namespace

@@ -10,18 +10,22 @@
 # draws the paths that quorastel-trace draws over the same file; started
 # with a file that is no picture, it shows the built-in magnet and a
 # message; started with a named pipe whose writer never writes, it shows
-# at once, and Ctrl+Q ends it while it waits for the pipe.
+# at once, and Ctrl+Q ends it while it waits for the pipe. All that in
+# German; started under LANGUAGE=en, the window is English, and its info
+# page is the English picture.
 #
-#   window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp PATH/TO/quorastel-trace
+#   window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp PATH/TO/quorastel-trace \
+#                 PATH/TO/info_en.bmp
 #
 # Needs xvfb-run, xdotool and ImageMagick (import, convert, compare);
 # exits with 77 (skipped) where one is missing.
 set -euo pipefail
 
-usage="usage: window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp PATH/TO/quorastel-trace"
+usage="usage: window_e2e.sh PATH/TO/quorastel PATH/TO/info.bmp PATH/TO/quorastel-trace PATH/TO/info_en.bmp"
 program=${1:?$usage}
 infoPicture=${2:?$usage}
 tracer=${3:?$usage}
+englishInfoPicture=${4:?$usage}
 
 for tool in xvfb-run xdotool import convert compare; do
     if ! command -v "$tool" >/dev/null; then
@@ -46,6 +50,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work # private to this run, as Qt wants it
+export LANGUAGE=de            # the German window, whatever this machine's language
 
 failures=0
 checks=0
@@ -304,6 +309,22 @@ wait_for piped 936 28 "$PANEL" || fail "the window waiting for a pipe was not pa
 xdotool windowfocus --sync "$wid" key ctrl+q
 expect_ended "Ctrl+Q while the window waits for a pipe"
 kill "$writer" 2>/dev/null || true
+
+# The user's language: English, as LANGUAGE asks, info page and all.
+LANGUAGE=en_GB:en
+start
+wait_for english 936 28 "$PANEL" || fail "the English window was not painted"
+xdotool windowfocus --sync "$wid" key F1
+wait_for english-info 12 14 "$PANEL" || fail "F1 did not show the English info page"
+sleep 0.2
+shot english-info
+convert "$work/english-info.png" -crop "988x577+$((WX + 8 + 3))+$((WY + 8 + 16))" +repage \
+    "$work/english-shown.png"
+expect_same "$work/english-shown.png" "$englishInfoPicture" \
+    "under LANGUAGE=en the info page is not the English picture"
+xdotool key ctrl+q
+expect_ended "Ctrl+Q in English"
+LANGUAGE=de
 
 echo "$((checks - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -20,6 +20,7 @@ for program in quorastel quorastel-trace; do
     [[ -x $prefix/bin/$program ]] || { echo "bin/$program not installed" >&2; exit 1; }
     [[ -s $prefix/share/man/man1/$program.1.gz ]] || { echo "no manual page for $program" >&2; exit 1; }
 done
+[[ -s $prefix/share/man/de/man1/quorastel.1.gz ]] || { echo "no German manual page" >&2; exit 1; }
 
 id=org.quorastel.Quorastel
 entry=$prefix/share/applications/$id.desktop
@@ -29,6 +30,9 @@ messages=$(desktop-file-validate "$entry" 2>&1) || { echo "$messages" >&2; exit 
 grep -qx 'Categories=Education;Physics;' "$entry"
 grep -qx 'Exec=quorastel %f' "$entry"
 grep -qx "Icon=$id" "$entry"
+# In German, the program's own language, and in English.
+grep -qx 'Comment\[en\]=Simulation of the 270° bending magnet of a medical linear accelerator' "$entry"
+grep -q '^Keywords\[en\]=' "$entry"
 # The metadata with the desktop entry and the icons that it names. The id's
 # capital letter draws a pedantic note, which does not fail the check.
 appstreamcli validate-tree --pedantic --no-net "$prefix"

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Checks the manual pages: man formats them without a warning, they name the
 # program's version, and every option that a program's --help lists is
-# described in its page.
+# described in its page, the window's in English and in German.
 #   man_pages_test.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source_dir=$1 build=$2 version=$3
 command -v man >/dev/null || { echo "man-db missing" >&2; exit 77; }
 pages=$source_dir/docs/man
 
-for page in "$pages"/quorastel.1 "$pages"/quorastel-trace.1; do
+for page in "$pages"/quorastel.1 "$pages"/de/quorastel.1 "$pages"/quorastel-trace.1; do
     # As lintian formats them.
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
     [[ -z $warnings ]] || { echo "$page: $warnings" >&2; exit 1; }
@@ -31,6 +31,8 @@ missing=$(options_missing_from "$pages/quorastel-trace.1" "$("$build/trace/quora
 
 help=$(QT_QPA_PLATFORM=offscreen timeout 5 "$build/ui/quorastel" --help) ||
     { echo "quorastel --help failed" >&2; exit 1; }
-missing=$(options_missing_from "$pages/quorastel.1" "$help")
-[[ -z $missing ]] || { echo "quorastel.1 lacks: $missing" >&2; exit 1; }
+for page in "$pages"/quorastel.1 "$pages"/de/quorastel.1; do
+    missing=$(options_missing_from "$page" "$help")
+    [[ -z $missing ]] || { echo "$page lacks: $missing" >&2; exit 1; }
+done
 echo "manual pages are clean and describe every option"

@@ -11,6 +11,7 @@ for path in ./usr/bin/quorastel ./usr/bin/quorastel-trace ./usr/lib/quorastel/qu
     ./usr/share/icons/hicolor/256x256/apps/org.quorastel.Quorastel.png \
     ./usr/share/doc/quorastel/copyright ./usr/share/doc/quorastel/changelog.gz \
     ./usr/share/man/man1/quorastel.1.gz ./usr/share/man/man1/quorastel-trace.1.gz \
+    ./usr/share/man/de/man1/quorastel.1.gz \
     ${QUORASTEL_WITH_WEB:+./usr/share/quorastel/quorastel.html}; do
     grep -q " $path\$" <<<"$contents" || { echo "$path missing from $deb" >&2; exit 1; }
 done

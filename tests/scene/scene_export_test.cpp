@@ -59,7 +59,7 @@ void SceneExportTest::pictureIsTheWindowsPictureArea()
     QCOMPARE(exported.size(), QSize(720, 570));
 
     // The tracer words the read-out as on a German system.
-    const auto form = fixtures::ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    const auto form = fixtures::ShowForm();
     if (form->devicePixelRatio() != 1.0)
         QSKIP("the export has one pixel per picture pixel; this screen has more");
     fixtures::SetSliders(*form, field, dispersion, divergence, targetTop);

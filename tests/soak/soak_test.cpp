@@ -4,8 +4,10 @@
 #include "Unit1.h"
 #include "window_fixtures.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -54,11 +56,13 @@ public:
 private:
     void moveSlider(QScrollBar *slider);
     void click(QPushButton *button);
+    void switchLanguage();
 
     TForm1 &m_form;
     std::mt19937 m_random;
-    // Which control: the four sliders, Start, Info, Zurücksetzen.
-    std::discrete_distribution<int> m_control{20, 20, 20, 20, 12, 8, 4};
+    // Which control: the four sliders, Start, Info, Zurücksetzen, the
+    // language menu.
+    std::discrete_distribution<int> m_control{20, 20, 20, 20, 12, 8, 4, 2};
     // How a slider moves: one arrow key, a jump, or to where it already is.
     std::discrete_distribution<int> m_move{50, 40, 10};
     std::bernoulli_distribution m_towardsMaximum;
@@ -86,10 +90,22 @@ void RandomUser::act()
     } else if (control == int(sliders.size()) + 1) {
         click(m_form.Button2);
         m_readingInfo = true;
-    } else {
+    } else if (control == int(sliders.size()) + 2) {
         click(m_form.Button5); // one run, however many sliders it moves
         ++m_expectedRuns;
+    } else {
+        switchLanguage(); // no run
     }
+}
+
+// The language menu's other language.
+void RandomUser::switchLanguage()
+{
+    for (QAction *entry : m_form.MenuItem5->actions())
+        if (!entry->isChecked()) {
+            entry->trigger();
+            return;
+        }
 }
 
 void RandomUser::moveSlider(QScrollBar *slider)
@@ -137,7 +153,7 @@ private slots:
 
 void SoakTest::longUseNeitherCrashesNorGrows()
 {
-    TForm1 form(QLocale(QLocale::German, QLocale::Germany));
+    TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // A plain counter: a QSignalSpy would keep a record of every run and grow.

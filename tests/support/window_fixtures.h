@@ -25,10 +25,11 @@ inline void ShowActive(TForm1 &form)
         qFatal("the window did not become active");
 }
 
-// The window, shown at its designed size and ready for input.
-inline std::unique_ptr<TForm1> ShowForm(const QLocale &locale = QLocale::system())
+// The window, shown at its designed size and ready for input, in the
+// application's language (German unless a test chose another).
+inline std::unique_ptr<TForm1> ShowForm()
 {
-    auto form = std::make_unique<TForm1>(locale);
+    auto form = std::make_unique<TForm1>();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the window was not exposed");
@@ -36,10 +37,9 @@ inline std::unique_ptr<TForm1> ShowForm(const QLocale &locale = QLocale::system(
 }
 
 // The window, shown and active, so that it has a keyboard focus.
-inline std::unique_ptr<TForm1> ShowActiveForm(const QLocale &locale = QLocale(QLocale::German,
-                                                                              QLocale::Germany))
+inline std::unique_ptr<TForm1> ShowActiveForm()
 {
-    auto form = std::make_unique<TForm1>(locale);
+    auto form = std::make_unique<TForm1>();
     ShowActive(*form);
     return form;
 }

@@ -11,6 +11,12 @@ using namespace quorastel;
 
 namespace {
 
+// The program's words with another decimal separator.
+Language GermanWithPoint()
+{
+    return {nullptr, "."};
+}
+
 struct ValueCase
 {
     Slider slider;
@@ -37,20 +43,21 @@ TEST(ControlTexts, SliderValuesInGerman)
     };
     for (const ValueCase &c : cases) {
         SCOPED_TRACE(c.valueText);
-        EXPECT_EQ(SliderValueText(c.slider, c.position, kDecimalComma), c.valueText);
-        EXPECT_EQ(SliderValueLabel(c.slider, c.position, kDecimalComma), c.valueLabel);
+        EXPECT_EQ(SliderValueText(c.slider, c.position, German()), c.valueText);
+        EXPECT_EQ(SliderValueLabel(c.slider, c.position, German()), c.valueLabel);
     }
-    EXPECT_EQ(SliderValueLabel(Slider::Field, 2500, "."), "B = 2.500");
+    EXPECT_EQ(SliderValueLabel(Slider::Field, 2500, GermanWithPoint()), "B = 2.500");
 }
 
 TEST(ControlTexts, DispersionReadOut)
 {
-    EXPECT_EQ(DispersionReadOut(DispersionPercent(0), kDecimalComma), "monoenergetisch");
-    EXPECT_EQ(DispersionReadOut(DispersionPercent(1), kDecimalComma),
+    EXPECT_EQ(DispersionReadOut(DispersionPercent(0), German()), "monoenergetisch");
+    EXPECT_EQ(DispersionReadOut(DispersionPercent(1), German()),
               "Geschwindigkeitsdispersion: 0,0 %");
-    EXPECT_EQ(DispersionReadOut(DispersionPercent(3), kDecimalComma),
+    EXPECT_EQ(DispersionReadOut(DispersionPercent(3), German()),
               "Geschwindigkeitsdispersion: 0,1 %");
-    EXPECT_EQ(DispersionReadOut(DispersionPercent(240), "."), "Geschwindigkeitsdispersion: 8.0 %");
+    EXPECT_EQ(DispersionReadOut(DispersionPercent(240), GermanWithPoint()),
+              "Geschwindigkeitsdispersion: 8.0 %");
 }
 
 // Whatever the process's C locale says, the separator is the one passed.
@@ -67,11 +74,10 @@ TEST(ControlTexts, NumbersIgnoreTheCLocale)
 
 TEST(ControlTexts, DescriptionsNameTheRanges)
 {
-    EXPECT_EQ(SliderDescription(Slider::Field, kDecimalComma),
+    EXPECT_EQ(SliderDescription(Slider::Field, German()),
               "Stellt die Stärke B des Magnetfelds ein, von 0 bis 3,6.");
-    EXPECT_NE(SliderDescription(Slider::Divergence, kDecimalComma).find("bis 0,2."),
-              std::string::npos);
-    EXPECT_NE(SliderDescription(Slider::TargetTop, kDecimalComma).find("247 (oben) bis 552"),
+    EXPECT_NE(SliderDescription(Slider::Divergence, German()).find("bis 0,2."), std::string::npos);
+    EXPECT_NE(SliderDescription(Slider::TargetTop, German()).find("247 (oben) bis 552"),
               std::string::npos);
 }
 

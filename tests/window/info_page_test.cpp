@@ -5,6 +5,7 @@
 #include "beam_controls.h"
 #include "builtin_field.h"
 #include "embedded_pictures.h"
+#include "languages.h"
 #include "scene_painter.h"
 #include "window_fixtures.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 std::unique_ptr<TForm1> ShowForm()
 {
-    return fixtures::ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    return fixtures::ShowForm();
 }
 
 } // namespace
@@ -44,7 +45,7 @@ void InfoPageTest::showsTheInfoPictureUnscaled()
 {
     auto form = ShowForm();
     form->Button2->click();
-    const QImage expected = InfoPageImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = InfoPageImage(kGermanCode);
     QCOMPARE(expected.size(), QSize(988, 577));
     const QImage shown = form->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected);

@@ -8,10 +8,10 @@
 #include "command_keys.h"
 #include "control_texts.h"
 #include "focus_mark.h"
+#include "languages.h"
 #include "magnet_files.h"
 #include "qt_text.h"
 #include "scripted_dialogs.h"
-#include "translations.h"
 #include "waiting_pipes.h"
 #include "window_fixtures.h"
 
@@ -91,7 +91,7 @@ private slots:
 
 void KeyboardTest::initTestCase()
 {
-    QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
+    QVERIFY(UseLanguage(kGermanCode));
 }
 
 void KeyboardTest::keysAreNamedInTheToolTips_data()
@@ -115,12 +115,12 @@ void KeyboardTest::keysAreNamedInTheToolTips()
     // The key that works is the key that the words name, as Qt's German
     // texts name it.
     QCOMPARE(CommandKey(command).toString(QKeySequence::NativeText), key);
-    QCOMPARE(ToQString(CommandShortcut(command)), key);
+    QCOMPARE(ToQString(CommandShortcut(command, CurrentWords())), key);
 
     TForm1 form;
     auto *control = form.findChild<QPushButton *>(button);
     QVERIFY(control);
-    QCOMPARE(control->toolTip(), ToQString(CommandToolTip(command)));
+    QCOMPARE(control->toolTip(), ToQString(CommandToolTip(command, CurrentWords())));
     QVERIFY(control->toolTip().endsWith(QStringLiteral(" (") + key + QLatin1Char(')')));
 }
 
@@ -307,7 +307,7 @@ void KeyboardTest::endsWhileAFileKeepsItWaiting()
         QVERIFY(silent->isReady());
     }
 
-    auto form = std::make_unique<TForm1>(QLocale(QLocale::German, QLocale::Germany));
+    auto form = std::make_unique<TForm1>();
     fixtures::ScriptedDialogs dialogs(*form);
     if (waiting == Waiting::CommandLine)
         QVERIFY(!form->openMagnet(fixtures::NameBytes(pipe)));

@@ -7,6 +7,7 @@
 #include "beam_controls.h"
 #include "builtin_field.h"
 #include "embedded_pictures.h"
+#include "languages.h"
 #include "magnet_files.h"
 #include "png_fixtures.h"
 #include "scripted_dialogs.h"
@@ -436,7 +437,7 @@ void OwnMagnetTest::keysRestOnTheInfoPage()
 
     // The info page keeps its own picture.
     Type(QKeyCombination(Qt::Key_F1));
-    QCOMPARE(form.Image2->image(), InfoPageImage());
+    QCOMPARE(form.Image2->image(), InfoPageImage(kGermanCode));
 }
 
 void OwnMagnetTest::pathsAreTheTracers_data()

@@ -23,7 +23,7 @@ using Settle = std::function<void(TForm1 &)>;
 
 std::unique_ptr<TForm1> ShowForm()
 {
-    return fixtures::ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    return fixtures::ShowForm();
 }
 
 QImage Grab(TForm1 &form)

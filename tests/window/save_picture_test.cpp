@@ -6,9 +6,9 @@
 #include "Unit1.h"
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "languages.h"
 #include "magnet_files.h"
 #include "scripted_dialogs.h"
-#include "translations.h"
 #include "waiting_pipes.h"
 #include "window_fixtures.h"
 
@@ -80,6 +80,7 @@ class SavePictureTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     void savedPictureIsThePictureArea_data();
     void savedPictureIsThePictureArea();
@@ -91,32 +92,38 @@ private slots:
 
 void SavePictureTest::initTestCase()
 {
-    QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
+    QVERIFY(UseLanguage(kGermanCode));
+}
+
+void SavePictureTest::cleanup()
+{
+    UseLanguage(kGermanCode);
 }
 
 void SavePictureTest::savedPictureIsThePictureArea_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("run");
     QTest::addColumn<QList<int>>("sliders"); // B, b, c, the target's top in the window
 
-    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString german = kGermanCode;
     const QList<int> startUp{kFieldPositionStartup, 0, 0, kTargetPositionStartup};
     QTest::newRow("before the first run") << german << false << startUp;
     QTest::newRow("start-up run") << german << true << startUp;
     QTest::newRow("fanned paths, target moved")
         << german << true << QList<int>{1900, kDispersionPositionMax, 120, 320};
-    // The read-out as the window shows it, with the locale's separator.
-    QTest::newRow("English read-out") << QLocale(QLocale::English, QLocale::UnitedKingdom) << true
-                                      << QList<int>{kFieldPositionStartup, 123, 0, 500};
+    // The read-out as the window shows it, in the window's language.
+    QTest::newRow("English read-out")
+        << "en" << true << QList<int>{kFieldPositionStartup, 123, 0, 500};
 }
 
 void SavePictureTest::savedPictureIsThePictureArea()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
     QFETCH(bool, run);
     QFETCH(QList<int>, sliders);
-    auto form = ShowActiveForm(locale);
+    QVERIFY(UseLanguage(language));
+    auto form = ShowActiveForm();
     fixtures::ScriptedDialogs dialogs(*form);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Strahlengang.png"));
@@ -140,9 +147,13 @@ void SavePictureTest::savedPictureIsThePictureArea()
     QCOMPARE(dialogs.questions.size(), 1);
     const FileQuestion asked = dialogs.questions.constFirst();
     QCOMPARE(asked.purpose, FileQuestion::Purpose::Save);
-    QCOMPARE(asked.caption, QStringLiteral("Bild speichern"));
-    QCOMPARE(asked.suggestedName, QStringLiteral("Strahlengang.png"));
-    QCOMPARE(asked.filters, QStringList{QStringLiteral("PNG-Bilder (*.png)")});
+    if (language == kGermanCode) {
+        QCOMPARE(asked.caption, QStringLiteral("Bild speichern"));
+        QCOMPARE(asked.suggestedName, QStringLiteral("Strahlengang.png"));
+        QCOMPARE(asked.filters, QStringList{QStringLiteral("PNG-Bilder (*.png)")});
+    } else {
+        QCOMPARE(asked.suggestedName, QStringLiteral("beam-paths.png"));
+    }
     QVERIFY(dialogs.messages.isEmpty());
 
     const QImage saved(path, "PNG");
@@ -284,8 +295,9 @@ void SavePictureTest::contextMenuOnThePicture()
     QStringList entries;
     for (const QAction *entry : form->PopupMenu1->actions())
         entries << (entry->isSeparator() ? QStringLiteral("—") : entry->text());
-    QCOMPARE(entries, QStringList({"Bild speichern …", "—", "Magnetbild laden …",
-                                   "Magnetbild speichern …", "Standardmagnet"}));
+    QCOMPARE(entries,
+             QStringList({"Bild speichern …", "—", "Magnetbild laden …", "Magnetbild speichern …",
+                          "Standardmagnet", "—", "Sprache / Language"}));
     // The menu names the keys, as German keyboards label them.
     QCOMPARE(form->MenuItem1->shortcut().toString(QKeySequence::NativeText),
              QStringLiteral("Strg+S"));

@@ -29,7 +29,7 @@ const QRgb kBlue = qRgb(0, 0, 255);
 
 std::unique_ptr<TForm1> ShowForm()
 {
-    return fixtures::ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    return fixtures::ShowForm();
 }
 
 QImage Grab(TForm1 &form)

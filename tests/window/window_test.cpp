@@ -4,8 +4,8 @@
 #include "Unit1.h"
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "languages.h"
 #include "scene_painter.h"
-#include "translations.h"
 #include "window_fixtures.h"
 
 #include <QAccessible>
@@ -96,6 +96,7 @@ class WindowTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     void layout_data();
     void layout();
@@ -133,7 +134,13 @@ private slots:
 
 void WindowTest::initTestCase()
 {
-    QVERIFY(InstallGermanTranslations(*QCoreApplication::instance()));
+    QVERIFY(UseLanguage(kGermanCode));
+}
+
+// A test that chose English leaves German behind it.
+void WindowTest::cleanup()
+{
+    UseLanguage(kGermanCode);
 }
 
 void WindowTest::layout_data()
@@ -191,7 +198,7 @@ void WindowTest::layout()
     QFETCH(bool, bold);
     QFETCH(SliderDesign, slider);
 
-    TForm1 form(QLocale(QLocale::German, QLocale::Germany));
+    TForm1 form;
     auto *control = form.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -442,30 +449,29 @@ void WindowTest::keysMoveSliders()
 
 void WindowTest::readOut_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("text");
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("de 0") << german << 0 << "monoenergetisch";
-    QTest::newRow("de 1") << german << 1 << "Geschwindigkeitsdispersion: 0,0 %";
-    QTest::newRow("de 3") << german << 3 << "Geschwindigkeitsdispersion: 0,1 %";
-    QTest::newRow("de 240") << german << 240 << "Geschwindigkeitsdispersion: 8,0 %";
-    QTest::newRow("en 0") << english << 0 << "monoenergetisch";
-    QTest::newRow("en 1") << english << 1 << "Geschwindigkeitsdispersion: 0.0 %";
-    QTest::newRow("en 3") << english << 3 << "Geschwindigkeitsdispersion: 0.1 %";
-    QTest::newRow("en 240") << english << 240 << "Geschwindigkeitsdispersion: 8.0 %";
+    QTest::newRow("de 0") << "de" << 0 << "monoenergetisch";
+    QTest::newRow("de 1") << "de" << 1 << "Geschwindigkeitsdispersion: 0,0 %";
+    QTest::newRow("de 3") << "de" << 3 << "Geschwindigkeitsdispersion: 0,1 %";
+    QTest::newRow("de 240") << "de" << 240 << "Geschwindigkeitsdispersion: 8,0 %";
+    QTest::newRow("en 0") << "en" << 0 << "monoenergetic";
+    QTest::newRow("en 1") << "en" << 1 << "Velocity dispersion: 0.0%";
+    QTest::newRow("en 3") << "en" << 3 << "Velocity dispersion: 0.1%";
+    QTest::newRow("en 240") << "en" << 240 << "Velocity dispersion: 8.0%";
 }
 
 void WindowTest::readOut()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
     QFETCH(int, position);
     QFETCH(QString, text);
 
-    QCOMPARE(TForm1::dispersionText(position, locale), text);
+    QVERIFY(UseLanguage(language));
+    QCOMPARE(TForm1::dispersionText(position), text);
 
-    auto form = ShowForm(locale);
+    auto form = ShowForm();
     QSignalSpy runs(form.get(), &TForm1::beamRun);
     // Elsewhere first, so that the position is a change even if it is 0.
     form->ScrollBar2->setValue(position == 120 ? 60 : 120);
@@ -657,7 +663,7 @@ void WindowTest::describedForAssistiveTechnology()
     QFETCH(QString, caption);
     QFETCH(QString, largest);
 
-    TForm1 form(QLocale(QLocale::German, QLocale::Germany));
+    TForm1 form;
     auto *control = form.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     // As a screen reader asks for them.
@@ -678,36 +684,35 @@ void WindowTest::describedForAssistiveTechnology()
 
 void WindowTest::valueShownAndTold_data()
 {
-    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("label");   // the value label beside the slider
     QTest::addColumn<QString>("toolTip"); // the words in its tooltip
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     // clang-format off
-    QTest::newRow("field") << german << "ScrollBar1" << 2500 << "B = 2,500" << "B = 2,500";
-    QTest::newRow("no field") << german << "ScrollBar1" << 0 << "B = 0,000" << "B = 0,000";
-    QTest::newRow("field, en") << english << "ScrollBar1" << 3600 << "B = 3.600" << "B = 3.600";
-    QTest::newRow("dispersion") << german << "ScrollBar2" << 120 << "4,0 %" << "Dispersion b = 0,120 (4,0 %)";
-    QTest::newRow("dispersion, largest") << german << "ScrollBar2" << 240 << "8,0 %" << "Dispersion b = 0,240 (8,0 %)";
-    QTest::newRow("dispersion, en") << english << "ScrollBar2" << 3 << "0.1 %" << "Dispersion b = 0.003 (0.1 %)";
-    QTest::newRow("divergence") << german << "ScrollBar4" << 50 << "c = 0,050" << "Divergenz c = 0,050";
-    QTest::newRow("divergence, en") << english << "ScrollBar4" << 200 << "c = 0.200" << "Divergenz c = 0.200";
-    QTest::newRow("target, top") << german << "ScrollBar3" << 255 << "Zeile 247" << "Oberkante des Targets in Bildzeile 247";
-    QTest::newRow("target, bottom, en") << english << "ScrollBar3" << 560 << "Zeile 552" << "Oberkante des Targets in Bildzeile 552";
+    QTest::newRow("field") << "de" << "ScrollBar1" << 2500 << "B = 2,500" << "B = 2,500";
+    QTest::newRow("no field") << "de" << "ScrollBar1" << 0 << "B = 0,000" << "B = 0,000";
+    QTest::newRow("field, en") << "en" << "ScrollBar1" << 3600 << "B = 3.600" << "B = 3.600";
+    QTest::newRow("dispersion") << "de" << "ScrollBar2" << 120 << "4,0 %" << "Dispersion b = 0,120 (4,0 %)";
+    QTest::newRow("dispersion, largest") << "de" << "ScrollBar2" << 240 << "8,0 %" << "Dispersion b = 0,240 (8,0 %)";
+    QTest::newRow("dispersion, en") << "en" << "ScrollBar2" << 3 << "0.1%" << "Dispersion b = 0.003 (0.1%)";
+    QTest::newRow("divergence") << "de" << "ScrollBar4" << 50 << "c = 0,050" << "Divergenz c = 0,050";
+    QTest::newRow("divergence, en") << "en" << "ScrollBar4" << 200 << "c = 0.200" << "Divergence c = 0.200";
+    QTest::newRow("target, top") << "de" << "ScrollBar3" << 255 << "Zeile 247" << "Oberkante des Targets in Bildzeile 247";
+    QTest::newRow("target, bottom, en") << "en" << "ScrollBar3" << 560 << "Row 552" << "Top edge of the target on picture row 552";
     // clang-format on
 }
 
 void WindowTest::valueShownAndTold()
 {
-    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
     QFETCH(QString, slider);
     QFETCH(int, position);
     QFETCH(QString, label);
     QFETCH(QString, toolTip);
 
-    TForm1 form(locale);
+    QVERIFY(UseLanguage(language));
+    TForm1 form;
     auto *bar = form.findChild<QScrollBar *>(slider);
     QVERIFY(bar);
     QVERIFY(!bar->toolTip().isEmpty());
@@ -732,7 +737,7 @@ void WindowTest::valueShownAndTold()
 // Keys and the mouse change the value labels as they change the sliders.
 void WindowTest::valueLabelsFollowKeysAndMouse()
 {
-    auto form = ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    auto form = ShowForm();
     QTest::keyClick(form->ScrollBar1, Qt::Key_Right);
     QCOMPARE(form->Label6->text(), QStringLiteral("B = 2,012"));
     QTest::keyClick(form->ScrollBar2, Qt::Key_End);
@@ -758,7 +763,7 @@ void WindowTest::valueLabelsFollowKeysAndMouse()
 // position the thumb passes.
 void WindowTest::toolTipFollowsTheDraggedThumb()
 {
-    auto form = ShowForm(QLocale(QLocale::German, QLocale::Germany));
+    auto form = ShowForm();
     QScrollBar *bar = form->ScrollBar1;
     QPoint at = ThumbRect(bar).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, at);

@@ -1,6 +1,6 @@
-// quorastel's command line and the zoom it sets: which factors it takes,
-// what it says to a bad one, and which factor fits a screen; and what it
-// says where there is no display.
+// quorastel's command line and the zoom it sets: which factors and
+// languages it takes, what it says to a bad one, and which factor fits a
+// screen; and what it says where there is no display.
 
 #include "Unit1.h"
 #include "command_line.h"
@@ -19,6 +19,9 @@
 using namespace quorastel;
 
 namespace {
+
+// The languages that the program speaks.
+const std::vector<std::string> kLanguages{"de", "en"};
 
 std::vector<std::string_view> Split(const QStringList &arguments, std::vector<std::string> &store)
 {
@@ -81,6 +84,7 @@ private slots:
     void acceptedArguments();
     void refusedArguments_data();
     void refusedArguments();
+    void languageArguments();
     void programRefusesWithStatusTwo_data();
     void programRefusesWithStatusTwo();
     void programHelp();
@@ -149,7 +153,7 @@ void ZoomTest::acceptedArguments()
     QFETCH(bool, showHelp);
     QFETCH(QString, picture);
     std::vector<std::string> store;
-    const WindowOptions options = ParseWindowArguments(Split(arguments, store));
+    const WindowOptions options = ParseWindowArguments(Split(arguments, store), kLanguages);
     QCOMPARE(options.zoom, zoom);
     QCOMPARE(options.zoomSet, zoomSet);
     QCOMPARE(options.fitZoom, fitZoom);
@@ -189,6 +193,11 @@ void ZoomTest::refusedArguments_data()
     QTest::newRow("not one of Qt's")
         << QStringList{"-platforms", "xcb"} << "unknown option \"-platforms\"; see --help";
     QTest::newRow("a single dash") << QStringList{"-"} << "unknown option \"-\"; see --help";
+    QTest::newRow("no language") << QStringList{"--lang"} << "--lang needs a language: de or en";
+    QTest::newRow("a language it does not speak")
+        << QStringList{"--lang", "fr"} << "--lang takes de or en, not \"fr\"";
+    QTest::newRow("a locale's name")
+        << QStringList{"--lang=en_GB"} << "--lang takes de or en, not \"en_GB\"";
 }
 
 void ZoomTest::refusedArguments()
@@ -197,11 +206,22 @@ void ZoomTest::refusedArguments()
     QFETCH(QString, message);
     std::vector<std::string> store;
     try {
-        ParseWindowArguments(Split(arguments, store));
+        ParseWindowArguments(Split(arguments, store), kLanguages);
         QFAIL("accepted");
     } catch (const CommandLineError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
+}
+
+void ZoomTest::languageArguments()
+{
+    std::vector<std::string> store;
+    QCOMPARE(ParseWindowArguments(Split({}, store), kLanguages).language, std::nullopt);
+    QCOMPARE(ParseWindowArguments(Split({"--lang", "en"}, store), kLanguages).language,
+             std::optional<std::string>("en"));
+    QCOMPARE(ParseWindowArguments(Split({"--lang=en", "--lang", "de", "a.bmp"}, store), kLanguages)
+                 .language,
+             std::optional<std::string>("de"));
 }
 
 void ZoomTest::programRefusesWithStatusTwo_data()
@@ -214,6 +234,8 @@ void ZoomTest::programRefusesWithStatusTwo_data()
     QTest::newRow("two files")
         << QStringList{"a.bmp", "b.bmp"}
         << "quorastel: only one picture can be opened, not both \"a.bmp\" and \"b.bmp\"\n";
+    QTest::newRow("bad language") << QStringList{"--lang", "fr"}
+                                  << "quorastel: --lang takes de or en, not \"fr\"\n";
 }
 
 // It ends at once, with one line on the standard error, before any window.
@@ -231,8 +253,10 @@ void ZoomTest::programHelp()
 {
     const Finished finished = Run({QStringLiteral("--help")});
     QCOMPARE(finished.exitCode, 0);
-    QCOMPARE(finished.out, QString::fromStdString(WindowUsage()));
+    QCOMPARE(finished.out, QString::fromStdString(WindowUsage(kLanguages)));
     QVERIFY(finished.out.contains(QStringLiteral("--zoom FACTOR")));
+    QVERIFY(finished.out.contains(
+        QStringLiteral("--lang CODE     the language of the window: de or en;")));
     QVERIFY(finished.out.contains(QStringLiteral("from 1 to 4 in steps of 0.25")));
     QCOMPARE(finished.err, QString());
     // A help text that cannot be written is an error.

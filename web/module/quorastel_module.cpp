@@ -18,6 +18,8 @@
 #include "magnet_design.h"
 #include "path_layer.h"
 #include "path_raster.h"
+#include "text_boxes.h"
+#include "translation.h"
 #include "window_design.h"
 
 #include <emscripten/emscripten.h>
@@ -28,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace quorastel;
@@ -71,7 +74,18 @@ struct Session
     std::optional<HitScan> scan;
     std::array<int, 3> scanPositions{};
     std::vector<HitMask> scanned;
+    // The page's language: German until the page hands over another's
+    // catalogue; and the words' boxes last fitted for it.
+    TranslationTable catalogue;
+    Language language;
+    TextBoxes boxes;
 };
+
+// The words' widths and boxes cross the boundary as plain ints, in the
+// order of their structs' members.
+static_assert(sizeof(TextWidths) == 13 * sizeof(int));
+static_assert(sizeof(TextBoxes) == 13 * sizeof(design::Box) &&
+              sizeof(design::Box) == 4 * sizeof(int));
 
 Session &TheSession()
 {
@@ -285,45 +299,87 @@ EMSCRIPTEN_KEEPALIVE const int *qs_scan_pass(int coarsestStride, int pass)
     return &kept.first;
 }
 
+// The language of every text from now on: `size` bytes at `phrases` hold
+// its catalogue, each phrase four UTF-8 strings that end in a zero byte (its
+// context, its name, its German, its translation); none for German. Numbers
+// take `decimalSeparator`.
+EMSCRIPTEN_KEEPALIVE void qs_set_language(const char *phrases, std::size_t size,
+                                          const char *decimalSeparator)
+{
+    Session &session = TheSession();
+    session.catalogue = TranslationTable();
+    std::array<std::string_view, 4> parts;
+    std::size_t part = 0;
+    for (std::size_t start = 0, end = 0; end < size; ++end) {
+        if (phrases[end] != '\0')
+            continue;
+        parts[part++] = std::string_view(phrases + start, end - start);
+        start = end + 1;
+        if (part == parts.size()) {
+            session.catalogue.add(parts[0], parts[2], parts[1], parts[3]);
+            part = 0;
+        }
+    }
+    session.language = {&session.catalogue, decimalSeparator};
+}
+
 EMSCRIPTEN_KEEPALIVE const char *qs_slider_caption(int slider)
 {
-    return Returned(std::string(SliderCaption(SliderAt(slider))));
+    return Returned(SliderCaption(SliderAt(slider), TheSession().language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_slider_description(int slider)
 {
-    return Returned(SliderDescription(SliderAt(slider), kDecimalComma));
+    return Returned(SliderDescription(SliderAt(slider), TheSession().language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_slider_value_text(int slider, int position)
 {
-    return Returned(SliderValueText(SliderAt(slider), position, kDecimalComma));
+    return Returned(SliderValueText(SliderAt(slider), position, TheSession().language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_slider_value_label(int slider, int position)
 {
-    return Returned(SliderValueLabel(SliderAt(slider), position, kDecimalComma));
+    return Returned(SliderValueLabel(SliderAt(slider), position, TheSession().language));
 }
 
 // The read-out over the picture for a dispersion slider position.
 EMSCRIPTEN_KEEPALIVE const char *qs_dispersion_read_out(int dispersionPosition)
 {
-    return Returned(DispersionReadOut(DispersionPercent(dispersionPosition), kDecimalComma));
+    return Returned(
+        DispersionReadOut(DispersionPercent(dispersionPosition), TheSession().language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_command_caption(int command)
 {
-    return Returned(std::string(CommandCaption(CommandAt(command))));
+    return Returned(CommandCaption(CommandAt(command), TheSession().language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_command_description(int command)
 {
-    return Returned(std::string(CommandDescription(CommandAt(command))));
+    return Returned(CommandDescription(CommandAt(command), TheSession().language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_command_tool_tip(int command)
 {
-    return Returned(CommandToolTip(CommandAt(command)));
+    return Returned(CommandToolTip(CommandAt(command), TheSession().language));
+}
+
+// The boxes of the words (FitTextBoxes) that need the widths at `needed`
+// (TextWidths: 13 ints, the captions' and the values' by slider, the
+// buttons' by command) at the design's fonts. Returns TextBoxes: 13 boxes
+// of four ints (left, top, width, height in the parent) in the same order.
+EMSCRIPTEN_KEEPALIVE const TextBoxes *qs_fit_text_boxes(const TextWidths *needed)
+{
+    TheSession().boxes = FitTextBoxes(*needed);
+    return &TheSession().boxes;
+}
+
+// The smallest size, in pixels, that a caption too long for the slider
+// panel is set in.
+EMSCRIPTEN_KEEPALIVE int qs_smallest_caption_pixels()
+{
+    return kSmallestCaptionPixels;
 }
 
 } // extern "C"

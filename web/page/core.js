@@ -88,6 +88,50 @@ export class Core {
   commandToolTip(command) {
     return this.text(this.module._qs_command_tool_tip(command));
   }
+
+  // Every text from now on in the language of `phrases` (a catalogue of the
+  // page's data: [context, name, German, translation] each), writing
+  // numbers with `decimalSeparator`.
+  setLanguage(phrases, decimalSeparator) {
+    const m = this.module;
+    const encoder = new TextEncoder();
+    const table = encoder.encode(phrases.map((phrase) => `${phrase.join('\0')}\0`).join(''));
+    const separator = encoder.encode(`${decimalSeparator}\0`);
+    const tablePointer = m._malloc(table.length + 1);
+    const separatorPointer = m._malloc(separator.length);
+    m.HEAPU8.set(table, tablePointer);
+    m.HEAPU8.set(separator, separatorPointer);
+    m._qs_set_language(tablePointer, table.length, separatorPointer);
+    m._free(tablePointer);
+    m._free(separatorPointer);
+  }
+
+  // The boxes for words that need these widths at the design's fonts
+  // (TextWidths): `captions` and `values` by slider, `buttons` by command.
+  // Returns TextBoxes, each box { left, top, width, height } in its parent,
+  // in the same groups.
+  fitTextBoxes({ captions, values, buttons }) {
+    const m = this.module;
+    const needed = [...captions, ...values, ...buttons];
+    const input = m._malloc(needed.length * 4);
+    m.HEAP32.set(needed, input >> 2);
+    const output = m._qs_fit_text_boxes(input) >> 2;
+    m._free(input);
+    const box = (i) => {
+      const [left, top, width, height] = m.HEAP32.subarray(output + 4 * i, output + 4 * i + 4);
+      return { left, top, width, height };
+    };
+    return {
+      captions: [0, 1, 2, 3].map(box),
+      values: [4, 5, 6, 7].map(box),
+      buttons: [8, 9, 10, 11, 12].map(box),
+    };
+  }
+
+  // The smallest size that a caption too long for its panel is set in.
+  smallestCaptionPixels() {
+    return this.module._qs_smallest_caption_pixels();
+  }
 }
 
 export async function loadCore() {

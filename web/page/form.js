@@ -3,8 +3,12 @@
 // runs it again at once, within its input event; the dispersion slider also
 // rewrites the read-out, the target slider first moves the target; Info
 // shows the explanation over everything, Zurück hides it and runs again;
-// Zurücksetzen puts every slider back and runs once; Ende ends.
+// Zurücksetzen puts every slider back and runs once; Ende ends. A right
+// click on the picture opens its menu, whose Sprache / Language switches
+// every word to another language and keeps all else.
 
+import { Languages } from './language.js';
+import { Menu } from './menu.js';
 // The window's design (sim/window_design.h), written for the page when it
 // is built: its controls with their ranges and keys, and the keyboard order.
 import design from 'window_design.json';
@@ -12,19 +16,24 @@ import design from 'window_design.json';
 const byId = (id) => document.getElementById(id);
 
 export class Form1 {
-  // `core` holds the field picture; `unpackInfoPicture` gives the info
-  // picture's BMP bytes, once asked.
-  constructor(core, unpackInfoPicture) {
+  // `core` holds the field picture; `unpackInfoPicture(language)` gives the
+  // info picture's BMP bytes in a language, once asked; `languages` are the
+  // page's, of which it speaks `language`.
+  constructor(core, unpackInfoPicture, languages, language) {
     this.core = core;
     this.unpackInfoPicture = unpackInfoPicture;
+    this.languages = languages;
+    this.language = language;
     const { controls } = design;
     // Each control of the design as a member of its name, as in the window.
-    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Ended', 'Restart']) {
+    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Ended', 'EndedNotice',
+      'Restart']) {
       this[id] = byId(id);
     }
     this.runs = 0;
     this.paths = this.PaintBox1.getContext('2d');
     this.infoPicture = null; // a promise, started on first need
+    this.infoLanguage = null; // the language it is in
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -62,25 +71,17 @@ export class Form1 {
     this.Image1.getContext('2d').putImageData(core.fieldImage, 0, 0);
 
     for (const entry of this.sliders) {
-      const { slider, range, input, caption, value } = entry;
+      const { range, input, caption, value } = entry;
       input.min = range.minimum;
       input.max = range.maximum;
       input.step = 1;
       input.setAttribute('aria-orientation', entry.orientation);
       caption.htmlFor = input.id;
-      caption.textContent = core.sliderCaption(slider);
       value.setAttribute('for', input.id);
-      input.setAttribute('aria-description', core.sliderDescription(slider));
     }
     this.showStartupPositions();
-
-    for (const { button, command } of this.buttons) {
-      button.textContent = core.commandCaption(command);
-      button.title = core.commandToolTip(command);
-      button.setAttribute('aria-description', core.commandDescription(command));
-    }
-    // The info page is named as the button that opens it.
-    this.Panel3.setAttribute('aria-label', this.Button2.textContent);
+    this.makePictureMenu();
+    this.useLanguage(this.language);
 
     // Tab follows the order of the elements: each control that takes the
     // keyboard goes to the end of its panel, in the design's order.
@@ -92,6 +93,111 @@ export class Form1 {
     }
     for (const { button, click } of this.buttons) button.addEventListener('click', click);
     this.Restart.addEventListener('click', () => location.reload());
+    for (const onPicture of [this.Image1, this.Shape1, this.Label5]) {
+      onPicture.addEventListener('contextmenu', (event) => this.pictureMenuAt(event));
+    }
+  }
+
+  // The picture's menu: for now its language entry, whose submenu lists
+  // each language by its own name.
+  makePictureMenu() {
+    this.PopupMenu1 = new Menu(this.Form1, 'PopupMenu1');
+    this.MenuItem5 = this.PopupMenu1.addSubmenu('MenuItem5');
+    for (const code of this.languages.codes()) {
+      this.MenuItem5.addChoice(`MenuItem5_${code}`, () => this.MenuItem5Click(code));
+      this.MenuItem5.setLabel(`MenuItem5_${code}`, this.languages.name(code));
+    }
+  }
+
+  // Opens the picture's menu where the right click was, or, from the keys,
+  // at the picture's corner; never over the info page.
+  pictureMenuAt(event) {
+    event?.preventDefault();
+    if (this.infoShowing() || this.ended()) return;
+    const form = this.Form1.getBoundingClientRect();
+    const scale = form.width / this.Form1.offsetWidth;
+    const at = event?.clientX !== undefined
+      ? [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale]
+      : [this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8];
+    this.PopupMenu1.openAt(...at);
+  }
+
+  // Sprache / Language: the words change, the address remembers the
+  // language; the sliders, the target and the paths stay.
+  MenuItem5Click(code) {
+    this.useLanguage(code);
+    history.replaceState(null, '', Languages.addressWith(code, location.hash));
+  }
+
+  // Every word from now on in the language `code`.
+  useLanguage(code) {
+    this.language = code;
+    this.core.setLanguage(this.languages.phrases(code), this.languages.decimalSeparator(code));
+    document.documentElement.lang = code;
+    this.retranslate();
+  }
+
+  // Every word of the page in its language, and the boxes that they need.
+  retranslate() {
+    const { core } = this;
+    for (const entry of this.sliders) {
+      entry.caption.textContent = core.sliderCaption(entry.slider);
+      entry.input.setAttribute('aria-description', core.sliderDescription(entry.slider));
+      this.showValue(entry);
+    }
+    for (const { button, command } of this.buttons) {
+      button.textContent = core.commandCaption(command);
+      button.title = core.commandToolTip(command);
+      button.setAttribute('aria-description', core.commandDescription(command));
+    }
+    // The info page is named as the button that opens it.
+    this.Panel3.setAttribute('aria-label', this.Button2.textContent);
+    this.showReadOut();
+    const phrase = (context, name) => this.languages.phrase(this.language, context, name);
+    this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
+    this.Restart.textContent = phrase('BrowserPage', 'restart');
+    this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
+    this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
+    if (this.infoShowing()) this.showInfoPicture();
+    this.fitTexts();
+  }
+
+  // The words' boxes: each the design's, or wider where the language needs
+  // it (FitTextBoxes in the core, as the window has them); a caption still
+  // too long for its panel is set smaller.
+  fitTexts() {
+    const measure = (this.measuring ??= document.createElement('canvas').getContext('2d'));
+    const width = (element, text, pixels) => {
+      const style = getComputedStyle(element);
+      const size = pixels ?? parseFloat(style.fontSize);
+      measure.font = `${style.fontWeight} ${size}px ${style.fontFamily}`;
+      return Math.ceil(measure.measureText(text).width);
+    };
+    for (const { caption } of this.sliders) caption.style.fontSize = '';
+    const valueWidth = ({ slider, range, value }) => Math.max(
+      ...[range.minimum, range.maximum].map(
+        (position) => width(value, this.core.sliderValueLabel(slider, position))),
+    );
+    const bySlider = [...this.sliders].sort((a, b) => a.slider - b.slider);
+    const byCommand = [...this.buttons].sort((a, b) => a.command - b.command);
+    const boxes = this.core.fitTextBoxes({
+      captions: bySlider.map(({ caption }) => width(caption, caption.textContent)),
+      values: bySlider.map(valueWidth),
+      buttons: byCommand.map(({ button }) => width(button, button.textContent)),
+    });
+    const place = (element, box) => Object.assign(element.style, {
+      left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px`, height: `${box.height}px`,
+    });
+    bySlider.forEach(({ caption, value }, i) => {
+      place(caption, boxes.captions[i]);
+      place(value, boxes.values[i]);
+      const designPixels = parseFloat(getComputedStyle(caption).fontSize);
+      let pixels = designPixels;
+      while (pixels > this.core.smallestCaptionPixels() &&
+             width(caption, caption.textContent, pixels) > boxes.captions[i].width) --pixels;
+      if (pixels < designPixels) caption.style.fontSize = `${pixels}px`;
+    });
+    byCommand.forEach(({ button }, i) => place(button, boxes.buttons[i]));
   }
 
   // The slider's value in words: below it, for assistive technology and as
@@ -183,6 +289,7 @@ export class Form1 {
   // refuses, the page says that the program has ended and offers to start
   // it again.
   Button3Click() {
+    this.PopupMenu1.close();
     window.close();
     this.Form1.hidden = true;
     this.Ended.hidden = false;
@@ -191,6 +298,7 @@ export class Form1 {
 
   // The explanation over everything; nothing under it can be reached.
   Button2Click() {
+    if (this.PopupMenu1.isOpen()) this.PopupMenu1.close();
     for (const covered of this.covered()) covered.inert = true;
     this.Panel3.hidden = false;
     this.Button4.focus();
@@ -235,18 +343,24 @@ export class Form1 {
     return this.Form1.hidden;
   }
 
-  // The info picture is unpacked once: after the window first shows, or
-  // when Info comes first.
+  // The info picture in the page's language is unpacked once: after the
+  // window first shows, or when Info comes first; again after a switch of
+  // language.
   prepareInfoPicture() {
-    this.infoPicture ??= this.unpackInfoPicture().then((bytes) => this.core.loadInfo(bytes));
+    if (this.infoLanguage !== this.language) {
+      this.infoLanguage = this.language;
+      this.infoPicture =
+        this.unpackInfoPicture(this.language).then((bytes) => this.core.loadInfo(bytes));
+    }
     return this.infoPicture;
   }
 
   showInfoPicture() {
+    const { language } = this;
     this.prepareInfoPicture().then((image) => {
-      if (this.Image2.dataset.painted) return;
+      if (this.Image2.dataset.painted === language || this.language !== language) return;
       this.Image2.getContext('2d').putImageData(image, 0, 0);
-      this.Image2.dataset.painted = 'true';
+      this.Image2.dataset.painted = language;
     });
   }
 }

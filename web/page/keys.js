@@ -4,7 +4,8 @@
 // a button's key does nothing, and the browser does not get it either (F5
 // would reload the page, F1 open its help); a key of the whole window,
 // Ctrl+Q, works there too. While the info page shows, Tab reaches only
-// Zurück.
+// Zurück. The menu key and Shift+F10 open the picture's menu, as on the
+// desktop.
 
 // Whether `event` is the key `stroke` of the design, which names a key as
 // the browsers do ("F5", "Escape") or by the character on its cap ("Q",
@@ -28,6 +29,8 @@ function action(form, event) {
     return () => {}; // under the info page
   }
   if (form.infoShowing() && event.key === 'Tab') return () => form.Button4.focus();
+  if (!form.infoShowing() && (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')))
+    return () => form.pictureMenuAt();
   return null;
 }
 

@@ -1,20 +1,34 @@
 // Starts the browser edition: the module and the field picture together,
-// then the window with every control, shown at once. The info picture is
-// unpacked after the window first shows.
+// then the window with every control, shown at once, in the language that
+// the address or the browser asks for. The info picture is unpacked after
+// the window first shows.
 
 import { loadCore } from './core.js';
 import { fitToWindow } from './fit.js';
 import { Form1 } from './form.js';
 import { connectKeys } from './keys.js';
+import { Languages } from './language.js';
 import { unpackPicture } from './pictures.js';
 
 function supported() {
   return typeof WebAssembly === 'object' && typeof DecompressionStream === 'function';
 }
 
+// Chosen before anything else, so that a page that cannot start says so in
+// the reader's language.
+const languages = Languages.fromPage();
+const language = languages.choose(location.hash, navigator.languages);
+document.documentElement.lang = language;
+
+function tell(name, detail = '') {
+  const notice = document.getElementById('Unsupported');
+  notice.textContent = languages.phrase(language, 'BrowserPage', name).replace('%1', detail);
+  notice.hidden = false;
+}
+
 async function start() {
   if (!supported()) {
-    document.getElementById('Unsupported').hidden = false;
+    tell('unsupported');
     return;
   }
   performance.mark('quorastel-start');
@@ -24,7 +38,7 @@ async function start() {
   performance.mark('quorastel-core');
   core.loadField(await field);
   performance.mark('quorastel-field');
-  const form = new Form1(core, () => unpackPicture('info'));
+  const form = new Form1(core, (code) => unpackPicture('info', code), languages, language);
   connectKeys(form);
   fitToWindow(form.Form1);
   form.Form1.hidden = false;
@@ -35,8 +49,4 @@ async function start() {
   });
 }
 
-start().catch((error) => {
-  const notice = document.getElementById('Unsupported');
-  notice.textContent = `Quorastel konnte nicht starten: ${error.message}`;
-  notice.hidden = false;
-});
+start().catch((error) => tell('start failed', error.message));

@@ -1,5 +1,7 @@
 // The pictures that the page carries: each a BMP file, deflated, as base64
-// in a <script type="application/octet-stream" data-picture="NAME">.
+// in a <script type="application/octet-stream" data-picture="NAME">; the
+// info picture once for each language that has one, marked with
+// data-language.
 
 function base64Bytes(text) {
   const binary = atob(text.trim());
@@ -8,11 +10,15 @@ function base64Bytes(text) {
   return bytes;
 }
 
-// The BMP file's bytes, unpacked by the browser. Read chunk by chunk
-// straight from the stream, which is several times faster than through a
-// Blob and a Response.
-export async function unpackPicture(name) {
-  const element = document.querySelector(`script[data-picture="${name}"]`);
+// The BMP file's bytes, unpacked by the browser; of a picture in several
+// languages, the one in `language`, or the German one where it has none.
+// Read chunk by chunk straight from the stream, which is several times
+// faster than through a Blob and a Response.
+export async function unpackPicture(name, language = 'de') {
+  const element =
+    document.querySelector(`script[data-picture="${name}"][data-language="${language}"]`) ??
+    document.querySelector(`script[data-picture="${name}"][data-language="de"]`) ??
+    document.querySelector(`script[data-picture="${name}"]`);
   if (!element) throw new Error(`the page carries no picture "${name}"`);
   const unpacker = new DecompressionStream('deflate');
   const writer = unpacker.writable.getWriter();

@@ -1,8 +1,7 @@
 // The controls behave as the window's: one run for every new slider
-// position, whatever moves it (keys, mouse, finger); the read-out in German
-// whatever the browser's language; the target moved before its run; the
-// info page with the keyboard kept inside; Zurücksetzen; the program's keys;
-// Ende.
+// position, whatever moves it (keys, mouse, finger); the target moved
+// before its run; the info page with the keyboard kept inside;
+// Zurücksetzen; the program's keys; Ende.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -153,19 +152,6 @@ test('dragging a thumb with a finger runs the beam once for each new position', 
   }
   assert.deepEqual(errors, []);
   await touch.close();
-});
-
-test('the read-out is German under an English browser', async () => {
-  const english = await launchBrowser({ locale: 'en-US' });
-  const { page, errors } = await openPage(english.context);
-  assert.equal(await page.evaluate(() => navigator.language), 'en-US');
-  await setSliders(page, { field: 2011, dispersion: 120, divergence: 50, target: 500 });
-  assert.equal(await text(page, 'Label5'), 'Geschwindigkeitsdispersion: 4,0 %');
-  assert.equal(await text(page, 'Label8'), 'c = 0,050');
-  await setSliders(page, { field: 2011, dispersion: 0, divergence: 0, target: 500 });
-  assert.equal(await text(page, 'Label5'), 'monoenergetisch');
-  assert.deepEqual(errors, []);
-  await english.close();
 });
 
 test('the target moves before the beam runs against it', async () => {

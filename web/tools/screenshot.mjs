@@ -1,13 +1,16 @@
-// The README's picture of the browser edition, taken in Debian's Chromium:
+// The README's pictures of the browser edition, taken in Debian's Chromium:
 //   node web/tools/screenshot.mjs docs/web.png
-// (after `npm ci` in web/ and building build-web/quorastel.html).
+//   node web/tools/screenshot.mjs docs/web-en.png en
+// (after `npm ci` in web/ and building build-web/quorastel.html); the
+// second argument is the language, German without it.
 
-import { launchBrowser, openPage, setSliders } from '../tests/browser.mjs';
+import { kPageUrl, launchBrowser, openPage, setSliders } from '../tests/browser.mjs';
 
 const output = process.argv[2] ?? 'docs/web.png';
+const language = process.argv[3] ?? 'de';
 const browser = await launchBrowser();
 try {
-  const { page } = await openPage(browser.context);
+  const { page } = await openPage(browser.context, `${kPageUrl}#lang=${language}`);
   await setSliders(page, { field: 2011, dispersion: 240, divergence: 0, target: 500 });
   await page.screenshot({ path: output });
   console.log(output);

@@ -1,16 +1,28 @@
 #pragma once
 
-// The German text of the info page, as the small subset of HTML that
+// The text of the info page, as the small subset of HTML that
 // QTextDocument reads: <p> for paragraphs, <b> for emphasis. A non-breaking
 // hyphen (U+2011) keeps "270°-" and "90°-" with the word that follows, a
 // narrow no-break space (U+202F) keeps a number with its unit, and soft
-// hyphens (&shy;) mark where long words may be divided.
+// hyphens (&shy;) mark where long words may be divided. The info picture
+// is set from it in each language (tools/make_info_picture), and the
+// browser edition reads it out; each part has a name by which the page asks
+// for it.
+
+#include "translation.h"
 
 namespace quorastel::infotext {
 
-inline constexpr char kHeading[] = "DER 270°\u2011UMLENKMAGNET";
+//: The heading, in capitals, over the whole page: it must fit on one line
+//: of about 900 pixels.
+inline constexpr Phrase kHeading =
+    Translatable("InfoPage", "DER 270°\u2011UMLENKMAGNET", "heading");
 
-inline constexpr char kLeftColumn[] =
+//: The left column of the info page, HTML: <p> paragraphs, <b> bold,
+//: &shy; where a long word may be divided. It must fit 446 pixels wide
+//: and 470 high at 14 pixels a letter and 20 a line.
+inline constexpr Phrase kLeftColumn = Translatable(
+    "InfoPage",
     "<p>Medizinische Linear&shy;beschleuniger für die Bestrahlung sind in der Regel horizontal "
     "aufgebaut. Ihr Elektronen&shy;strahl muss deshalb um 90° zur Patienten&shy;liege hin "
     "umgelenkt werden. Anschließend wird er direkt zur Therapie genutzt oder auf ein Target "
@@ -27,16 +39,24 @@ inline constexpr char kLeftColumn[] =
     "<b>fokussiert</b> den Strahl, nachdem er die drei Felder durchlaufen hat, auf einen "
     "einzigen Punkt – gleichgültig, ob die Impulse der Elektronen streuen oder das "
     "einfallende Strahlen&shy;bündel divergent ist. Weil die Lage dieses Fokus nicht vom "
-    "Impuls abhängt, nennt man die Anordnung achromatisch.</p>";
+    "Impuls abhängt, nennt man die Anordnung achromatisch.</p>",
+    "left column");
 
-inline constexpr char kRightColumn[] =
+//: The right column of the info page, above the figure's caption; HTML as
+//: the left column.
+inline constexpr Phrase kRightColumn = Translatable(
+    "InfoPage",
     "<p>Ein Target aus Metall, das man in diesen Fokus stellt, liefert harte "
     "Röntgen&shy;bremsstrahlung. Da sich die Elektronen mit relativistischer Geschwindigkeit "
     "bewegen, ist diese Strahlung stark nach vorn gebündelt, also in Richtung der "
-    "Patienten&shy;liege.</p>";
+    "Patienten&shy;liege.</p>",
+    "right column");
 
-inline constexpr char kFigureCaption[] =
+//: The caption over the figure, in italics; it must end above the figure.
+inline constexpr Phrase kFigureCaption = Translatable(
+    "InfoPage",
     "<p>Fokussierende und achromatische Wirkung des 270°\u2011Umlenkmagneten, berechnet für "
-    "fünf Elektronen mit 8\u202F% Geschwindigkeits&shy;dispersion:</p>";
+    "fünf Elektronen mit 8\u202F% Geschwindigkeits&shy;dispersion:</p>",
+    "figure caption");
 
 } // namespace quorastel::infotext

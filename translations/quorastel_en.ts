@@ -1,0 +1,399 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Quorastel braucht JavaScript.</source>
+        <comment>no script</comment>
+        <translation>Quorastel needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Quorastel nicht ausführen. Es braucht einen aktuellen Browser mit WebAssembly und DecompressionStream, etwa Chrome, Edge, Firefox oder Safari.</source>
+        <comment>unsupported</comment>
+        <translation>This browser cannot run Quorastel. It needs a current browser with WebAssembly and DecompressionStream, such as Chrome, Edge, Firefox or Safari.</translation>
+    </message>
+    <message>
+        <source>Quorastel konnte nicht starten: %1</source>
+        <comment>start failed</comment>
+        <extracomment>%1 is the browser&apos;s reason, in English.</extracomment>
+        <translation>Quorastel could not start: %1</translation>
+    </message>
+    <message>
+        <source>Quorastel wurde beendet.</source>
+        <comment>ended</comment>
+        <translation>Quorastel has ended.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <comment>restart</comment>
+        <translation>Start again</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Magnetfeld B</source>
+        <translation>Magnetic field B</translation>
+    </message>
+    <message>
+        <source>Dispersion der Geschwindigkeit</source>
+        <translation>Velocity dispersion</translation>
+    </message>
+    <message>
+        <source>Divergenz des Strahlenbündels</source>
+        <translation>Beam divergence</translation>
+    </message>
+    <message>
+        <source>Position des Targets</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>Stellt die Stärke B des Magnetfelds ein, von 0 bis %1.</source>
+        <extracomment>%1 is the largest field strength, such as &quot;3,6&quot;.</extracomment>
+        <translation>Sets the strength B of the magnetic field, from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Stellt den Geschwindigkeitsunterschied b benachbarter Teilchen ein, von 0 bis %1.</source>
+        <extracomment>%1 is the largest speed difference, such as &quot;0,24&quot;.</extracomment>
+        <translation>Sets the difference b in speed between neighbouring particles, from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Stellt den Unterschied c der Startrichtungen benachbarter Teilchen ein, von 0 bis %1.</source>
+        <extracomment>%1 is the largest difference of direction, such as &quot;0,2&quot;.</extracomment>
+        <translation>Sets the difference c in starting direction between neighbouring particles, from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Verschiebt das Target senkrecht: seine Oberkante liegt in Bildzeile %1 (oben) bis %2 (unten).</source>
+        <extracomment>%1 and %2 are the picture rows of the target&apos;s highest and lowest place.</extracomment>
+        <translation>Moves the target up and down: its top edge lies on picture row %1 (top) to %2 (bottom).</translation>
+    </message>
+    <message>
+        <source>B = %1</source>
+        <extracomment>A field strength, such as &quot;B = 2,011&quot;; in the slider&apos;s tooltip and beside it.</extracomment>
+        <translation>B = %1</translation>
+    </message>
+    <message>
+        <source>Dispersion b = %1 (%2)</source>
+        <extracomment>%1 is the speed difference, such as &quot;0,120&quot;, %2 the same as a percentage, &quot;4,0 %&quot;.</extracomment>
+        <translation>Dispersion b = %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Divergenz c = %1</source>
+        <extracomment>%1 is the difference of direction, such as &quot;0,050&quot;; in the slider&apos;s tooltip.</extracomment>
+        <translation>Divergence c = %1</translation>
+    </message>
+    <message>
+        <source>c = %1</source>
+        <extracomment>The same beside the slider, where there is less room.</extracomment>
+        <translation>c = %1</translation>
+    </message>
+    <message>
+        <source>Oberkante des Targets in Bildzeile %1</source>
+        <extracomment>%1 is the picture row of the target&apos;s top, such as &quot;492&quot;; in the slider&apos;s tooltip.</extracomment>
+        <translation>Top edge of the target on picture row %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <extracomment>The same beside the slider&apos;s caption, where there is less room.</extracomment>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A percentage: %1 is its number, such as &quot;4,0&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>monoenergetisch</source>
+        <extracomment>The read-out over the picture while all particles are equally fast.</extracomment>
+        <translation>monoenergetic</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsdispersion: %1</source>
+        <extracomment>The read-out over the picture: %1 is a percentage, such as &quot;8,0 %&quot;.</extracomment>
+        <translation>Velocity dispersion: %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen der fünf Teilchen und zeichnet sie.</source>
+        <translation>Computes the paths of the five particles and draws them.</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm.</source>
+        <translation>Quits the program.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Zeigt die Erklärung des Umlenkmagneten.</source>
+        <translation>Shows the explanation of the bending magnet.</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Schließt die Erklärung und zeigt wieder die Bahnen.</source>
+        <translation>Closes the explanation and shows the paths again.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stellt alle vier Regler wieder auf ihre Anfangswerte.</source>
+        <translation>Sets all four sliders back to their starting values.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 says what it does, %2 names its key.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Die Datei ist kein Bild im Format BMP oder PNG.</source>
+        <translation>The file is not a picture in BMP or PNG format.</translation>
+    </message>
+    <message>
+        <source>Diese Art von Bild liest das Programm nicht: Ein Magnetbild ist ein BMP mit 24 Bit je Pixel ohne Kompression oder ein PNG mit höchstens 8 Bit je Farbkanal, ohne Transparenz.</source>
+        <translation>The program does not read this kind of picture: a magnet picture is a BMP with 24 bits per pixel and no compression, or a PNG with at most 8 bits per colour channel and no transparency.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt oder unvollständig.</source>
+        <translation>The file is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für ein Magnetbild.</source>
+        <translation>The file is too large for a magnet picture.</translation>
+    </message>
+    <message>
+        <source>Ein Magnetbild muss genau %1 × %2 Pixel groß sein.</source>
+        <extracomment>%1 and %2 are the width and height a magnet picture must have.</extracomment>
+        <translation>A magnet picture must be exactly %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein brauchbares Magnetbild.</source>
+        <translation>The file is not a usable magnet picture.</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Programm darf die Datei nicht lesen.</source>
+        <translation>The program is not allowed to read the file.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>That is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht lesen.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Das Programm darf dort nicht schreiben.</source>
+        <translation>The program is not allowed to write there.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
+        <translation>There is already a folder of this name.</translation>
+    </message>
+    <message>
+        <source>Die Datei wäre zu groß.</source>
+        <translation>The file would be too large.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>Das Magnetbild „%1“ wurde nicht geladen.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>The magnet picture “%1” was not opened.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ wurde nicht gespeichert.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>The picture “%1” was not saved.</translation>
+    </message>
+    <message>
+        <source>Das Magnetbild „%1“ wurde nicht gespeichert.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>The magnet picture “%1” was not saved.</translation>
+    </message>
+    <message>
+        <source>Dafür reicht der Arbeitsspeicher nicht.</source>
+        <translation>There is not enough memory for it.</translation>
+    </message>
+    <message>
+        <source>Der Magnet im Fenster bleibt unverändert.</source>
+        <translation>The magnet in the window stays as it was.</translation>
+    </message>
+    <message>
+        <source>Eine vorhandene Datei dieses Namens bleibt unverändert.</source>
+        <translation>An existing file of this name stays as it was.</translation>
+    </message>
+    <message>
+        <source>Aus der Datei kamen zu lange keine Daten; das Programm wartet nicht länger auf sie.</source>
+        <translation>No data came from the file for too long; the program waits for it no longer.</translation>
+    </message>
+    <message>
+        <source>Die Datei nahm zu lange keine Daten an; das Programm wartet nicht länger auf sie.</source>
+        <translation>The file took no data for too long; the program waits for it no longer.</translation>
+    </message>
+    <message>
+        <source>Das Programm wartet noch auf die Datei „%1“.</source>
+        <extracomment>%1 is the file the program waits for.</extracomment>
+        <translation>The program is still waiting for the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Erst wenn es mit ihr fertig ist, lädt oder speichert es eine weitere Datei. Es wartet höchstens %1 Sekunden auf sie.</source>
+        <extracomment>%1 is the most seconds that the program waits for a file.</extracomment>
+        <translation>Only once it is done with it does it open or save another file. It waits for it for at most %1 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPage</name>
+    <message>
+        <source>DER 270°‑UMLENKMAGNET</source>
+        <comment>heading</comment>
+        <extracomment>The heading, in capitals, over the whole page: it must fit on one line of about 900 pixels.</extracomment>
+        <translation>THE 270°&#xa0;BENDING MAGNET</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Medizinische Linear&amp;shy;beschleuniger für die Bestrahlung sind in der Regel horizontal aufgebaut. Ihr Elektronen&amp;shy;strahl muss deshalb um 90° zur Patienten&amp;shy;liege hin umgelenkt werden. Anschließend wird er direkt zur Therapie genutzt oder auf ein Target gelenkt, meist aus Wolfram, in dem sehr harte Röntgen&amp;shy;strahlung für die Tumor&amp;shy;therapie entsteht.&lt;/p&gt;&lt;p&gt;Die Elektronen, die den Beschleuniger verlassen, haben allerdings nicht alle dieselbe Energie und damit nicht denselben Impuls (Dispersion). Ein einfacher 90°‑Sektor&amp;shy;magnet würde den Strahl daher stark aufweiten: Im Magnetfeld läuft jedes Elektron auf einer Kreisbahn, deren Radius mit seinem Impuls wächst, und verlässt das Feld je nach Impuls an anderer Stelle und in anderer Richtung. Die Simulation rechnet mit einem vereinfachten, nichtrelativistischen Modell, in dem die Geschwindigkeit für den Impuls steht.&lt;/p&gt;&lt;p&gt;Ein &lt;b&gt;270°‑Umlenk&amp;shy;magnet&lt;/b&gt; aus drei 90°‑Sektoren dagegen &lt;b&gt;fokussiert&lt;/b&gt; den Strahl, nachdem er die drei Felder durchlaufen hat, auf einen einzigen Punkt – gleichgültig, ob die Impulse der Elektronen streuen oder das einfallende Strahlen&amp;shy;bündel divergent ist. Weil die Lage dieses Fokus nicht vom Impuls abhängt, nennt man die Anordnung achromatisch.&lt;/p&gt;</source>
+        <comment>left column</comment>
+        <extracomment>The left column of the info page, HTML: &lt;p&gt; paragraphs, &lt;b&gt; bold, &amp;shy; where a long word may be divided. It must fit 446 pixels wide and 470 high at 14 pixels a letter and 20 a line.</extracomment>
+        <translation>&lt;p&gt;Medical linear accel&amp;shy;erators for radio&amp;shy;therapy are usually built horizontally. Their electron beam must therefore be bent through 90° towards the patient couch. It is then used directly for therapy or steered onto a target, usually made of tungsten, in which very hard X‑rays for tumour therapy are produced.&lt;/p&gt;&lt;p&gt;The electrons that leave the accelerator, however, do not all have the same energy and hence not the same momentum (dispersion). A simple 90°&#xa0;sector magnet would therefore spread the beam widely: in the magnetic field each electron runs on a circle whose radius grows with its momentum, and it leaves the field at a place and in a direction that depend on its momentum. The simulation uses a simplified, non‑relativistic model in which the speed stands for the momentum.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;270°&#xa0;bending magnet&lt;/b&gt; made of three 90°&#xa0;sectors, by contrast, &lt;b&gt;focuses&lt;/b&gt; the beam, once it has passed through the three fields, onto a single point – whether the momenta of the electrons are spread or the incoming beam is divergent. Because the place of this focus does not depend on the momentum, the arrangement is called achromatic.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Ein Target aus Metall, das man in diesen Fokus stellt, liefert harte Röntgen&amp;shy;bremsstrahlung. Da sich die Elektronen mit relativistischer Geschwindigkeit bewegen, ist diese Strahlung stark nach vorn gebündelt, also in Richtung der Patienten&amp;shy;liege.&lt;/p&gt;</source>
+        <comment>right column</comment>
+        <extracomment>The right column of the info page, above the figure&apos;s caption; HTML as the left column.</extracomment>
+        <translation>&lt;p&gt;A metal target placed in this focus yields hard X‑ray brems&amp;shy;strahlung. Since the electrons move at relativistic speeds, this radiation is strongly concentrated in the forward direction, that is, towards the patient couch.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Fokussierende und achromatische Wirkung des 270°‑Umlenkmagneten, berechnet für fünf Elektronen mit 8&#x202f;% Geschwindigkeits&amp;shy;dispersion:&lt;/p&gt;</source>
+        <comment>figure caption</comment>
+        <extracomment>The caption over the figure, in italics; it must end above the figure.</extracomment>
+        <translation>&lt;p&gt;Focusing and achromatic action of the 270°&#xa0;bending magnet, computed for five electrons with 8% velocity dispersion:&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Esc</source>
+        <extracomment>The Escape key, as the language&apos;s keyboards label it.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Strg+%1</source>
+        <extracomment>A key held with Ctrl, as the language&apos;s keyboards label Ctrl: %1 is the key, such as &quot;Q&quot;.</extracomment>
+        <translation>Ctrl+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>Sprache / Language</source>
+        <comment>menu</comment>
+        <extracomment>The menu entry that chooses the language. It stays recognisable to someone who reads none of the program&apos;s languages well: keep the German and the English word, and add your language&apos;s.</extracomment>
+        <translation>Sprache / Language</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <comment>name</comment>
+        <extracomment>The name of this translation&apos;s language, as its speakers write it (&quot;English&quot;, &quot;Français&quot;): the language menu lists it so.</extracomment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Magnetbild</source>
+        <translation>Magnet picture</translation>
+    </message>
+    <message>
+        <source>Die Magnete mit den Bahnen der Teilchen. Das Kontextmenü speichert das Bild und lädt oder speichert ein Magnetbild; eine auf das Fenster gezogene Bilddatei wird als Magnetbild geladen.</source>
+        <translation>The magnets with the paths of the particles. The context menu saves the picture and opens or saves a magnet picture; a picture file dragged onto the window is opened as the magnet picture.</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>Magnetbild laden …</source>
+        <translation>Open Magnet Picture…</translation>
+    </message>
+    <message>
+        <source>Magnetbild speichern …</source>
+        <translation>Save Magnet Picture…</translation>
+    </message>
+    <message>
+        <source>Standardmagnet</source>
+        <translation>Built-in Magnet</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Magnetbild laden</source>
+        <translation>Open Magnet Picture</translation>
+    </message>
+    <message>
+        <source>Magnetbild speichern</source>
+        <translation>Save Magnet Picture</translation>
+    </message>
+    <message>
+        <source>Strahlengang.png</source>
+        <extracomment>The name that saving the picture suggests.</extracomment>
+        <translation>beam-paths.png</translation>
+    </message>
+    <message>
+        <source>Magnetbild.png</source>
+        <extracomment>The name that saving the magnet picture suggests.</extracomment>
+        <translation>magnet.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnetbilder (*.bmp *.png)</source>
+        <translation>Magnet pictures (*.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+</TS>
