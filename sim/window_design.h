@@ -143,6 +143,8 @@ enum class ControlKind
     ScrollBar,  // a slider
     ValueLabel, // a slider's value, right-aligned so that its last digit stays put
     Button,     // a push button
+    HitReadOut, // what the last run left in the target, in large type under the picture
+    HitPlot,    // the hits along the field slider, whose field it sets when clicked
 };
 
 enum class Orientation
@@ -177,6 +179,8 @@ inline constexpr Colour kCaptionColour = kWhite; // the slider panel's words
 inline constexpr Font kCaptionFont{13, true};
 inline constexpr Font kValueFont{13, false};
 inline constexpr Font kButtonFont{13, true};
+// Large enough to be read from the back of a classroom.
+inline constexpr Font kHitReadOutFont{22, true};
 
 // The kinds of control with what the design gives each.
 
@@ -237,6 +241,14 @@ constexpr Control ScrollBarControl(std::string_view name, Box box, Slider slider
     bar.orientation = orientation;
     bar.slider = slider;
     return bar;
+}
+
+constexpr Control HitReadOutControl(std::string_view name, Box box)
+{
+    Control label = MakeControl(name, ControlKind::HitReadOut, "Panel2", box);
+    label.font = kHitReadOutFont;
+    label.ink = kWhite;
+    return label;
 }
 
 constexpr Control ButtonControl(std::string_view name, std::string_view parent, Box box,
@@ -309,6 +321,13 @@ inline constexpr Control kButton2 =
 inline constexpr Control kButton5 =
     ButtonControl("Button5", "Panel2", {570, 24, 97, 25}, Command::Reset);
 
+// Under the picture, left of the buttons: what the last run left in the
+// target, and where along the field slider the beam hits it.
+inline constexpr Control kLabel10 = HitReadOutControl("Label10", {12, 8, 212, 30});  // the hits
+inline constexpr Control kLabel11 = HitReadOutControl("Label11", {12, 42, 212, 30}); // the spot
+inline constexpr Control kPaintBox2 =
+    MakeControl("PaintBox2", ControlKind::HitPlot, "Panel2", {232, 4, 330, 73});
+
 // The info page: over everything, covering the picture and both other
 // panels exactly.
 inline constexpr Control kPanel3 = [] {
@@ -326,7 +345,7 @@ inline constexpr std::array kControls{
     kImage1,  kPaintBox1, kShape1,     kLabel5,     kPanel1,     kLabel1,     kLabel2,
     kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,
     kLabel7,  kLabel8,    kLabel9,     kPanel2,     kButton1,    kButton3,    kButton2,
-    kButton5, kPanel3,    kImage2,     kButton4,
+    kButton5, kLabel10,   kLabel11,    kPaintBox2,  kPanel3,     kImage2,     kButton4,
 };
 
 // Every control lies on the window or on a panel made before it.

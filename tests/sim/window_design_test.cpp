@@ -36,10 +36,12 @@ struct ControlCase
 constexpr Font kPlain{11, false};
 constexpr Font kLabel{13, false};
 constexpr Font kBold{13, true};
+constexpr Font kLarge{22, true};
 constexpr std::nullopt_t kNone = std::nullopt;
 
-// In creation order. Label6 to Label9 and Button5 are the window's
-// additions: each slider's value, and Zurücksetzen left of Start.
+// In creation order. Label6 to Label11, Button5 and PaintBox2 are the
+// window's additions: each slider's value, Zurücksetzen left of Start, and
+// the hits with their plot left of it.
 const ControlCase kDesigned[] = {
     {"Image1", ControlKind::Image, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
     {"PaintBox1", ControlKind::PaintBox, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
@@ -63,6 +65,9 @@ const ControlCase kDesigned[] = {
     {"Button3", ControlKind::Button, "Panel2", {776, 24, 83, 25}, kBold, kNone, kNone},
     {"Button2", ControlKind::Button, "Panel2", {872, 24, 83, 25}, kBold, kNone, kNone},
     {"Button5", ControlKind::Button, "Panel2", {570, 24, 97, 25}, kBold, kNone, kNone},
+    {"Label10", ControlKind::HitReadOut, "Panel2", {12, 8, 212, 30}, kLarge, kNone, kWhite},
+    {"Label11", ControlKind::HitReadOut, "Panel2", {12, 42, 212, 30}, kLarge, kNone, kWhite},
+    {"PaintBox2", ControlKind::HitPlot, "Panel2", {232, 4, 330, 73}, kPlain, kNone, kNone},
     {"Panel3", ControlKind::Panel, "Form1", {8, 8, 993, 657}, kPlain, kPanel, kNone},
     {"Image2", ControlKind::Image, "Panel3", {3, 16, 988, 577}, kPlain, kNone, kNone},
     {"Button4", ControlKind::Button, "Panel3", {456, 616, 83, 25}, kBold, kNone, kNone},
@@ -125,6 +130,30 @@ TEST(WindowDesign, TheLayoutsExtent)
         EXPECT_GE(covered->box.left, info.left);
         EXPECT_GE(covered->box.top, info.top);
     }
+}
+
+// The hits and their plot take the free part of the button panel: inside
+// it, clear of its bevel and of one another, left of the first button.
+TEST(WindowDesign, TheHitsLeftOfTheButtons)
+{
+    const Box panel = kPanel2.box;
+    const int firstButton = kButton5.box.left;
+    const Control *measures[] = {&kLabel10, &kLabel11, &kPaintBox2};
+    for (const Control *measure : measures) {
+        SCOPED_TRACE(measure->name);
+        const Box box = measure->box;
+        EXPECT_GE(box.left, 1);
+        EXPECT_GE(box.top, 1);
+        EXPECT_LE(box.top + box.height, panel.height - 1);
+        EXPECT_LT(box.left + box.width, firstButton);
+    }
+    const auto apart = [](const Box &a, const Box &b) {
+        return a.left + a.width <= b.left || b.left + b.width <= a.left ||
+               a.top + a.height <= b.top || b.top + b.height <= a.top;
+    };
+    EXPECT_TRUE(apart(kLabel10.box, kLabel11.box));
+    EXPECT_TRUE(apart(kLabel10.box, kPaintBox2.box));
+    EXPECT_TRUE(apart(kLabel11.box, kPaintBox2.box));
 }
 
 TEST(WindowDesign, SlidersWithTheirRangesCaptionsAndValues)
