@@ -8,6 +8,7 @@
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
 #include "focus_mark.h"
+#include "hit_plot.h"
 #include "language_texts.h"
 #include "languages.h"
 #include "magnet_design.h"
@@ -19,6 +20,7 @@
 #include "text_boxes.h"
 #include "window_texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -39,16 +41,16 @@ using namespace quorastel;
 
 namespace {
 
+// How long the sliders must rest before the hits are told to assistive
+// technology: long enough that a drag or a held key says nothing until it
+// ends, short enough to follow at once.
+constexpr int kRestMilliseconds = 500;
+
 QAction *MakeMenuItem(QWidget *parent, const QString &name)
 {
     auto *item = new QAction(parent);
     item->setObjectName(name);
     return item;
-}
-
-QRect ToRect(const design::Box &box)
-{
-    return {box.left, box.top, box.width, box.height};
 }
 
 // The width that `text` needs in `font`.
@@ -70,6 +72,7 @@ void ShrinkToFit(QLabel *label, design::Font font)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
+    , m_hitCurve(new HitCurveWorker(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(windowtext::kTitle));
@@ -108,6 +111,10 @@ TForm1::TForm1(QWidget *parent)
     Button3 = MakeButton(this, design::kButton3);
     Button2 = MakeButton(this, design::kButton2);
     Button5 = MakeButton(this, design::kButton5);
+    Label10 = MakeHitReadOut(this, design::kLabel10);
+    Label11 = MakeHitReadOut(this, design::kLabel11);
+    PaintBox2 = MakeControl<BandPlot>(this, design::kPaintBox2);
+    PaintBox2->setMarker(ScrollBar1->value());
 
     Panel3 = MakePanel(this, design::kPanel3);
     Image2 = MakeControl<PictureView>(this, design::kImage2);
@@ -139,6 +146,13 @@ TForm1::TForm1(QWidget *parent)
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
+    connect(PaintBox2, &BandPlot::mouseDown, this, &TForm1::PaintBox2MouseDown);
+    connect(PaintBox2, &BandPlot::mouseMove, this, &TForm1::PaintBox2MouseMove);
+
+    connect(m_hitCurve, &HitCurveWorker::computed, this, &TForm1::showHitCurve);
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(kRestMilliseconds);
+    connect(&m_restTimer, &QTimer::timeout, this, &TForm1::announceHits);
 }
 
 QString TForm1::dispersionText(int position)
@@ -162,6 +176,8 @@ void TForm1::retranslate()
         entry->setChecked(entry->data().toString() == CurrentLanguage());
     describeControls();
     showDispersion();
+    if (PaintBox1->hasPaths())
+        showHits();
     // The info page in the new language, if it has been shown.
     if (!Image2->image().isNull())
         Image2->setImage(InfoPageImage(CurrentLanguage()));
@@ -204,6 +220,8 @@ void TForm1::describeControls()
 
     Image1->setAccessibleName(Translated(windowtext::kPictureName));
     Image1->setAccessibleDescription(Translated(windowtext::kPictureDescription));
+    PaintBox2->setAccessibleName(ToQString(HitPlotLabel(hitplot::Label::Caption, words)));
+    describeHitCurve();
 }
 
 // The words' boxes: each the design's, or wider where the language needs
@@ -230,12 +248,12 @@ void TForm1::fitTexts()
 
     const TextBoxes boxes = FitTextBoxes(needed);
     for (std::size_t i = 0; i < boxes.captions.size(); ++i) {
-        captions[i]->setGeometry(ToRect(boxes.captions[i]));
+        captions[i]->setGeometry(ToQRect(boxes.captions[i]));
         ShrinkToFit(captions[i], design::kCaptionFont);
-        values[i]->setGeometry(ToRect(boxes.values[i]));
+        values[i]->setGeometry(ToQRect(boxes.values[i]));
     }
     for (std::size_t i = 0; i < boxes.buttons.size(); ++i)
-        buttons[i]->setGeometry(ToRect(boxes.buttons[i]));
+        buttons[i]->setGeometry(ToQRect(boxes.buttons[i]));
 }
 
 // The menu's entries belong to the picture too, so that their keys work
@@ -327,10 +345,15 @@ void TForm1::Button1Click()
                                                        ScrollBar4->value(), Shape1->y());
     // Over a magnet of the user's own, whatever was drawn, the tracer's
     // step limit bounds every run.
-    RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet.has_value()));
+    RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
     // The new paths replace the old ones on the screen at once: only where
     // either lies is painted again.
     PaintBox1->repaint(PaintBox1->setPaths(m_run));
+    // The rest follows at the next paint, after the paths.
+    showHits();
+    m_restTimer.start();
+    PaintBox2->setMarker(ScrollBar1->value());
+    updateHitCurve();
     emit beamRun();
 }
 
@@ -394,6 +417,70 @@ void TForm1::Button5Click()
     showDispersion();
 }
 
+void TForm1::showHits()
+{
+    const Language &words = CurrentWords();
+    const TargetHits hits = TargetHitsOf(m_run);
+    Label10->setText(ToQString(HitCountReadOut(hits.count, words)));
+    Label11->setText(ToQString(SpotWidthReadOut(hits.spotWidth, words)));
+}
+
+// A screen reader hears the hits once a drag or a held key has ended, not
+// at every run: the read-out's description changes only then. Qt tells of
+// a new description itself; the same hits as before are told as well.
+void TForm1::announceHits()
+{
+    const QString words = ToQString(HitAnnouncement(TargetHitsOf(m_run).count, CurrentWords()));
+    if (Label10->accessibleDescription() != words) {
+        Label10->setAccessibleDescription(words);
+    } else {
+        QAccessibleEvent told(Label10, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
+    emit hitsAnnounced();
+}
+
+void TForm1::updateHitCurve()
+{
+    const std::array<int, 4> settings{ScrollBar2->value(), ScrollBar4->value(), Shape1->y(),
+                                      m_magnetsShown};
+    if (m_hitCurveFor == settings)
+        return;
+    m_hitCurveFor = settings;
+    PaintBox2->setPending();
+    describeHitCurve();
+    m_hitCurve->compute(SettingsFromControls(0, settings[0], settings[1], settings[2]),
+                        sharedMagnet(), StepLimitFor(m_ownMagnet != nullptr));
+}
+
+void TForm1::showHitCurve(const std::vector<HitMask> &curve)
+{
+    PaintBox2->setCurve(curve);
+    describeHitCurve();
+    emit hitCurveShown();
+}
+
+void TForm1::describeHitCurve()
+{
+    const Language &words = CurrentWords();
+    PaintBox2->setAccessibleDescription(
+        ToQString(PaintBox2->isPending() ? HitCurvePending(words)
+                                         : HitCurveDescription(PaintBox2->curve(), words)));
+}
+
+// The usual road: the slider's change runs the beam, once for each new
+// position.
+void TForm1::PaintBox2MouseDown(int x)
+{
+    ScrollBar1->setValue(hitplot::PositionAt(x));
+}
+
+// A drag picks as a press does, at each new place.
+void TForm1::PaintBox2MouseMove(int x)
+{
+    PaintBox2MouseDown(x);
+}
+
 void TForm1::showDispersion()
 {
     Label5->setText(dispersionText(ScrollBar2->value()));
@@ -440,6 +527,14 @@ const FieldPicture &TForm1::magnet() const
     return m_ownMagnet ? *m_ownMagnet : BuiltinFieldPicture();
 }
 
+std::shared_ptr<const FieldPicture> TForm1::sharedMagnet() const
+{
+    if (m_ownMagnet)
+        return m_ownMagnet;
+    // The built-in magnet lives as long as the program: shared, not owned.
+    return {std::shared_ptr<const FieldPicture>(), &BuiltinFieldPicture()};
+}
+
 QImage TForm1::pictureArea() const
 {
     Scene scene;
@@ -475,13 +570,24 @@ void TForm1::setFileDialogs(FileDialogs dialogs)
 // anew. Without paths the new magnet shows as the window starts: bare.
 void TForm1::showMagnet(std::optional<FieldPicture> magnet, const QString &name)
 {
-    m_ownMagnet = std::move(magnet);
+    m_ownMagnet = magnet ? std::make_shared<const FieldPicture>(std::move(*magnet)) : nullptr;
+    ++m_magnetsShown;
     Image1->setImage(PictureImage(this->magnet()));
     const QString title = ToQString(windowtext::kTitle);
     setWindowTitle(name.isEmpty() ? title : title + ToQString(windowtext::kTitleSeparator) + name);
-    MenuItem4->setEnabled(m_ownMagnet.has_value());
+    MenuItem4->setEnabled(m_ownMagnet != nullptr);
     if (PaintBox1->hasPaths())
         Button1->click();
+    else
+        updateHitCurve();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The first curve once the window shows, so that building it waits for
+    // nothing.
+    updateHitCurve();
 }
 
 // Only on the picture, and the target and read-out on it.

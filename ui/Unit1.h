@@ -6,16 +6,21 @@
 // saves a magnet picture and chooses the language. Every word is in the
 // application's language (translations/languages.h), and changes with it.
 
+#include "band_plot.h"
 #include "beam_run.h"
 #include "field_picture.h"
 #include "file_commands.h"
+#include "hit_curve_worker.h"
 #include "push_button.h"
 #include "scene_widgets.h"
 #include "scroll_bar.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,6 +64,11 @@ public:
     quorastel::PushButton *Button2;   // "Info": shows the info page
     quorastel::PushButton *Button5;   // "Zurücksetzen": all sliders to their start-up
                                       // positions, left of Start
+    QLabel *Label10;                  // the last run's hits, "Im Target: 3 von 5", left of
+                                      // the buttons
+    QLabel *Label11;                  // the width of their spot, "Fleckbreite 41 px"
+    quorastel::BandPlot *PaintBox2;   // "Treffer über B": the hits at every field strength;
+                                      // a click or drag in it sets ScrollBar1
     QFrame *Panel3;                   // the info page, over everything; hidden at start
     quorastel::PictureView *Image2;   // the info picture, 988 x 577, unscaled
     quorastel::PushButton *Button4;   // "Zurück": leaves the info page
@@ -107,6 +117,11 @@ public:
 signals:
     // At the end of every run, once its paths are on the screen.
     void beamRun();
+    // PaintBox2 shows the curve of the settings on show, just computed.
+    void hitCurveShown();
+    // The hits of the last run were told to assistive technology, the
+    // sliders having rested.
+    void hitsAnnounced();
 
 public slots:
     // Each control's event has one handler; every run goes through Button1Click.
@@ -124,18 +139,30 @@ public slots:
     void MenuItem3Click();   // asks for a file and saves the magnet picture there
     void MenuItem4Click();   // shows the built-in magnet
     void MenuItem5Click(const QString &language); // speaks `language` from now on
+    void PaintBox2MouseDown(int x);               // sets ScrollBar1 to the field under the pointer
+    void PaintBox2MouseMove(int x); // ... and follows the pointer while the button is down
 
 protected:
     // The context menu on the picture, not while the info page shows.
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A new language: every word anew, and the boxes of the words fitted.
     void changeEvent(QEvent *event) override;
+    // The first curve of the plot, once the window shows.
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void retranslate();               // every word in the application's language
-    void describeControls();          // names, descriptions and tooltips for every control
-    void fitTexts();                  // boxes for the words, as FitTextBoxes() says
-    void showDispersion();            // rewrites the read-out for ScrollBar2's position
+    void retranslate();      // every word in the application's language
+    void describeControls(); // names, descriptions and tooltips for every control
+    void fitTexts();         // boxes for the words, as FitTextBoxes() says
+    void showDispersion();   // rewrites the read-out for ScrollBar2's position
+    void showHits();         // the last run's hits and spot under the picture
+    void announceHits();     // ... and to assistive technology
+    // Has the hit curve computed anew if the settings it depends on changed.
+    void updateHitCurve();
+    void showHitCurve(const std::vector<quorastel::HitMask> &curve);
+    void describeHitCurve(); // the plot's curve in words
+    // The magnet that the runs read, shared with the hit curve's thread.
+    std::shared_ptr<const quorastel::FieldPicture> sharedMagnet() const;
     void bindKeys();                  // each command's key
     void coverControls(bool covered); // while the info page shows, it alone takes the keys
     void makePictureMenu();           // the context menu's entries and their keys
@@ -144,8 +171,15 @@ private:
     // `name` in the title.
     void showMagnet(std::optional<quorastel::FieldPicture> magnet, const QString &name);
 
-    std::optional<quorastel::FieldPicture> m_ownMagnet; // the user's magnet, if one is open
+    // The user's magnet, if one is open; shared with the hit curve's thread.
+    std::shared_ptr<const quorastel::FieldPicture> m_ownMagnet;
+    int m_magnetsShown = 0;                  // counts the magnets shown, to tell them apart
     quorastel::BeamRun m_run;                // refilled by every run, so its storage is reused
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
     quorastel::FileCommands *m_files;        // owned by the window
+    quorastel::HitCurveWorker *m_hitCurve;   // owned by the window
+    // What the curve on show was computed for: the dispersion, divergence
+    // and target slider positions and the magnet.
+    std::optional<std::array<int, 4>> m_hitCurveFor;
+    QTimer m_restTimer; // the sliders have rested since the last run
 };

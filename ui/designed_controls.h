@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRect>
 
 #include <utility>
 
@@ -18,6 +19,8 @@ class QLabel;
 class QWidget;
 
 namespace quorastel {
+
+QRect ToQRect(const design::Box &box);
 
 // The window or the panel that `control` lies on, among `form` and its
 // children.
@@ -51,6 +54,10 @@ ScrollBar *MakeScrollBar(QWidget *form, const design::Control &control);
 // A slider's value, right-aligned, so that its last digit stays put while
 // the value changes. Empty until its slider fills it.
 QLabel *MakeValueLabel(QWidget *form, const design::Control &control);
+
+// A read-out of the hits under the picture, left-aligned; empty until the
+// first run.
+QLabel *MakeHitReadOut(QWidget *form, const design::Control &control);
 
 // A button, without its command's caption, which comes with the language.
 PushButton *MakeButton(QWidget *form, const design::Control &control);
