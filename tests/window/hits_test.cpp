@@ -106,6 +106,7 @@ private slots:
     void clickAndDragInThePlotMoveTheFieldSlider();
     void toldOnceTheSlidersRest();
     void plotInWords();
+    void inTheLanguageOnShow();
 };
 
 void HitsTest::initTestCase()
@@ -339,6 +340,26 @@ void HitsTest::plotInWords()
     form->ScrollBar2->setValue(60);
     QCOMPARE(form->PaintBox2->accessibleDescription(),
              QStringLiteral("Die Treffer werden für die neuen Einstellungen berechnet."));
+}
+
+// Another language: the read-outs, the plot's words and its description
+// change with it at once, with the language's decimal separator.
+void HitsTest::inTheLanguageOnShow()
+{
+    auto form = ShowForm();
+    form->Button1->click();
+    QVERIFY(WaitForCurve(*form));
+    QVERIFY(UseLanguage(QStringLiteral("en")));
+    QCoreApplication::processEvents(); // the windows hear of it
+    QCOMPARE(form->Label10->text(), QStringLiteral("In the target: 5 of 5"));
+    QCOMPARE(form->Label11->text(), QStringLiteral("Spot width 1 px"));
+    QCOMPARE(form->PaintBox2->accessibleName(), QStringLiteral("Hits over B"));
+    QVERIFY2(form->PaintBox2->accessibleDescription().startsWith(
+                 QStringLiteral("Hits at B from 1.641 to 2.809, at 2.811")),
+             qPrintable(form->PaintBox2->accessibleDescription()));
+    QVERIFY(UseLanguage(kGermanCode));
+    QCoreApplication::processEvents();
+    QCOMPARE(form->Label10->text(), QStringLiteral("Im Target: 5 von 5"));
 }
 
 QTEST_MAIN(HitsTest)

@@ -14,6 +14,7 @@
 #include "bmp_codec.h"
 #include "control_texts.h"
 #include "dispersion_percent.h"
+#include "hit_plot.h"
 #include "hit_scan.h"
 #include "magnet_design.h"
 #include "path_layer.h"
@@ -79,6 +80,10 @@ struct Session
     TranslationTable catalogue;
     Language language;
     TextBoxes boxes;
+    // The curve that the page's plot shows: the hits at every field slider
+    // position, which the page writes here, and the plot's rectangles.
+    std::vector<HitMask> curve = std::vector<HitMask>(kFieldPositions);
+    std::vector<int> fills;
 };
 
 // The words' widths and boxes cross the boundary as plain ints, in the
@@ -181,6 +186,18 @@ const HitScan *ScanFor(int dispersion, int divergence, int targetTop)
         session.scanPositions = positions;
     }
     return &*session.scan;
+}
+
+// Rectangles as the page paints them: their count, then for each its left,
+// top, width, height and colour (0x00BBGGRR), ints all.
+const int *Returned(const std::vector<hitplot::Fill> &fills)
+{
+    std::vector<int> &kept = TheSession().fills;
+    kept.assign(1, static_cast<int>(fills.size()));
+    for (const hitplot::Fill &fill : fills)
+        kept.insert(kept.end(), {fill.box.left, fill.box.top, fill.box.width, fill.box.height,
+                                 static_cast<int>(fill.colour)});
+    return kept.data();
 }
 
 } // namespace
@@ -321,6 +338,71 @@ EMSCRIPTEN_KEEPALIVE void qs_set_language(const char *phrases, std::size_t size,
         }
     }
     session.language = {&session.catalogue, decimalSeparator};
+}
+
+// The read-outs of a run's hits under the picture, "Im Target: 3 von 5" and
+// "Fleckbreite 41 px" (empty for a spot width of 0, no hit), and what a
+// screen reader says of them, "3 von 5 Elektronen im Target".
+EMSCRIPTEN_KEEPALIVE const char *qs_hit_count_read_out(int hits)
+{
+    return Returned(HitCountReadOut(hits, TheSession().language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_spot_width_read_out(int spotWidth)
+{
+    return Returned(SpotWidthReadOut(spotWidth > 0 ? std::optional(spotWidth) : std::nullopt,
+                                     TheSession().language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_hit_announcement(int hits)
+{
+    return Returned(HitAnnouncement(hits, TheSession().language));
+}
+
+// The curve of the plot "Treffer über B": a byte for every field slider
+// position, as qs_scan_hits gives them, for the page to fill in.
+EMSCRIPTEN_KEEPALIVE HitMask *qs_plot_curve()
+{
+    return TheSession().curve.data();
+}
+
+// The plot of that curve without its marker (rectangles, see Returned),
+// its bars grey when `pending` (the curve is of settings that have since
+// changed).
+EMSCRIPTEN_KEEPALIVE const int *qs_plot_fills(int pending)
+{
+    return Returned(hitplot::PlotFills(TheSession().curve, pending ? hitplot::CurveState::Pending
+                                                                   : hitplot::CurveState::Current));
+}
+
+// The marker at field slider position `position` (rectangles).
+EMSCRIPTEN_KEEPALIVE const int *qs_plot_marker(int position)
+{
+    return Returned(hitplot::MarkerFills(position));
+}
+
+// The field slider position that a press `x` pixels from the plot's left
+// edge chooses.
+EMSCRIPTEN_KEEPALIVE int qs_plot_position_at(int x)
+{
+    return hitplot::PositionAt(x);
+}
+
+// The words of the plot's label `label` (a hitplot::Label, as the design's
+// JSON numbers the labels).
+EMSCRIPTEN_KEEPALIVE const char *qs_plot_label(int label)
+{
+    const int last = static_cast<int>(hitplot::Label::FieldAxis);
+    return Returned(HitPlotLabel(static_cast<hitplot::Label>(label >= 0 && label <= last ? label : 0),
+                                 TheSession().language));
+}
+
+// The plot's curve in words; while it is pending, that it is being computed.
+EMSCRIPTEN_KEEPALIVE const char *qs_plot_description(int pending)
+{
+    if (pending)
+        return Returned(HitCurvePending(TheSession().language));
+    return Returned(HitCurveDescription(TheSession().curve, TheSession().language));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_slider_caption(int slider)

@@ -57,6 +57,65 @@ export class Core {
     return { left, top, width, height };
   }
 
+  // How many particles the last run left in the target, and the width of
+  // their spot there, 0 without a hit.
+  hits() {
+    return { count: this.module._qs_run_hits(), spotWidth: this.module._qs_run_spot_width() };
+  }
+
+  hitCountReadOut(count) {
+    return this.text(this.module._qs_hit_count_read_out(count));
+  }
+
+  spotWidthReadOut(spotWidth) {
+    return this.text(this.module._qs_spot_width_read_out(spotWidth));
+  }
+
+  hitAnnouncement(count) {
+    return this.text(this.module._qs_hit_announcement(count));
+  }
+
+  // The plot "Treffer über B" shows `curve` (a byte for every field slider
+  // position, as the module's scan gives them) from now on.
+  setPlotCurve(curve) {
+    this.module.HEAPU8.set(curve, this.module._qs_plot_curve());
+  }
+
+  // Rectangles as the module returns them: {left, top, width, height,
+  // colour}, the colour as CSS takes it.
+  fillsAt(pointer) {
+    const ints = this.module.HEAP32;
+    const first = pointer >> 2;
+    const fills = [];
+    for (let i = 0; i < ints[first]; ++i) {
+      const [left, top, width, height, colour] = ints.subarray(first + 1 + 5 * i, first + 6 + 5 * i);
+      fills.push({ left, top, width, height,
+        colour: `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})` });
+    }
+    return fills;
+  }
+
+  // The plot without its marker; its bars grey while `pending`.
+  plotFills(pending) {
+    return this.fillsAt(this.module._qs_plot_fills(pending ? 1 : 0));
+  }
+
+  plotMarker(position) {
+    return this.fillsAt(this.module._qs_plot_marker(position));
+  }
+
+  plotPositionAt(x) {
+    return this.module._qs_plot_position_at(x);
+  }
+
+  plotLabel(label) {
+    return this.text(this.module._qs_plot_label(label));
+  }
+
+  plotDescription(pending) {
+    return this.text(this.module._qs_plot_description(pending ? 1 : 0));
+  }
+
   sliderCaption(slider) {
     return this.text(this.module._qs_slider_caption(slider));
   }

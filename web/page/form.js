@@ -3,15 +3,23 @@
 // runs it again at once, within its input event; the dispersion slider also
 // rewrites the read-out, the target slider first moves the target; Info
 // shows the explanation over everything, Zurück hides it and runs again;
-// Zurücksetzen puts every slider back and runs once; Ende ends. A right
-// click on the picture opens its menu, whose Sprache / Language switches
-// every word to another language and keeps all else.
+// Zurücksetzen puts every slider back and runs once; Ende ends. Under the
+// picture each run's hits are read out, and the plot of the hits over the
+// field slider follows the other sliders and sets the field where it is
+// pressed. A right click on the picture opens its menu, whose Sprache /
+// Language switches every word to another language and keeps all else.
 
+import { BandPlot } from './band_plot.js';
+import { HitCurve } from './hit_curve.js';
 import { Languages } from './language.js';
 import { Menu } from './menu.js';
 // The window's design (sim/window_design.h), written for the page when it
 // is built: its controls with their ranges and keys, and the keyboard order.
 import design from 'window_design.json';
+
+// How long the sliders must rest before a screen reader hears the hits:
+// long enough that a drag or a held key says nothing until it ends.
+const kRestMilliseconds = 500;
 
 const byId = (id) => document.getElementById(id);
 
@@ -26,7 +34,8 @@ export class Form1 {
     this.language = language;
     const { controls } = design;
     // Each control of the design as a member of its name, as in the window.
-    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Ended', 'EndedNotice',
+    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Announcement', 'Ended',
+      'EndedNotice',
       'Restart']) {
       this[id] = byId(id);
     }
@@ -34,6 +43,10 @@ export class Form1 {
     this.paths = this.PaintBox1.getContext('2d');
     this.infoPicture = null; // a promise, started on first need
     this.infoLanguage = null; // the language it is in
+    this.plot = new BandPlot(this.PaintBox2, core);
+    this.hitCurve = null; // started once the window shows
+    this.hitCurveFor = ''; // the settings of the curve on show or in work
+    this.rest = 0; // the timer that tells the hits once the sliders rest
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -80,6 +93,7 @@ export class Form1 {
       value.setAttribute('for', input.id);
     }
     this.showStartupPositions();
+    this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.makePictureMenu();
     this.useLanguage(this.language);
 
@@ -96,6 +110,21 @@ export class Form1 {
     for (const onPicture of [this.Image1, this.Shape1, this.Label5]) {
       onPicture.addEventListener('contextmenu', (event) => this.pictureMenuAt(event));
     }
+
+    // A press in the plot, and each move while it lasts (the pointer is
+    // captured, so a drag may leave the plot), is a move of the field slider.
+    const where = (event) => {
+      const box = this.PaintBox2.getBoundingClientRect();
+      return Math.floor((event.clientX - box.left) * this.PaintBox2.offsetWidth / box.width);
+    };
+    this.PaintBox2.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      this.PaintBox2.setPointerCapture(event.pointerId);
+      this.PaintBox2MouseDown(where(event));
+    });
+    this.PaintBox2.addEventListener('pointermove', (event) => {
+      if (this.PaintBox2.hasPointerCapture(event.pointerId)) this.PaintBox2MouseMove(where(event));
+    });
   }
 
   // The picture's menu: for now its language entry, whose submenu lists
@@ -153,6 +182,8 @@ export class Form1 {
     // The info page is named as the button that opens it.
     this.Panel3.setAttribute('aria-label', this.Button2.textContent);
     this.showReadOut();
+    this.showHits();
+    this.plot.retranslate();
     const phrase = (context, name) => this.languages.phrase(this.language, context, name);
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
@@ -256,6 +287,59 @@ export class Form1 {
         changed.width, changed.height);
     }
     this.PaintBox1.dataset.runs = ++this.runs;
+    this.showHits();
+    clearTimeout(this.rest);
+    this.rest = setTimeout(() => this.announceHits(), kRestMilliseconds);
+    this.plot.setMarker(this.ScrollBar1.valueAsNumber);
+    this.updateHitCurve();
+  }
+
+  // The last run's hits and spot under the picture; a screen reader hears
+  // them once the sliders have rested.
+  showHits() {
+    if (!this.runs) return;
+    const { count, spotWidth } = this.core.hits();
+    this.Label10.textContent = this.core.hitCountReadOut(count);
+    this.Label11.textContent = this.core.spotWidthReadOut(spotWidth);
+  }
+
+  // A live region speaks only when its text changes: the same hits as
+  // before are told again with a space that no one hears.
+  announceHits() {
+    const words = this.core.hitAnnouncement(this.core.hits().count);
+    const told = this.Announcement.textContent;
+    this.Announcement.textContent = told === words ? `${words}\u00a0` : words;
+  }
+
+  // The plot's curve is made anew when the sliders it depends on change.
+  updateHitCurve() {
+    const settings = [this.ScrollBar2, this.ScrollBar4, this.ScrollBar3]
+      .map((slider) => slider.valueAsNumber);
+    if (settings.join() === this.hitCurveFor) return;
+    this.hitCurveFor = settings.join();
+    this.plot.setPending();
+    this.hitCurve?.request(...settings);
+  }
+
+  // The worker that computes the plot's curves over `field`, the field
+  // picture's BMP file: once the window shows, so that it costs the start
+  // nothing.
+  startHitCurve(field) {
+    this.hitCurve = new HitCurve(field, (hits) => this.plot.setCurve(hits));
+    this.hitCurveFor = '';
+    this.updateHitCurve();
+  }
+
+  // The usual road: the slider's change runs the beam, once for each new
+  // position.
+  PaintBox2MouseDown(x) {
+    const field = this.sliders.find(({ name }) => name === 'ScrollBar1');
+    field.input.value = this.core.plotPositionAt(x);
+    this.moved(field);
+  }
+
+  PaintBox2MouseMove(x) {
+    this.PaintBox2MouseDown(x);
   }
 
   ScrollBar1Change() {

@@ -158,15 +158,21 @@ test('the page asks the network for nothing', async () => {
   const requests = [];
   offline.context.on('request', (request) => requests.push(request.url()));
   offline.context.on('requestfailed', (request) => requests.push(`failed: ${request.url()}`));
-  const { page, errors } = await openPage(offline.context);
-  await page.click('#Button1');
-  await page.click('#Button2');
-  await page.waitForSelector('#Image2[data-painted]');
-  await page.click('#Button4');
-  // The page itself is the one request, which shows that requests are seen.
-  assert.deepEqual(requests, [kPageUrl]);
-  assert.deepEqual(errors, []);
-  await offline.close();
+  try {
+    const { page, errors } = await openPage(offline.context);
+    await page.click('#Button1');
+    await page.click('#Button2');
+    await page.waitForSelector('#Image2[data-painted]');
+    await page.click('#Button4');
+    await page.waitForSelector('#PaintBox2[data-state="current"]');
+    // The page itself is the one request, which shows that requests are
+    // seen; the plot's worker is made from the page's own text, as a blob.
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), [kPageUrl]);
+    assert.equal(requests.filter((url) => url.startsWith('blob:')).length, 1);
+    assert.deepEqual(errors, []);
+  } finally {
+    await offline.close();
+  }
 });
 
 test('the file is at most 600 KB', () => {

@@ -18,7 +18,7 @@ import { parseArgs } from 'node:util';
 const px = (value) => `${value}px`;
 
 // The kinds whose words stand on one line as high as the control.
-const kOneLineKinds = new Set(['caption', 'valueLabel', 'readOut']);
+const kOneLineKinds = new Set(['caption', 'valueLabel', 'readOut', 'hitReadOut']);
 
 function rule(selector, properties) {
   const lines = Object.entries(properties).map(([name, value]) => `  ${name}: ${value};`);
