@@ -302,6 +302,11 @@ std::string SpotWidthReadOut(std::optional<int> spotWidth, const Language &langu
     return Fill(language.translate(kSpotWidth), {std::to_string(*spotWidth)});
 }
 
+std::array<std::string, 2> WidestHitReadOuts(const Language &language)
+{
+    return {HitCountReadOut(kParticleCount, language), SpotWidthReadOut(kTargetWidth, language)};
+}
+
 std::string HitAnnouncement(int hits, const Language &language)
 {
     return Fill(language.translate(kHitAnnouncement),

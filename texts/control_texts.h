@@ -10,6 +10,7 @@
 #include "translation.h"
 #include "window_design.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +54,10 @@ std::string HitCountReadOut(int hits, const Language &language);
 // the leftmost column to the rightmost: "Fleckbreite 41 px"; empty without
 // a hit.
 std::string SpotWidthReadOut(std::optional<int> spotWidth, const Language &language);
+
+// The widest words that each read-out shows, for the room they need: all
+// particles in the target, and a spot as wide as the target.
+std::array<std::string, 2> WidestHitReadOuts(const Language &language);
 
 // What a screen reader says of a run once the sliders rest: "3 von 5
 // Elektronen im Target".

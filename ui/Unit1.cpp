@@ -59,13 +59,24 @@ int Needed(const QFont &font, const QString &text)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+// `font`, or smaller, down to `smallest` pixels, until each of `texts`
+// fits `width`.
+QFont FittingFont(design::Font font, int smallest, const QStringList &texts, int width)
+{
+    const auto fits = [&] {
+        return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+            return Needed(ToQFont(font), text) <= width;
+        });
+    };
+    while (font.pixelSize > smallest && !fits())
+        --font.pixelSize;
+    return ToQFont(font);
+}
+
 // `label`'s font, set smaller than its design's until its words fit its box.
 void ShrinkToFit(QLabel *label, design::Font font)
 {
-    while (font.pixelSize > kSmallestCaptionPixels &&
-           Needed(ToQFont(font), label->text()) > label->width())
-        --font.pixelSize;
-    label->setFont(ToQFont(font));
+    label->setFont(FittingFont(font, kSmallestCaptionPixels, {label->text()}, label->width()));
 }
 
 } // namespace
@@ -254,6 +265,17 @@ void TForm1::fitTexts()
     }
     for (std::size_t i = 0; i < boxes.buttons.size(); ++i)
         buttons[i]->setGeometry(ToQRect(boxes.buttons[i]));
+
+    // The two read-outs in one size, so that they look alike.
+    Label10->setGeometry(ToQRect(boxes.hitReadOuts[0]));
+    Label11->setGeometry(ToQRect(boxes.hitReadOuts[1]));
+    const std::array<std::string, 2> widest = WidestHitReadOuts(words);
+    const QFont readOutFont = FittingFont(design::kHitReadOutFont, kSmallestHitReadOutPixels,
+                                          {ToQString(widest[0]), ToQString(widest[1])},
+                                          std::min(Label10->width(), Label11->width()));
+    Label10->setFont(readOutFont);
+    Label11->setFont(readOutFont);
+    PaintBox2->setGeometry(ToQRect(boxes.hitPlot));
 }
 
 // The menu's entries belong to the picture too, so that their keys work

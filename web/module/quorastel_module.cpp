@@ -89,7 +89,7 @@ struct Session
 // The words' widths and boxes cross the boundary as plain ints, in the
 // order of their structs' members.
 static_assert(sizeof(TextWidths) == 13 * sizeof(int));
-static_assert(sizeof(TextBoxes) == 13 * sizeof(design::Box) &&
+static_assert(sizeof(TextBoxes) == 16 * sizeof(design::Box) &&
               sizeof(design::Box) == 4 * sizeof(int));
 
 Session &TheSession()
@@ -214,8 +214,7 @@ EMSCRIPTEN_KEEPALIVE const PageImage *qs_load_field(const std::uint8_t *bytes, s
     if (image) {
         const RasterSize rasterSize{image->width, image->height};
         session.raster = std::make_unique<BeamRaster>(rasterSize);
-        session.layer =
-            std::make_unique<PathLayer>(rasterSize, CanvasPixel(design::kPathColour));
+        session.layer = std::make_unique<PathLayer>(rasterSize, CanvasPixel(design::kPathColour));
         session.paths = {rasterSize.width, rasterSize.height,
                          reinterpret_cast<const std::uint8_t *>(session.layer->bits())};
         session.scan.reset(); // made for the picture before
@@ -393,8 +392,9 @@ EMSCRIPTEN_KEEPALIVE int qs_plot_position_at(int x)
 EMSCRIPTEN_KEEPALIVE const char *qs_plot_label(int label)
 {
     const int last = static_cast<int>(hitplot::Label::FieldAxis);
-    return Returned(HitPlotLabel(static_cast<hitplot::Label>(label >= 0 && label <= last ? label : 0),
-                                 TheSession().language));
+    return Returned(
+        HitPlotLabel(static_cast<hitplot::Label>(label >= 0 && label <= last ? label : 0),
+                     TheSession().language));
 }
 
 // The plot's curve in words; while it is pending, that it is being computed.
@@ -449,8 +449,9 @@ EMSCRIPTEN_KEEPALIVE const char *qs_command_tool_tip(int command)
 
 // The boxes of the words (FitTextBoxes) that need the widths at `needed`
 // (TextWidths: 13 ints, the captions' and the values' by slider, the
-// buttons' by command) at the design's fonts. Returns TextBoxes: 13 boxes
-// of four ints (left, top, width, height in the parent) in the same order.
+// buttons' by command) at the design's fonts. Returns TextBoxes: 16 boxes
+// of four ints (left, top, width, height in the parent), the 13 in the same
+// order, then the two hit read-outs' and the hit plot's.
 EMSCRIPTEN_KEEPALIVE const TextBoxes *qs_fit_text_boxes(const TextWidths *needed)
 {
     TheSession().boxes = FitTextBoxes(*needed);
@@ -462,6 +463,18 @@ EMSCRIPTEN_KEEPALIVE const TextBoxes *qs_fit_text_boxes(const TextWidths *needed
 EMSCRIPTEN_KEEPALIVE int qs_smallest_caption_pixels()
 {
     return kSmallestCaptionPixels;
+}
+
+// The same for the hit read-outs, and the widest words that they show: a
+// run's hits (all of them), and a spot as wide as the target.
+EMSCRIPTEN_KEEPALIVE int qs_smallest_hit_read_out_pixels()
+{
+    return kSmallestHitReadOutPixels;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_widest_hit_read_out(int which)
+{
+    return Returned(WidestHitReadOuts(TheSession().language)[which == 0 ? 0 : 1]);
 }
 
 } // extern "C"

@@ -184,12 +184,23 @@ export class Core {
       captions: [0, 1, 2, 3].map(box),
       values: [4, 5, 6, 7].map(box),
       buttons: [8, 9, 10, 11, 12].map(box),
+      hitReadOuts: [13, 14].map(box),
+      hitPlot: box(15),
     };
   }
 
   // The smallest size that a caption too long for its panel is set in.
   smallestCaptionPixels() {
     return this.module._qs_smallest_caption_pixels();
+  }
+
+  // The same for the hit read-outs, and the widest words of each.
+  smallestHitReadOutPixels() {
+    return this.module._qs_smallest_hit_read_out_pixels();
+  }
+
+  widestHitReadOuts() {
+    return [0, 1].map((which) => this.text(this.module._qs_widest_hit_read_out(which)));
   }
 }
 

@@ -219,16 +219,32 @@ export class Form1 {
     const place = (element, box) => Object.assign(element.style, {
       left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px`, height: `${box.height}px`,
     });
+    // The largest size of `element`'s design, down to `smallest`, at which
+    // each of `texts` fits `room`; set where smaller than the design's.
+    const shrink = (element, texts, room, smallest) => {
+      element.style.fontSize = '';
+      const designPixels = parseFloat(getComputedStyle(element).fontSize);
+      let pixels = designPixels;
+      while (pixels > smallest && texts.some((text) => width(element, text, pixels) > room)) {
+        --pixels;
+      }
+      if (pixels < designPixels) element.style.fontSize = `${pixels}px`;
+    };
     bySlider.forEach(({ caption, value }, i) => {
       place(caption, boxes.captions[i]);
       place(value, boxes.values[i]);
-      const designPixels = parseFloat(getComputedStyle(caption).fontSize);
-      let pixels = designPixels;
-      while (pixels > this.core.smallestCaptionPixels() &&
-             width(caption, caption.textContent, pixels) > boxes.captions[i].width) --pixels;
-      if (pixels < designPixels) caption.style.fontSize = `${pixels}px`;
+      shrink(caption, [caption.textContent], boxes.captions[i].width,
+        this.core.smallestCaptionPixels());
     });
     byCommand.forEach(({ button }, i) => place(button, boxes.buttons[i]));
+    // The two read-outs in one size, so that they look alike.
+    const readOuts = [this.Label10, this.Label11];
+    readOuts.forEach((readOut, i) => place(readOut, boxes.hitReadOuts[i]));
+    const room = Math.min(...boxes.hitReadOuts.map((box) => box.width));
+    for (const readOut of readOuts) {
+      shrink(readOut, this.core.widestHitReadOuts(), room, this.core.smallestHitReadOutPixels());
+    }
+    place(this.PaintBox2, boxes.hitPlot);
   }
 
   // The slider's value in words: below it, for assistive technology and as
