@@ -604,12 +604,13 @@ void TForm1::showMagnet(std::optional<FieldPicture> magnet, const QString &name)
         updateHitCurve();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+// The first curve once the window has first been painted, so that neither
+// building nor showing it waits for the curve's threads.
+void TForm1::paintEvent(QPaintEvent *event)
 {
-    QWidget::showEvent(event);
-    // The first curve once the window shows, so that building it waits for
-    // nothing.
-    updateHitCurve();
+    QWidget::paintEvent(event);
+    if (!m_hitCurveFor)
+        QTimer::singleShot(0, this, &TForm1::updateHitCurve);
 }
 
 // Only on the picture, and the target and read-out on it.

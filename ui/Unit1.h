@@ -147,8 +147,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A new language: every word anew, and the boxes of the words fitted.
     void changeEvent(QEvent *event) override;
-    // The first curve of the plot, once the window shows.
-    void showEvent(QShowEvent *event) override;
+    // The first curve of the plot, once the window has been painted.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void retranslate();      // every word in the application's language

@@ -48,7 +48,7 @@ private:
     void paintPlot(); // into m_plot, all but the marker
 
     std::vector<HitMask> m_curve;
-    bool m_pending = false;
+    bool m_pending = true; // until the first curve comes
     int m_marker = 0;
     QPixmap m_plot; // made anew only when the curve changes, not for the marker
 };

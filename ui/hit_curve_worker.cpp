@@ -3,6 +3,11 @@
 #include "hit_plot.h"
 #include "hit_scan_threads.h"
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <exception>
 #include <utility>
 
@@ -37,8 +42,24 @@ void HitCurveWorker::compute(const BeamSettings &settings,
     m_wake.notify_one();
 }
 
+namespace {
+
+// Below the window's thread in the processor's favour, so that the
+// window's paint and its slider's runs come first while a curve is
+// computed: on Linux each thread has its own nice value, and the scan's
+// threads, started from this one, take it over.
+void LowerThisThreadsPriority()
+{
+#if defined(__linux__)
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+#endif
+}
+
+} // namespace
+
 void HitCurveWorker::work(std::stop_token stop)
 {
+    LowerThisThreadsPriority();
     for (;;) {
         Request request;
         std::stop_token stopThis;
