@@ -80,13 +80,7 @@ inline constexpr Colour kMarker = Rgb(240, 228, 66);
 inline constexpr Colour kCaptionInk = kWhite;
 inline constexpr Colour kLabelInk = kAxes;
 
-// A rectangle to fill.
-struct Fill
-{
-    design::Box box;
-    Colour colour = 0;
-    friend bool operator==(const Fill &, const Fill &) = default;
-};
+using design::Fill;
 
 // Whether the curve is the one of the settings on show.
 enum class CurveState

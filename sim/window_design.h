@@ -85,6 +85,14 @@ struct Size
     friend constexpr bool operator==(const Size &, const Size &) = default;
 };
 
+// A rectangle to fill with a colour.
+struct Fill
+{
+    Box box;
+    Colour colour = 0;
+    friend constexpr bool operator==(const Fill &, const Fill &) = default;
+};
+
 struct Font
 {
     int pixelSize = 11;
@@ -131,20 +139,26 @@ constexpr KeyStroke KeyOf(Command command)
     return {};
 }
 
+// Colours the paths by the particles' speed, or back to one blue: an entry
+// of the picture's context menu.
+inline constexpr KeyStroke kSpeedColoursKey{false, "F"};
+
 // The kinds of control, as the front ends build them.
 enum class ControlKind
 {
-    Image,      // a picture, unscaled from its top-left corner
-    PaintBox,   // the transparent drawing surface for the paths
-    Shape,      // the target: a filled rectangle in a one-pixel outline
-    ReadOut,    // the dispersion read-out, a label that sizes itself to its text
-    Panel,      // a raised panel with a 1-pixel bevel, filled with its colour
-    Caption,    // a label that names a slider
-    ScrollBar,  // a slider
-    ValueLabel, // a slider's value, right-aligned so that its last digit stays put
-    Button,     // a push button
-    HitReadOut, // what the last run left in the target, in large type under the picture
-    HitPlot,    // the hits along the field slider, whose field it sets when clicked
+    Image,       // a picture, unscaled from its top-left corner
+    PaintBox,    // the transparent drawing surface for the paths
+    Shape,       // the target: a filled rectangle in a one-pixel outline
+    ReadOut,     // the dispersion read-out, a label that sizes itself to its text
+    Panel,       // a raised panel with a 1-pixel bevel, filled with its colour
+    Caption,     // a label that names a slider
+    ScrollBar,   // a slider
+    ValueLabel,  // a slider's value, right-aligned so that its last digit stays put
+    Button,      // a push button
+    HitReadOut,  // what the last run left in the target, in large type under the picture
+    HitPlot,     // the hits along the field slider, whose field it sets when clicked
+    SpeedLegend, // which colour is which particle, while the paths are coloured by speed;
+                 // it sizes itself to its words from its top-left corner
 };
 
 enum class Orientation
@@ -275,6 +289,13 @@ inline constexpr Control kShape1 =
                  kTargetFill, kTargetOutline);
 inline constexpr Control kLabel5 =
     ReadOutControl("Label5", {28, 448, 104, 16}, {13, false}, kWhite, kBlack);
+// In the picture's empty top-left corner; `box` holds the German words.
+inline constexpr Control kPaintBox3 = [] {
+    Control legend = MakeControl("PaintBox3", ControlKind::SpeedLegend, "Form1", {20, 20, 196, 20});
+    legend.font = kLabel5.font;
+    legend.hiddenAtStart = true;
+    return legend;
+}();
 
 inline constexpr Control kPanel1 = PanelControl("Panel1", {736, 8, 265, 569});
 inline constexpr Control kLabel1 =
@@ -342,10 +363,10 @@ inline constexpr Control kButton4 =
 
 // Every control, in creation order.
 inline constexpr std::array kControls{
-    kImage1,  kPaintBox1, kShape1,     kLabel5,     kPanel1,     kLabel1,     kLabel2,
-    kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,
-    kLabel7,  kLabel8,    kLabel9,     kPanel2,     kButton1,    kButton3,    kButton2,
-    kButton5, kLabel10,   kLabel11,    kPaintBox2,  kPanel3,     kImage2,     kButton4,
+    kImage1,  kPaintBox1, kShape1,     kLabel5,     kPaintBox3,  kPanel1,     kLabel1,  kLabel2,
+    kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,  kLabel7,
+    kLabel8,  kLabel9,    kPanel2,     kButton1,    kButton3,    kButton2,    kButton5, kLabel10,
+    kLabel11, kPaintBox2, kPanel3,     kImage2,     kButton4,
 };
 
 // Every control lies on the window or on a panel made before it.

@@ -109,6 +109,14 @@ constexpr Phrase kListLast = Translatable("Hits", "%1 und %2");
 constexpr Phrase kHitCurvePending =
     Translatable("Hits", "Die Treffer werden für die neuen Einstellungen berechnet.");
 
+//: An entry of the picture's menu, checked while the five paths are coloured
+//: from the slowest particle to the fastest.
+constexpr Phrase kSpeedColours = Translatable("Colours", "Farben nach Geschwindigkeit");
+//: The legend of the colours by speed: the word before the slowest particle's.
+constexpr Phrase kSlow = Translatable("Colours", "langsam");
+//: The legend of the colours by speed: the word after the fastest particle's.
+constexpr Phrase kFast = Translatable("Colours", "schnell");
+
 // So many bands are named one by one; the rest are counted.
 constexpr std::size_t kNamedBands = 4;
 
@@ -355,6 +363,16 @@ std::string HitCurvePending(const Language &language)
     return language.translate(kHitCurvePending);
 }
 
+std::string SpeedColoursCaption(const Language &language)
+{
+    return language.translate(kSpeedColours);
+}
+
+std::array<std::string, 2> SpeedLegendText(const Language &language)
+{
+    return {language.translate(kSlow), language.translate(kFast)};
+}
+
 std::string CommandCaption(Command command, const Language &language)
 {
     return language.translate(WordsOf(command).caption);
@@ -365,12 +383,25 @@ std::string CommandDescription(Command command, const Language &language)
     return language.translate(WordsOf(command).description);
 }
 
-std::string CommandShortcut(Command command, const Language &language)
+namespace {
+
+std::string KeyLabel(const design::KeyStroke &stroke, const Language &language)
 {
-    const design::KeyStroke stroke = design::KeyOf(command);
     const std::string key =
         stroke.key == "Escape" ? language.translate(kEscapeKey) : std::string(stroke.key);
     return stroke.control ? Fill(language.translate(kControlKey), {key}) : key;
+}
+
+} // namespace
+
+std::string CommandShortcut(Command command, const Language &language)
+{
+    return KeyLabel(design::KeyOf(command), language);
+}
+
+std::string SpeedColoursShortcut(const Language &language)
+{
+    return KeyLabel(design::kSpeedColoursKey, language);
 }
 
 std::string CommandToolTip(Command command, const Language &language)

@@ -77,6 +77,15 @@ std::string HitCurveDescription(std::span<const HitMask> curve, const Language &
 // The same while the plot's curve is being computed for new settings.
 std::string HitCurvePending(const Language &language);
 
+// The picture menu's entry that colours the paths by speed: "Farben nach
+// Geschwindigkeit", and its key as the language's keyboards label it.
+std::string SpeedColoursCaption(const Language &language);
+std::string SpeedColoursShortcut(const Language &language);
+
+// The legend's words for the slowest particle's colour and the fastest's:
+// "langsam", "schnell".
+std::array<std::string, 2> SpeedLegendText(const Language &language);
+
 std::string CommandCaption(Command command, const Language &language);
 
 // What the button does, for its tooltip and for assistive technology.

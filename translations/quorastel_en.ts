@@ -31,6 +31,24 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>Farben nach Geschwindigkeit</source>
+        <extracomment>An entry of the picture&apos;s menu, checked while the five paths are coloured from the slowest particle to the fastest.</extracomment>
+        <translation>Colours by speed</translation>
+    </message>
+    <message>
+        <source>langsam</source>
+        <extracomment>The legend of the colours by speed: the word before the slowest particle&apos;s.</extracomment>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <extracomment>The legend of the colours by speed: the word after the fastest particle&apos;s.</extracomment>
+        <translation>fast</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Magnetfeld B</source>

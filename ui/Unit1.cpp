@@ -101,6 +101,7 @@ TForm1::TForm1(QWidget *parent)
     PaintBox1 = MakeControl<PathView>(this, design::kPaintBox1, Image1->size());
     Shape1 = MakeControl<TargetShape>(this, design::kShape1);
     Label5 = MakeControl<ReadOutLabel>(this, design::kLabel5, QString());
+    PaintBox3 = MakeControl<SpeedLegendView>(this, design::kPaintBox3);
 
     Panel1 = MakePanel(this, design::kPanel1);
     Label1 = MakeCaption(this, design::kLabel1);
@@ -182,11 +183,14 @@ void TForm1::retranslate()
     MenuItem2->setText(Translated(windowtext::kOpenMagnet));
     MenuItem3->setText(Translated(windowtext::kSaveMagnet));
     MenuItem4->setText(Translated(windowtext::kBuiltinMagnet));
+    MenuItem6->setText(ToQString(SpeedColoursCaption(words)));
     MenuItem5->setTitle(Translated(kLanguageMenu));
     for (QAction *entry : MenuItem5->actions())
         entry->setChecked(entry->data().toString() == CurrentLanguage());
     describeControls();
     showDispersion();
+    const std::array<std::string, 2> legend = SpeedLegendText(words);
+    PaintBox3->setWords({ToQString(legend[0]), ToQString(legend[1])});
     if (PaintBox1->hasPaths())
         showHits();
     // The info page in the new language, if it has been shown.
@@ -291,14 +295,20 @@ void TForm1::makePictureMenu()
     MenuItem1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MenuItem2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     MenuItem4->setEnabled(false); // the built-in magnet is on show
+    MenuItem6 = MakeMenuItem(Image1, QStringLiteral("MenuItem6"));
+    MenuItem6->setCheckable(true);
+    MenuItem6->setShortcut(KeyOf(design::kSpeedColoursKey));
     PopupMenu1->addAction(MenuItem1);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({MenuItem2, MenuItem3, MenuItem4});
-    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(MenuItem6);
+    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4, MenuItem6});
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     makeLanguageMenu();
 }
 
@@ -537,6 +547,17 @@ void TForm1::MenuItem5Click(const QString &language)
     UseLanguage(language);
 }
 
+// The paths on the screen take their new colours: as after another magnet,
+// they are made anew; without paths, only the legend shows or goes.
+void TForm1::MenuItem6Click()
+{
+    const bool bySpeed = MenuItem6->isChecked();
+    PaintBox1->setColoursBySpeed(bySpeed);
+    PaintBox3->setVisible(bySpeed);
+    if (PaintBox1->hasPaths())
+        Button1->click();
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -563,6 +584,8 @@ QImage TForm1::pictureArea() const
     scene.picture = Image1->image();
     scene.target = Shape1->geometry().translated(-kPictureOffset, -kPictureOffset);
     scene.readOut = Label5->text();
+    if (PaintBox3->isVisibleTo(this))
+        scene.speedLegend = PaintBox3->words();
     scene.paths = PaintBox1->layer();
     return RenderScene(scene);
 }

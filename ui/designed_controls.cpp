@@ -12,11 +12,6 @@
 
 namespace quorastel {
 
-QRect ToQRect(const design::Box &box)
-{
-    return {box.left, box.top, box.width, box.height};
-}
-
 QWidget *ParentOf(QWidget *form, const design::Control &control)
 {
     const QString name = ToQString(control.parent);

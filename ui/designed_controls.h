@@ -5,6 +5,7 @@
 // design names it.
 
 #include "push_button.h"
+#include "qt_box.h"
 #include "scroll_bar.h"
 #include "window_design.h"
 
@@ -19,8 +20,6 @@ class QLabel;
 class QWidget;
 
 namespace quorastel {
-
-QRect ToQRect(const design::Box &box);
 
 // The window or the panel that `control` lies on, among `form` and its
 // children.

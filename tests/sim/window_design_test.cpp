@@ -39,14 +39,16 @@ constexpr Font kBold{13, true};
 constexpr Font kLarge{22, true};
 constexpr std::nullopt_t kNone = std::nullopt;
 
-// In creation order. Label6 to Label11, Button5 and PaintBox2 are the
-// window's additions: each slider's value, Zurücksetzen left of Start, and
-// the hits with their plot left of it.
+// In creation order. Label6 to Label11, Button5, PaintBox2 and PaintBox3
+// are the window's additions: each slider's value, Zurücksetzen left of
+// Start, the hits with their plot left of it, and the legend of the paths'
+// colours by speed.
 const ControlCase kDesigned[] = {
     {"Image1", ControlKind::Image, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
     {"PaintBox1", ControlKind::PaintBox, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
     {"Shape1", ControlKind::Shape, "Form1", {246, 500, 97, 12}, kPlain, Rgb(64, 128, 128), kBlack},
     {"Label5", ControlKind::ReadOut, "Form1", {28, 448, 104, 16}, kLabel, kWhite, kBlack},
+    {"PaintBox3", ControlKind::SpeedLegend, "Form1", {20, 20, 196, 20}, kLabel, kNone, kNone},
     {"Panel1", ControlKind::Panel, "Form1", {736, 8, 265, 569}, kPlain, kPanel, kNone},
     {"Label1", ControlKind::Caption, "Panel1", {16, 40, 92, 16}, kBold, kNone, kWhite},
     {"Label2", ControlKind::Caption, "Panel1", {16, 104, 220, 16}, kBold, kNone, kWhite},
@@ -99,7 +101,7 @@ TEST(WindowDesign, EveryControlInItsPlaceFontAndColours)
         EXPECT_EQ(control.font, expected.font);
         EXPECT_EQ(control.fill, expected.fill);
         EXPECT_EQ(control.ink, expected.ink);
-        EXPECT_EQ(control.hiddenAtStart, expected.name == "Panel3");
+        EXPECT_EQ(control.hiddenAtStart, expected.name == "Panel3" || expected.name == "PaintBox3");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "hit_plot.h"
 #include "hit_scan.h"
 #include "magnet_design.h"
+#include "path_colours.h"
 #include "path_layer.h"
 #include "path_raster.h"
 #include "text_boxes.h"
@@ -251,10 +252,55 @@ EMSCRIPTEN_KEEPALIVE const PixelRect *qs_run(int field, int dispersion, int dive
     session.changed = {};
     if (RunWith(field, dispersion, divergence, targetTop)) {
         session.raster->draw(session.run);
-        session.changed = session.layer->show(session.raster->pixels());
+        session.changed = session.layer->show(session.raster->pixels(), session.raster->pathEnds());
     }
     static_assert(sizeof(PixelRect) == 4 * sizeof(int));
     return &session.changed;
+}
+
+// The paths from the next run on: each particle in its colour by speed
+// when `bySpeed`, otherwise all in the design's blue.
+EMSCRIPTEN_KEEPALIVE void qs_set_speed_colours(int bySpeed)
+{
+    Session &session = TheSession();
+    if (!session.layer)
+        return;
+    std::array<std::uint32_t, kParticleCount> pixels{};
+    const std::array<Colour, kParticleCount> colours = PathColours(bySpeed != 0);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = CanvasPixel(colours[i]);
+    session.layer->setPathPixels(pixels);
+}
+
+// The legend of the colours by speed for words `slowWidth` and `fastWidth`
+// pixels wide (SpeedLegendFor): its rectangles (see Returned), then its
+// width and height, and its two words' boxes, four ints each.
+EMSCRIPTEN_KEEPALIVE const int *qs_speed_legend(int slowWidth, int fastWidth)
+{
+    const SpeedLegend legend = SpeedLegendFor(slowWidth, fastWidth);
+    Returned(legend.fills);
+    std::vector<int> &kept = TheSession().fills;
+    kept.insert(kept.end(), {legend.size.width, legend.size.height});
+    for (const design::Box &box : legend.words)
+        kept.insert(kept.end(), {box.left, box.top, box.width, box.height});
+    return kept.data();
+}
+
+// The legend's words: 0 for slow, 1 for fast.
+EMSCRIPTEN_KEEPALIVE const char *qs_speed_legend_word(int which)
+{
+    return Returned(SpeedLegendText(TheSession().language)[which == 0 ? 0 : 1]);
+}
+
+// The picture menu's entry for the colours by speed, with its key.
+EMSCRIPTEN_KEEPALIVE const char *qs_speed_colours_caption()
+{
+    return Returned(SpeedColoursCaption(TheSession().language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_speed_colours_shortcut()
+{
+    return Returned(SpeedColoursShortcut(TheSession().language));
 }
 
 // The same run without drawing, for timing the integration alone. Returns

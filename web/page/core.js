@@ -95,6 +95,36 @@ export class Core {
     return fills;
   }
 
+  // The paths from the next run on in their colours by speed, or all blue.
+  setSpeedColours(bySpeed) {
+    this.module._qs_set_speed_colours(bySpeed ? 1 : 0);
+  }
+
+  // The legend of the colours by speed for words `slowWidth` and
+  // `fastWidth` wide: its rectangles, its size and its words' boxes.
+  speedLegend(slowWidth, fastWidth) {
+    const m = this.module;
+    const pointer = m._qs_speed_legend(slowWidth, fastWidth);
+    const fills = this.fillsAt(pointer);
+    const rest = (pointer >> 2) + 1 + 5 * fills.length;
+    const [width, height, ...boxes] = m.HEAP32.subarray(rest, rest + 10);
+    const box = (i) => ({ left: boxes[4 * i], top: boxes[4 * i + 1], width: boxes[4 * i + 2],
+      height: boxes[4 * i + 3] });
+    return { fills, width, height, words: [box(0), box(1)] };
+  }
+
+  speedLegendWord(which) {
+    return this.text(this.module._qs_speed_legend_word(which));
+  }
+
+  speedColoursCaption() {
+    return this.text(this.module._qs_speed_colours_caption());
+  }
+
+  speedColoursShortcut() {
+    return this.text(this.module._qs_speed_colours_shortcut());
+  }
+
   // The plot without its marker; its bars grey while `pending`.
   plotFills(pending) {
     return this.fillsAt(this.module._qs_plot_fills(pending ? 1 : 0));

@@ -13,6 +13,7 @@ import { BandPlot } from './band_plot.js';
 import { HitCurve } from './hit_curve.js';
 import { Languages } from './language.js';
 import { Menu } from './menu.js';
+import { SpeedLegend } from './speed_legend.js';
 // The window's design (sim/window_design.h), written for the page when it
 // is built: its controls with their ranges and keys, and the keyboard order.
 import design from 'window_design.json';
@@ -44,6 +45,9 @@ export class Form1 {
     this.infoPicture = null; // a promise, started on first need
     this.infoLanguage = null; // the language it is in
     this.plot = new BandPlot(this.PaintBox2, core);
+    this.legend = new SpeedLegend(this.PaintBox3, core);
+    this.coloursBySpeed = false;
+    this.speedColoursKey = design.speedColoursKey;
     this.hitCurve = null; // started once the window shows
     this.hitCurveFor = ''; // the settings of the curve on show or in work
     this.rest = 0; // the timer that tells the hits once the sliders rest
@@ -127,10 +131,12 @@ export class Form1 {
     });
   }
 
-  // The picture's menu: for now its language entry, whose submenu lists
-  // each language by its own name.
+  // The picture's menu: the colours by speed, and the language, whose
+  // submenu lists each language by its own name.
   makePictureMenu() {
     this.PopupMenu1 = new Menu(this.Form1, 'PopupMenu1');
+    this.PopupMenu1.addCheckbox('MenuItem6', () => this.MenuItem6Click());
+    this.PopupMenu1.addSeparator();
     this.MenuItem5 = this.PopupMenu1.addSubmenu('MenuItem5');
     for (const code of this.languages.codes()) {
       this.MenuItem5.addChoice(`MenuItem5_${code}`, () => this.MenuItem5Click(code));
@@ -149,6 +155,16 @@ export class Form1 {
       ? [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale]
       : [this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8];
     this.PopupMenu1.openAt(...at);
+  }
+
+  // Farben nach Geschwindigkeit: each particle's path in its colour, with
+  // the legend, or all blue again; paths on show are made anew.
+  MenuItem6Click() {
+    this.coloursBySpeed = !this.coloursBySpeed;
+    this.core.setSpeedColours(this.coloursBySpeed);
+    this.PopupMenu1.setTicked('MenuItem6', this.coloursBySpeed);
+    this.PaintBox3.hidden = !this.coloursBySpeed;
+    if (this.runs) this.Button1.click();
   }
 
   // Sprache / Language: the words change, the address remembers the
@@ -188,6 +204,9 @@ export class Form1 {
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
     this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
+    this.PopupMenu1.setLabel('MenuItem6', core.speedColoursCaption());
+    byId('MenuItem6').setAttribute('aria-keyshortcuts', core.speedColoursShortcut());
+    this.legend.draw();
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
     if (this.infoShowing()) this.showInfoPicture();
     this.fitTexts();

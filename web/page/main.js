@@ -41,7 +41,10 @@ async function start() {
   performance.mark('quorastel-field');
   const form = new Form1(core, (code) => unpackPicture('info', code), languages, language);
   connectKeys(form);
-  fitToWindow(form.Form1, (scale) => form.plot.setScale(scale));
+  fitToWindow(form.Form1, (scale) => {
+    form.plot.setScale(scale);
+    form.legend.setScale(scale);
+  });
   form.Form1.hidden = false;
   performance.mark('quorastel-shown');
   requestAnimationFrame(() => {

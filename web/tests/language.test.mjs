@@ -138,7 +138,8 @@ test('the picture\'s menu switches the language and keeps everything else', () =
     // Back to German by the keys: Shift+F10 opens the menu.
     await page.keyboard.press('Shift+F10');
     await page.waitForSelector('#PopupMenu1:not([hidden])');
-    await page.keyboard.press('ArrowRight'); // into the only entry's submenu
+    await page.keyboard.press('End'); // the language's entry, the last
+    await page.keyboard.press('ArrowRight'); // into its submenu
     await page.keyboard.press('Home');
     await page.keyboard.press('Enter');
     const german = await words(page);

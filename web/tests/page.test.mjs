@@ -23,7 +23,9 @@ after(() => browser.close());
 // the browser lays it out.
 function laidOut(page) {
   return page.evaluate(() => {
-    document.getElementById('Panel3').hidden = false; // to measure it
+    // To measure them.
+    document.getElementById('Panel3').hidden = false;
+    document.getElementById('PaintBox3').hidden = false;
     const origin = document.getElementById('Form1').getBoundingClientRect();
     const round = (v) => Math.round(v * 100) / 100;
     const all = {};
@@ -56,8 +58,8 @@ test('every control has the design\'s box, font and colours at scale 1', async (
     origin[name] = [parentLeft + box.left, parentTop + box.top];
     const { box: [left, top, width, height], ...look } = actual[name];
     assert.deepEqual([left, top, height], [...origin[name], box.height], name);
-    if (kind === 'readOut') {
-      // It sizes itself to its text from its top-left corner.
+    if (kind === 'readOut' || kind === 'speedLegend') {
+      // It sizes itself to its words from its top-left corner.
       assert.ok(Math.abs(width - box.width) < 16, `${name} width ${width}`);
     } else {
       assert.equal(width, box.width, name);

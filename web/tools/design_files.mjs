@@ -35,7 +35,7 @@ function controlRule(control) {
     Object.assign(properties, {
       width: px(height), height: px(width), transform: `translateX(${px(width)}) rotate(90deg)`,
     });
-  } else if (control.kind === 'readOut') {
+  } else if (control.kind === 'readOut' || control.kind === 'speedLegend') {
     properties.height = px(height); // as wide as its text
   } else {
     Object.assign(properties, { width: px(width), height: px(height) });

@@ -17,6 +17,8 @@
 //     largeChange}, command (the number the text functions take) and key
 //     {control, key, windowWide};
 //   keyboardOrder [...], the controls' names in the order Tab reaches them;
+//   speedColoursKey {control, key, windowWide}: the key of the picture
+//     menu's entry that colours the paths by speed;
 //   hitPlot {labels [...]}: the plot's labels, each with label (the number
 //     the module's qs_plot_label takes), box in the plot, align ("left",
 //     "centre" or "right"), font and ink.
@@ -59,6 +61,8 @@ std::string_view KindName(design::ControlKind kind)
         return "hitReadOut";
     case design::ControlKind::HitPlot:
         return "hitPlot";
+    case design::ControlKind::SpeedLegend:
+        return "speedLegend";
     }
     return {};
 }
@@ -157,9 +161,9 @@ void WriteRange(JsonWriter &json, const SliderRange &range)
     json.closeObject();
 }
 
-void WriteKey(JsonWriter &json, const design::KeyStroke &stroke)
+void WriteKey(JsonWriter &json, const design::KeyStroke &stroke, std::string_view name = "key")
 {
-    json.openObject("key");
+    json.openObject(name);
     json.member("control", stroke.control);
     json.member("key", stroke.key);
     json.member("windowWide", stroke.windowWide);
@@ -253,6 +257,7 @@ std::string WindowDesignJson()
         json.element(name);
     json.closeArray();
     WriteHitPlot(json);
+    WriteKey(json, design::kSpeedColoursKey, "speedColoursKey");
     json.closeObject();
     return json.take();
 }
