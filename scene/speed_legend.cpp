@@ -1,13 +1,21 @@
 #include "speed_legend.h"
 
+#include "control_texts.h"
 #include "qt_box.h"
 #include "qt_colour.h"
+#include "qt_text.h"
 #include "scene_font.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace quorastel {
+
+SpeedLegendWords SpeedLegendWordsIn(const Language &language)
+{
+    const std::array<std::string, 2> words = SpeedLegendText(language);
+    return {ToQString(words[0]), ToQString(words[1])};
+}
 
 SpeedLegend SpeedLegendOf(const SpeedLegendWords &words)
 {

@@ -6,6 +6,7 @@
 
 #include "beam_controls.h"
 #include "path_colours.h"
+#include "translation.h"
 
 #include <QPoint>
 #include <QSize>
@@ -19,6 +20,9 @@ namespace quorastel {
 
 // The legend's words: for the slowest colour, for the fastest.
 using SpeedLegendWords = std::array<QString, 2>;
+
+// The legend's words in `language`.
+SpeedLegendWords SpeedLegendWordsIn(const Language &language);
 
 // Where the legend's top-left corner lies, in picture coordinates.
 constexpr QPoint kSpeedLegendTopLeft{design::kPaintBox3.box.left - kPictureOffset,

@@ -2,11 +2,9 @@
 
 #include "png_module_api.h"
 
-#include "control_texts.h"
 #include "dispersion_percent.h"
 #include "png_codec.h"
 #include "qt_platform.h"
-#include "qt_text.h"
 #include "read_out.h"
 #include "scene.h"
 
@@ -38,10 +36,8 @@ Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, c
     BeamRaster raster(scene.paths.size());
     raster.draw(run);
     scene.paths.show(raster.pixels(), raster.pathEnds());
-    if (coloursBySpeed) {
-        const std::array<std::string, 2> legend = SpeedLegendText(German());
-        scene.speedLegend = SpeedLegendWords{ToQString(legend[0]), ToQString(legend[1])};
-    }
+    if (coloursBySpeed)
+        scene.speedLegend = SpeedLegendWordsIn(German());
     return scene;
 }
 

@@ -189,8 +189,7 @@ void TForm1::retranslate()
         entry->setChecked(entry->data().toString() == CurrentLanguage());
     describeControls();
     showDispersion();
-    const std::array<std::string, 2> legend = SpeedLegendText(words);
-    PaintBox3->setWords({ToQString(legend[0]), ToQString(legend[1])});
+    PaintBox3->setWords(SpeedLegendWordsIn(words));
     if (PaintBox1->hasPaths())
         showHits();
     // The info page in the new language, if it has been shown.
