@@ -1,8 +1,10 @@
 // How quickly the window answers: the time from a slider's new position to
-// its paths being painted, the time to open a magnet picture, and the time
-// from starting the program to its first painted window.
+// its paths being painted, also while the plot's curve is computed, the
+// time to compute that curve, the time to open a magnet picture, and the
+// time from starting the program to its first painted window.
 //
-//   window_bench              latency per slider position, and the time to
+//   window_bench              latency per slider position, the hit curve's
+//                             time, and the time to
 //                             open a 720 x 570 BMP and PNG magnet, on Qt's
 //                             off-screen platform unless QT_QPA_PLATFORM says
 //                             otherwise
@@ -24,6 +26,17 @@
 // one with paths, which runs the beam again and paints its paths before it
 // returns. Pending events, the new picture's paint among them, are handled
 // between two openings, untimed; for comparison the loader alone.
+//
+// Hit curve: the plot's curve, from a change of the dispersion slider (its
+// event runs the beam and asks for the curve) until the window shows the
+// new curve, computed on the worker threads; for the start-up settings and
+// for b = 0.24, c = 0.2, each reached from a neighbouring dispersion whose
+// curve is on show.
+//
+// Latency while a curve is computed: as above, but before each timed field
+// position the dispersion slider moves by one position (untimed), so that a
+// new curve is in work on the worker threads while the field's event runs
+// the beam and paints its paths.
 //
 // Start-up: the time runs from just before the program is started until two
 // pixels of the window read back from the X server have their painted
@@ -139,6 +152,61 @@ void MeasureSeries(TForm1 &form, int first, int last)
     Print("of which the beam run alone", Summarise(runs));
 }
 
+// Waits until the plot shows the curve of the settings on show.
+void WaitForHitCurve(TForm1 &form)
+{
+    while (form.PaintBox2->isPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The time from a dispersion slider position to its curve on show, the
+// divergence at `divergence`.
+void MeasureHitCurve(TForm1 &form, int dispersion, int divergence)
+{
+    form.ScrollBar4->setValue(divergence);
+    std::vector<double> curves;
+    std::vector<double> events;
+    for (int i = 0; i < 30; ++i) {
+        form.ScrollBar2->setValue(dispersion == 0 ? 3 : dispersion - 3);
+        WaitForHitCurve(form);
+        const Clock::time_point start = Clock::now();
+        form.ScrollBar2->setValue(dispersion);
+        events.push_back(Milliseconds(Clock::now() - start));
+        WaitForHitCurve(form);
+        curves.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::printf("hit curve, b = %.3f, c = %.3f, %zu times:\n", SliderValue(dispersion),
+                SliderValue(divergence), curves.size());
+    Print("new dispersion to curve on show", Summarise(curves));
+    Print("of which the slider's event", Summarise(events));
+}
+
+// Field positions as MeasureSeries times them, each while a new curve is
+// in work.
+void MeasureSeriesWhileComputing(TForm1 &form, int first, int last)
+{
+    form.ScrollBar1->setValue(first - 1);
+    WaitForHitCurve(form);
+    const int dispersion = form.ScrollBar2->value();
+    std::vector<double> events;
+    int computing = 0;
+    for (int position = first; position <= last; ++position) {
+        QCoreApplication::processEvents();
+        form.ScrollBar2->setValue(position % 2 ? dispersion : dispersion - 1);
+        const Clock::time_point start = Clock::now();
+        form.ScrollBar1->setValue(position);
+        events.push_back(Milliseconds(Clock::now() - start));
+        computing += form.PaintBox2->isPending() ? 1 : 0;
+    }
+    std::printf("ScrollBar1 %d..%d while a curve is computed (b = %.3f or %.3f, c = %.3f), "
+                "%d events, %d of them with the curve still in work:\n",
+                first, last, SliderValue(dispersion), SliderValue(dispersion - 1),
+                SliderValue(form.ScrollBar4->value()), last - first + 1, computing);
+    Print("new position to painted paths", Summarise(events));
+    form.ScrollBar2->setValue(dispersion);
+    WaitForHitCurve(form);
+}
+
 // Times `open` over `count` openings, handling pending events between them.
 std::vector<double> TimeOpenings(int count, const std::function<void()> &open)
 {
@@ -215,6 +283,12 @@ int Latency(int argc, char *argv[])
     form.ScrollBar4->setValue(kDivergencePositionMax);
     MeasureSeries(form, 1761, 2260);
     MeasureSeries(form, 3101, 3600);
+    // The same while the worker threads compute the plot's curve.
+    MeasureSeriesWhileComputing(form, 1761, 2260);
+    MeasureSeriesWhileComputing(form, 3101, 3600);
+
+    MeasureHitCurve(form, kDispersionPositionStartup, kDivergencePositionStartup);
+    MeasureHitCurve(form, kDispersionPositionMax, kDivergencePositionMax);
     return 0;
 }
 

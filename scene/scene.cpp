@@ -16,6 +16,8 @@ void PaintScene(QPainter &painter, const Scene &scene)
     PaintPicture(painter, scene.picture, area);
     PaintTarget(painter, scene.target);
     PaintReadOut(painter, kReadOutTopLeft, scene.readOut);
+    if (scene.speedLegend)
+        PaintSpeedLegend(painter, kSpeedLegendTopLeft, *scene.speedLegend);
     PaintPaths(painter, scene.paths, area);
     painter.restore();
 }

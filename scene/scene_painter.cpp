@@ -24,6 +24,15 @@ PathLayer QtPathLayer(QSize size)
     return PathLayer({size.width(), size.height()}, kPathColour.rgba());
 }
 
+std::array<std::uint32_t, kParticleCount> QtPathPixels(bool bySpeed)
+{
+    std::array<std::uint32_t, kParticleCount> pixels{};
+    const std::array<Colour, kParticleCount> colours = PathColours(bySpeed);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = ToQColor(colours[i]).rgba();
+    return pixels;
+}
+
 void PaintPaths(QPainter &painter, const PathLayer &layer, const QRect &area)
 {
     // Over the layer's own pixels, not a copy. Its pixels are either fully

@@ -9,6 +9,7 @@
 #include "beam_run.h"
 #include "field_picture.h"
 #include "magnet_design.h"
+#include "path_colours.h"
 #include "path_layer.h"
 #include "qt_colour.h"
 
@@ -16,6 +17,9 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+
+#include <array>
+#include <cstdint>
 
 class QPainter;
 
@@ -34,6 +38,10 @@ QImage PictureImage(const FieldPicture &picture);
 // draws: a path's pixel is the paths' colour as QImage's premultiplied
 // 0xAARRGGBB holds it.
 PathLayer QtPathLayer(QSize size);
+
+// Each particle's path pixel, in the same form, for the design's blue or
+// for the colours by speed (PathColours).
+std::array<std::uint32_t, kParticleCount> QtPathPixels(bool bySpeed);
 
 // Draws the part `area` of `layer` (in its own coordinates) over what the
 // painter holds, as PaintPicture draws the picture: unsmoothed, so that on

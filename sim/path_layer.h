@@ -10,6 +10,7 @@
 #include "path_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -66,11 +67,21 @@ public:
     // bytes red, green, blue, alpha for a canvas).
     PathLayer(RasterSize size, std::uint32_t pathPixel);
 
+    // Each particle's own path pixel from the next show() on, particle 1
+    // first, in the same form (none 0): to tell the paths apart by colour.
+    void setPathPixels(const std::array<std::uint32_t, kParticleCount> &pathPixels);
+
     // Shows `pixels` (all inside the layer, repeats allowed) in place of the
-    // paths shown so far. Returns the smallest rectangle that holds every
-    // pixel that changed: those that only the old paths took, or only the
-    // new ones; empty when the paths take the same pixels as before.
+    // paths shown so far, all in particle 1's pixel. Returns the smallest
+    // rectangle that holds every pixel that changed: those that only the old
+    // paths took, or only the new ones, or that now have another colour;
+    // empty when the paths take the same pixels as before, in the same
+    // colours.
     PixelRect show(std::span<const PixelPoint> pixels);
+    // The same with each particle's pixels in its own pixel: particle i's
+    // are pixels[ends[i - 1]] up to pixels[ends[i]] (BeamRaster::pathEnds).
+    // Where paths cross, the later particle's pixel shows.
+    PixelRect show(std::span<const PixelPoint> pixels, const PathEnds &ends);
 
     // The last change in parts, for a front end that shows several small
     // rectangles faster than one large one: paths that cross the whole
@@ -83,20 +94,23 @@ public:
     // The pixels, row by row from the top, each row `size().width` long.
     const std::uint32_t *bits() const { return m_bits.data(); }
     RasterSize size() const { return m_size; }
-    std::uint32_t pathPixel() const { return m_pathPixel; }
 
 private:
     void addChange(PixelPoint pixel);
-    std::uint32_t &at(PixelPoint pixel)
+    std::size_t indexOf(PixelPoint pixel) const
     {
-        return m_bits[static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(m_size.width) +
-                      static_cast<std::size_t>(pixel.x)];
+        return static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(m_size.width) +
+               static_cast<std::size_t>(pixel.x);
     }
 
     RasterSize m_size;
-    std::uint32_t m_pathPixel = 0;
+    std::array<std::uint32_t, kParticleCount> m_pathPixels{};
     std::vector<std::uint32_t> m_bits;
-    std::vector<PixelPoint> m_shown;
+    // While show() runs: for each pixel, 1 + the particle whose new path
+    // takes it, or 0; all 0 between runs.
+    std::vector<std::uint8_t> m_taken;
+    std::vector<PixelPoint> m_shown;  // each once
+    std::vector<PixelPoint> m_taking; // the same for the pixels being shown, while show() runs
     int m_partColumns = 0;
     std::vector<PixelBounds> m_partBounds; // one for each square
     std::vector<PixelRect> m_changedParts;

@@ -367,16 +367,18 @@ void BeamRaster::draw(const BeamRun &run)
         const std::vector<PixelPoint> &polyline = m_polylines[i];
         // Equal paths set the same pixels: the first one is enough.
         const auto earlier = m_polylines.begin();
-        if (std::find(earlier, earlier + static_cast<std::ptrdiff_t>(i), polyline) !=
-            earlier + static_cast<std::ptrdiff_t>(i))
-            continue;
-        if (polyline.size() == 1) {
-            const PixelPoint point = polyline.front();
-            if (point.x >= 0 && point.x < m_size.width && point.y >= 0 && point.y < m_size.height)
-                m_pixels.push_back(point);
-        } else {
-            RasterisePolyline(polyline, m_size, m_pixels);
+        if (std::find(earlier, earlier + static_cast<std::ptrdiff_t>(i), polyline) ==
+            earlier + static_cast<std::ptrdiff_t>(i)) {
+            if (polyline.size() == 1) {
+                const PixelPoint point = polyline.front();
+                if (point.x >= 0 && point.x < m_size.width && point.y >= 0 &&
+                    point.y < m_size.height)
+                    m_pixels.push_back(point);
+            } else {
+                RasterisePolyline(polyline, m_size, m_pixels);
+            }
         }
+        m_pathEnds[i] = m_pixels.size();
     }
 }
 

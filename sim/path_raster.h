@@ -39,6 +39,9 @@ struct RasterSize
 void RasterisePolyline(std::span<const PixelPoint> points, RasterSize size,
                        std::vector<PixelPoint> &pixels);
 
+// Where the pixels of each of the five paths end in a list of pixels.
+using PathEnds = std::array<std::size_t, kParticleCount>;
+
 // A run's five paths as polylines in picture coordinates, particle 1 first.
 // A path holds one point per integration step and most steps stay on the
 // same pixel; a polyline keeps only the points where the path moves on,
@@ -64,11 +67,16 @@ public:
     const BeamPolylines &polylines() const { return m_polylines; }
     // The last run's pixels, some perhaps more than once.
     const std::vector<PixelPoint> &pixels() const { return m_pixels; }
+    // Where each particle's pixels end among pixels(), particle 1 first:
+    // particle i's lie from pathEnds()[i - 1] (0 for the first) up to
+    // pathEnds()[i]; none for a path equal to an earlier one.
+    const PathEnds &pathEnds() const { return m_pathEnds; }
 
 private:
     RasterSize m_size;
     BeamPolylines m_polylines;
     std::vector<PixelPoint> m_pixels;
+    PathEnds m_pathEnds{};
 };
 
 } // namespace quorastel

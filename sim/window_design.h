@@ -85,6 +85,14 @@ struct Size
     friend constexpr bool operator==(const Size &, const Size &) = default;
 };
 
+// A rectangle to fill with a colour.
+struct Fill
+{
+    Box box;
+    Colour colour = 0;
+    friend constexpr bool operator==(const Fill &, const Fill &) = default;
+};
+
 struct Font
 {
     int pixelSize = 11;
@@ -131,18 +139,26 @@ constexpr KeyStroke KeyOf(Command command)
     return {};
 }
 
+// Colours the paths by the particles' speed, or back to one blue: an entry
+// of the picture's context menu.
+inline constexpr KeyStroke kSpeedColoursKey{false, "F"};
+
 // The kinds of control, as the front ends build them.
 enum class ControlKind
 {
-    Image,      // a picture, unscaled from its top-left corner
-    PaintBox,   // the transparent drawing surface for the paths
-    Shape,      // the target: a filled rectangle in a one-pixel outline
-    ReadOut,    // the dispersion read-out, a label that sizes itself to its text
-    Panel,      // a raised panel with a 1-pixel bevel, filled with its colour
-    Caption,    // a label that names a slider
-    ScrollBar,  // a slider
-    ValueLabel, // a slider's value, right-aligned so that its last digit stays put
-    Button,     // a push button
+    Image,       // a picture, unscaled from its top-left corner
+    PaintBox,    // the transparent drawing surface for the paths
+    Shape,       // the target: a filled rectangle in a one-pixel outline
+    ReadOut,     // the dispersion read-out, a label that sizes itself to its text
+    Panel,       // a raised panel with a 1-pixel bevel, filled with its colour
+    Caption,     // a label that names a slider
+    ScrollBar,   // a slider
+    ValueLabel,  // a slider's value, right-aligned so that its last digit stays put
+    Button,      // a push button
+    HitReadOut,  // what the last run left in the target, in large type under the picture
+    HitPlot,     // the hits along the field slider, whose field it sets when clicked
+    SpeedLegend, // which colour is which particle, while the paths are coloured by speed;
+                 // it sizes itself to its words from its top-left corner
 };
 
 enum class Orientation
@@ -177,6 +193,8 @@ inline constexpr Colour kCaptionColour = kWhite; // the slider panel's words
 inline constexpr Font kCaptionFont{13, true};
 inline constexpr Font kValueFont{13, false};
 inline constexpr Font kButtonFont{13, true};
+// Large enough to be read from the back of a classroom.
+inline constexpr Font kHitReadOutFont{22, true};
 
 // The kinds of control with what the design gives each.
 
@@ -239,6 +257,14 @@ constexpr Control ScrollBarControl(std::string_view name, Box box, Slider slider
     return bar;
 }
 
+constexpr Control HitReadOutControl(std::string_view name, Box box)
+{
+    Control label = MakeControl(name, ControlKind::HitReadOut, "Panel2", box);
+    label.font = kHitReadOutFont;
+    label.ink = kWhite;
+    return label;
+}
+
 constexpr Control ButtonControl(std::string_view name, std::string_view parent, Box box,
                                 Command command)
 {
@@ -263,6 +289,13 @@ inline constexpr Control kShape1 =
                  kTargetFill, kTargetOutline);
 inline constexpr Control kLabel5 =
     ReadOutControl("Label5", {28, 448, 104, 16}, {13, false}, kWhite, kBlack);
+// In the picture's empty top-left corner; `box` holds the German words.
+inline constexpr Control kPaintBox3 = [] {
+    Control legend = MakeControl("PaintBox3", ControlKind::SpeedLegend, "Form1", {20, 20, 196, 20});
+    legend.font = kLabel5.font;
+    legend.hiddenAtStart = true;
+    return legend;
+}();
 
 inline constexpr Control kPanel1 = PanelControl("Panel1", {736, 8, 265, 569});
 inline constexpr Control kLabel1 =
@@ -309,6 +342,13 @@ inline constexpr Control kButton2 =
 inline constexpr Control kButton5 =
     ButtonControl("Button5", "Panel2", {570, 24, 97, 25}, Command::Reset);
 
+// Under the picture, left of the buttons: what the last run left in the
+// target, and where along the field slider the beam hits it.
+inline constexpr Control kLabel10 = HitReadOutControl("Label10", {12, 8, 212, 30});  // the hits
+inline constexpr Control kLabel11 = HitReadOutControl("Label11", {12, 42, 212, 30}); // the spot
+inline constexpr Control kPaintBox2 =
+    MakeControl("PaintBox2", ControlKind::HitPlot, "Panel2", {232, 4, 330, 73});
+
 // The info page: over everything, covering the picture and both other
 // panels exactly.
 inline constexpr Control kPanel3 = [] {
@@ -323,10 +363,10 @@ inline constexpr Control kButton4 =
 
 // Every control, in creation order.
 inline constexpr std::array kControls{
-    kImage1,  kPaintBox1, kShape1,     kLabel5,     kPanel1,     kLabel1,     kLabel2,
-    kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,
-    kLabel7,  kLabel8,    kLabel9,     kPanel2,     kButton1,    kButton3,    kButton2,
-    kButton5, kPanel3,    kImage2,     kButton4,
+    kImage1,  kPaintBox1, kShape1,     kLabel5,     kPaintBox3,  kPanel1,     kLabel1,  kLabel2,
+    kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,  kLabel7,
+    kLabel8,  kLabel9,    kPanel2,     kButton1,    kButton3,    kButton2,    kButton5, kLabel10,
+    kLabel11, kPaintBox2, kPanel3,     kImage2,     kButton4,
 };
 
 // Every control lies on the window or on a panel made before it.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 namespace quorastel {
 
@@ -58,6 +59,66 @@ constexpr Phrase kPercent = Translatable("Controls", "%1 %");
 constexpr Phrase kMonoenergetic = Translatable("Controls", "monoenergetisch");
 //: The read-out over the picture: %1 is a percentage, such as "8,0 %".
 constexpr Phrase kDispersionReadOut = Translatable("Controls", "Geschwindigkeitsdispersion: %1");
+
+//: Under the picture: how many of the five particles the last run left in
+//: the target. %1 is that number, %2 how many there are, 5.
+constexpr Phrase kHitCount = Translatable("Hits", "Im Target: %1 von %2");
+//: Under the picture: the width of the spot that the particles make in the
+//: target, from the leftmost to the rightmost, in pixels (%1).
+constexpr Phrase kSpotWidth = Translatable("Hits", "Fleckbreite %1 px");
+//: What a screen reader says of a run once the sliders rest: %1 particles of
+//: %2 (5) end in the target.
+constexpr Phrase kHitAnnouncement = Translatable("Hits", "%1 von %2 Elektronen im Target");
+
+//: The caption of the plot of the hits (vertical axis) over the field
+//: strength B (horizontal axis).
+constexpr Phrase kPlotCaption = Translatable("Hits", "Treffer über B");
+//: The plot's horizontal axis: the field strength, named as on its slider.
+constexpr Phrase kPlotFieldAxis = Translatable("Hits", "B");
+
+//: The plot in words, for screen readers: the field strengths at which
+//: particles end in the target. %1 lists them, such as "von 1,641 bis 2,809
+//: und bei 2,811".
+constexpr Phrase kHitBands = Translatable("Hits", "Treffer bei B %1.");
+//: No field strength brings any particle into the target.
+constexpr Phrase kNoHits = Translatable("Hits", "Bei keinem B trifft ein Elektron das Target.");
+//: After the list of field strengths with hits, when all %1 (5) particles
+//: hit at each of them.
+constexpr Phrase kAllHitThere =
+    Translatable("Hits", "Dort sind jeweils alle %1 Elektronen im Target.");
+//: After the list of field strengths with hits: where all %1 (5) particles
+//: hit; %2 lists those field strengths as the list before.
+constexpr Phrase kAllHitAt = Translatable("Hits", "Alle %1 Elektronen im Target bei B %2.");
+//: After the list of field strengths with hits, when at none of them all
+//: %1 (5) particles hit at once.
+constexpr Phrase kNeverAllHit =
+    Translatable("Hits", "Nie sind alle %1 Elektronen zugleich im Target.");
+//: In a list of field strengths: a band of them, from %1 to %2.
+constexpr Phrase kBandFromTo = Translatable("Hits", "von %1 bis %2");
+//: In a list of field strengths: a single one, %1.
+constexpr Phrase kBandAt = Translatable("Hits", "bei %1");
+//: At the end of a list of field strengths: %1 more bands, not named.
+constexpr Phrase kMoreBands = Translatable("Hits", "in %1 weiteren Bereichen");
+//: The same for a single band more.
+constexpr Phrase kOneMoreBand = Translatable("Hits", "in 1 weiteren Bereich");
+//: Between the items of a list, such as "bei 2,811, von 3,102 bis 3,140".
+constexpr Phrase kListSeparator = Translatable("Hits", "%1, %2");
+//: Before the last item of a list, such as "von 1,641 bis 2,809 und bei 2,811".
+constexpr Phrase kListLast = Translatable("Hits", "%1 und %2");
+//: While the plot's curve is computed for new settings.
+constexpr Phrase kHitCurvePending =
+    Translatable("Hits", "Die Treffer werden für die neuen Einstellungen berechnet.");
+
+//: An entry of the picture's menu, checked while the five paths are coloured
+//: from the slowest particle to the fastest.
+constexpr Phrase kSpeedColours = Translatable("Colours", "Farben nach Geschwindigkeit");
+//: The legend of the colours by speed: the word before the slowest particle's.
+constexpr Phrase kSlow = Translatable("Colours", "langsam");
+//: The legend of the colours by speed: the word after the fastest particle's.
+constexpr Phrase kFast = Translatable("Colours", "schnell");
+
+// So many bands are named one by one; the rest are counted.
+constexpr std::size_t kNamedBands = 4;
 
 struct CommandWords
 {
@@ -122,6 +183,34 @@ std::string Percent(double percent, const Language &language)
 {
     return Fill(language.translate(kPercent),
                 {FixedDecimal(percent, 1, language.decimalSeparator)});
+}
+
+// "von 1,641 bis 2,809", or "bei 2,811" for a single position.
+std::string BandWords(const FieldBand &band, const Language &language)
+{
+    if (band.first == band.last)
+        return Fill(language.translate(kBandAt), {Thousandths(band.first, language)});
+    return Fill(language.translate(kBandFromTo),
+                {Thousandths(band.first, language), Thousandths(band.last, language)});
+}
+
+// "von 1,641 bis 2,809, bei 2,811 und von 3,102 bis 3,140", and beyond
+// kNamedBands "… und in 9 weiteren Bereichen". `bands` is not empty.
+std::string BandList(const std::vector<FieldBand> &bands, const Language &language)
+{
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < bands.size() && i < kNamedBands; ++i)
+        items.push_back(BandWords(bands[i], language));
+    if (bands.size() == kNamedBands + 1)
+        items.push_back(language.translate(kOneMoreBand));
+    else if (bands.size() > kNamedBands)
+        items.push_back(
+            Fill(language.translate(kMoreBands), {std::to_string(bands.size() - kNamedBands)}));
+    std::string list = items.front();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        list = Fill(language.translate(i + 1 == items.size() ? kListLast : kListSeparator),
+                    {list, items[i]});
+    return list;
 }
 
 } // namespace
@@ -208,6 +297,82 @@ std::string DispersionReadOut(double percent, const Language &language)
     return Fill(language.translate(kDispersionReadOut), {Percent(percent, language)});
 }
 
+std::string HitCountReadOut(int hits, const Language &language)
+{
+    return Fill(language.translate(kHitCount),
+                {std::to_string(hits), std::to_string(kParticleCount)});
+}
+
+std::string SpotWidthReadOut(std::optional<int> spotWidth, const Language &language)
+{
+    if (!spotWidth)
+        return {};
+    return Fill(language.translate(kSpotWidth), {std::to_string(*spotWidth)});
+}
+
+std::array<std::string, 2> WidestHitReadOuts(const Language &language)
+{
+    return {HitCountReadOut(kParticleCount, language), SpotWidthReadOut(kTargetWidth, language)};
+}
+
+std::string HitAnnouncement(int hits, const Language &language)
+{
+    return Fill(language.translate(kHitAnnouncement),
+                {std::to_string(hits), std::to_string(kParticleCount)});
+}
+
+// The numbers on the axes are numbers in every language.
+std::string HitPlotLabel(hitplot::Label label, const Language &language)
+{
+    using hitplot::Label;
+    switch (label) {
+    case Label::Caption:
+        return language.translate(kPlotCaption);
+    case Label::MostHits:
+        return std::to_string(kParticleCount);
+    case Label::NoHits:
+        return "0";
+    case Label::FieldTick0:
+    case Label::FieldTick1:
+    case Label::FieldTick2:
+    case Label::FieldTick3:
+        return std::to_string(hitplot::TickField(label));
+    case Label::FieldAxis:
+        return language.translate(kPlotFieldAxis);
+    }
+    return {};
+}
+
+std::string HitCurveDescription(std::span<const HitMask> curve, const Language &language)
+{
+    const std::vector<FieldBand> hits = FieldBands(curve, 1);
+    if (hits.empty())
+        return language.translate(kNoHits);
+    const std::string words = Fill(language.translate(kHitBands), {BandList(hits, language)});
+    const std::vector<FieldBand> allHit = FieldBands(curve, kParticleCount);
+    const std::string all = std::to_string(kParticleCount);
+    if (allHit.empty())
+        return words + " " + Fill(language.translate(kNeverAllHit), {all});
+    if (allHit == hits)
+        return words + " " + Fill(language.translate(kAllHitThere), {all});
+    return words + " " + Fill(language.translate(kAllHitAt), {all, BandList(allHit, language)});
+}
+
+std::string HitCurvePending(const Language &language)
+{
+    return language.translate(kHitCurvePending);
+}
+
+std::string SpeedColoursCaption(const Language &language)
+{
+    return language.translate(kSpeedColours);
+}
+
+std::array<std::string, 2> SpeedLegendText(const Language &language)
+{
+    return {language.translate(kSlow), language.translate(kFast)};
+}
+
 std::string CommandCaption(Command command, const Language &language)
 {
     return language.translate(WordsOf(command).caption);
@@ -218,12 +383,25 @@ std::string CommandDescription(Command command, const Language &language)
     return language.translate(WordsOf(command).description);
 }
 
-std::string CommandShortcut(Command command, const Language &language)
+namespace {
+
+std::string KeyLabel(const design::KeyStroke &stroke, const Language &language)
 {
-    const design::KeyStroke stroke = design::KeyOf(command);
     const std::string key =
         stroke.key == "Escape" ? language.translate(kEscapeKey) : std::string(stroke.key);
     return stroke.control ? Fill(language.translate(kControlKey), {key}) : key;
+}
+
+} // namespace
+
+std::string CommandShortcut(Command command, const Language &language)
+{
+    return KeyLabel(design::KeyOf(command), language);
+}
+
+std::string SpeedColoursShortcut(const Language &language)
+{
+    return KeyLabel(design::kSpeedColoursKey, language);
 }
 
 std::string CommandToolTip(Command command, const Language &language)

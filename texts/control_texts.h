@@ -6,9 +6,13 @@
 // UTF-8 strings, so that the window, the exported picture and the browser
 // edition say exactly the same.
 
+#include "hit_plot.h"
 #include "translation.h"
 #include "window_design.h"
 
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +45,46 @@ std::string SliderValueLabel(Slider slider, int position, const Language &langua
 // as a percentage of the central speed with one decimal, such as
 // "Geschwindigkeitsdispersion: 8,0 %".
 std::string DispersionReadOut(double percent, const Language &language);
+
+// What the last run left in the target, read out under the picture: "Im
+// Target: 3 von 5".
+std::string HitCountReadOut(int hits, const Language &language);
+
+// The width of the spot that the particles in the target make there, from
+// the leftmost column to the rightmost: "Fleckbreite 41 px"; empty without
+// a hit.
+std::string SpotWidthReadOut(std::optional<int> spotWidth, const Language &language);
+
+// The widest words that each read-out shows, for the room they need: all
+// particles in the target, and a spot as wide as the target.
+std::array<std::string, 2> WidestHitReadOuts(const Language &language);
+
+// What a screen reader says of a run once the sliders rest: "3 von 5
+// Elektronen im Target".
+std::string HitAnnouncement(int hits, const Language &language);
+
+// The words on the plot of the hits along the field slider: its caption,
+// "Treffer über B", and the labels of its axes.
+std::string HitPlotLabel(hitplot::Label label, const Language &language);
+
+// The plot in words, for those who cannot see it: the bands of the field in
+// which particles end in the target, and those in which all of them do, such
+// as "Treffer bei B von 1,641 bis 2,809 und bei 2,811. Dort sind jeweils
+// alle 5 Elektronen im Target." `curve` holds the hits at every field slider
+// position.
+std::string HitCurveDescription(std::span<const HitMask> curve, const Language &language);
+
+// The same while the plot's curve is being computed for new settings.
+std::string HitCurvePending(const Language &language);
+
+// The picture menu's entry that colours the paths by speed: "Farben nach
+// Geschwindigkeit", and its key as the language's keyboards label it.
+std::string SpeedColoursCaption(const Language &language);
+std::string SpeedColoursShortcut(const Language &language);
+
+// The legend's words for the slowest particle's colour and the fastest's:
+// "langsam", "schnell".
+std::array<std::string, 2> SpeedLegendText(const Language &language);
 
 std::string CommandCaption(Command command, const Language &language);
 

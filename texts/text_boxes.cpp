@@ -58,7 +58,9 @@ TextBoxes DesignTextBoxes()
             {design::kLabel6.box, design::kLabel7.box, design::kLabel8.box, design::kLabel9.box},
             // By command: Start, Ende, Info, Zurück, Zurücksetzen.
             {design::kButton1.box, design::kButton3.box, design::kButton2.box, design::kButton4.box,
-             design::kButton5.box}};
+             design::kButton5.box},
+            {design::kLabel10.box, design::kLabel11.box},
+            design::kPaintBox2.box};
 }
 
 TextBoxes FitTextBoxes(const TextWidths &needed)
@@ -89,6 +91,17 @@ TextBoxes FitTextBoxes(const TextWidths &needed)
         button.width = std::max(button.width, needed.buttons[Index(command)] + 2 * kButtonMargin);
         button.left = right - button.width;
         right = button.left - kButtonGap;
+    }
+
+    // The plot keeps its distance from the row; the read-outs keep theirs
+    // from the plot, and lose what it takes.
+    design::Box &plot = boxes.hitPlot;
+    const int plotGap = design::kButton5.box.left - Right(design::kPaintBox2.box);
+    plot.left =
+        std::min(plot.left, boxes.buttons[Index(Command::Reset)].left - plotGap - plot.width);
+    for (design::Box &readOut : boxes.hitReadOuts) {
+        const int readOutGap = design::kPaintBox2.box.left - Right(readOut);
+        readOut.width = std::min(readOut.width, plot.left - readOutGap - readOut.left);
     }
 
     // Zurück stays centred under the info picture.

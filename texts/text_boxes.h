@@ -36,6 +36,12 @@ struct TextBoxes
     // By command: Button1, Button3, Button2 on the button panel, Button4 on
     // the info page, Button5 on the button panel.
     std::array<design::Box, 5> buttons;
+    // Left of the buttons: the hit read-outs, Label10 and Label11, and their
+    // plot, PaintBox2, which gives way to a wider row of buttons, so that
+    // the read-outs have less room; their words are set smaller until the
+    // widest fits.
+    std::array<design::Box, 2> hitReadOuts;
+    design::Box hitPlot;
 };
 
 // The space between a button's edge and its words.
@@ -47,6 +53,11 @@ inline constexpr int kSmallestCaptionPixels = 9;
 
 // The design's boxes, for German.
 TextBoxes DesignTextBoxes();
+
+// The smallest size, in pixels, that the hit read-outs are set in where a
+// language's words need more room than they have; the design's is
+// design::kHitReadOutFont's.
+inline constexpr int kSmallestHitReadOutPixels = 13;
 
 // The boxes for words that need `needed`.
 TextBoxes FitTextBoxes(const TextWidths &needed);

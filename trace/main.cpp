@@ -145,7 +145,8 @@ int Trace(std::span<const std::string_view> arguments)
     // Before the report, so that a picture that cannot be written leaves
     // nothing on the standard output.
     if (options.pngPath)
-        WriteFileSafely(*options.pngPath, RenderScenePng(picture, options.settings, run));
+        WriteFileSafely(*options.pngPath,
+                        RenderScenePng(picture, options.settings, run, options.coloursBySpeed));
     Print(report.str(), options.printPoints ? "the points" : "the report", reportDescriptor);
     return 0;
 }

@@ -21,7 +21,8 @@ namespace quorastel {
 
 namespace {
 
-Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, const BeamRun &run)
+Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, const BeamRun &run,
+                    bool coloursBySpeed)
 {
     const TargetRect &target = settings.target;
     Scene scene;
@@ -31,9 +32,12 @@ Scene SceneAfterRun(const FieldPicture &picture, const BeamSettings &settings, c
     scene.readOut = DispersionText(DispersionPercentOf(settings.dispersion), German());
     // The paths' pixels as the window and the page set them.
     scene.paths = QtPathLayer(QSize(picture.width(), picture.height()));
+    scene.paths.setPathPixels(QtPathPixels(coloursBySpeed));
     BeamRaster raster(scene.paths.size());
     raster.draw(run);
-    scene.paths.show(raster.pixels());
+    scene.paths.show(raster.pixels(), raster.pathEnds());
+    if (coloursBySpeed)
+        scene.speedLegend = SpeedLegendWordsIn(German());
     return scene;
 }
 
@@ -97,7 +101,7 @@ using namespace quorastel;
 
 extern "C" __attribute__((visibility("default"))) bool
 quorastel_render_scene_png(const FieldPicture &picture, const BeamSettings &settings,
-                           const BeamRun &run, std::vector<std::uint8_t> &png)
+                           const BeamRun &run, bool coloursBySpeed, std::vector<std::uint8_t> &png)
 {
     try {
         // Text needs Qt's font database, which comes with a QGuiApplication.
@@ -108,7 +112,7 @@ quorastel_render_scene_png(const FieldPicture &picture, const BeamSettings &sett
         char *argv[] = {name, nullptr};
         const QGuiApplication application(argc, argv);
 
-        const QImage image = RenderScene(SceneAfterRun(picture, settings, run));
+        const QImage image = RenderScene(SceneAfterRun(picture, settings, run, coloursBySpeed));
         if (image.isNull())
             return false;
         const QByteArray bytes = EncodePng(image);

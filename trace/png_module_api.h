@@ -24,12 +24,15 @@ namespace quorastel {
 
 // Draws the picture area as the window shows it after `run` with `settings`
 // over `picture` (the picture, the target, the dispersion read-out worded
-// as on a German system, and the five paths) and encodes it as a PNG into
+// as on a German system, and the five paths: blue, or with
+// `coloursBySpeed` each in its colour by speed, with the legend) and
+// encodes it as a PNG into
 // `png`. Starts Qt's GUI for the time of the call to have its fonts, on a
 // platform that needs no display unless QT_QPA_PLATFORM names one that can
 // start. Returns false if there is not memory enough.
 using RenderScenePngFunction = bool (*)(const FieldPicture &picture, const BeamSettings &settings,
-                                        const BeamRun &run, std::vector<std::uint8_t> &png);
+                                        const BeamRun &run, bool coloursBySpeed,
+                                        std::vector<std::uint8_t> &png);
 
 // What became of a PNG picture: the picture, or why there is none.
 struct DecodedPng

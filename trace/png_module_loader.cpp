@@ -55,11 +55,11 @@ Function EntryPoint(const char *symbol)
 } // namespace
 
 std::vector<std::uint8_t> RenderScenePng(const FieldPicture &picture, const BeamSettings &settings,
-                                         const BeamRun &run)
+                                         const BeamRun &run, bool coloursBySpeed)
 {
     static const auto render = EntryPoint<RenderScenePngFunction>(kRenderScenePngSymbol);
     std::vector<std::uint8_t> png;
-    if (!render(picture, settings, run, png))
+    if (!render(picture, settings, run, coloursBySpeed, png))
         throw std::bad_alloc();
     return png;
 }

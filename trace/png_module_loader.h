@@ -13,11 +13,12 @@
 
 namespace quorastel {
 
-// The PNG bytes of the picture area after `run`. Throws std::bad_alloc if
+// The PNG bytes of the picture area after `run`, its paths blue or in their
+// colours by speed. Throws std::bad_alloc if
 // there is not memory enough, std::runtime_error if the module cannot be
 // loaded.
 std::vector<std::uint8_t> RenderScenePng(const FieldPicture &picture, const BeamSettings &settings,
-                                         const BeamRun &run);
+                                         const BeamRun &run, bool coloursBySpeed);
 
 // Decodes a PNG file's bytes with Qt's codec: a PngDecoder for LoadPicture.
 // Throws PictureError, std::bad_alloc, or std::runtime_error if the module

@@ -132,6 +132,10 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
             options.scan = true;
             continue;
         }
+        if (argument == "--colours") {
+            options.coloursBySpeed = true;
+            continue;
+        }
         // Both "--field 2.5" and "--field=2.5".
         std::string_view name = argument;
         std::optional<std::string_view> value;
@@ -149,6 +153,9 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
         }
         option->second(option->first, *value);
     }
+    if (options.coloursBySpeed && !options.pngPath)
+        throw UsageError("--colours colours the paths of the picture that --png draws; "
+                         "give --png too");
     if (options.scan) {
         // A scan is every field strength, without paths to print or draw.
         if (fieldGiven)
@@ -171,7 +178,7 @@ std::string TraceUsage()
     text.imbue(std::locale::classic());
     text << "usage: quorastel-trace [--field B] [--dispersion b] [--divergence c]\n"
             "                       [--target-top Y] [--points] [--picture FILE]\n"
-            "                       [--png FILE.png]\n"
+            "                       [--png FILE.png [--colours]]\n"
             "       quorastel-trace --scan [--dispersion b] [--divergence c]\n"
             "                       [--target-top Y] [--picture FILE]\n"
             "\n"
@@ -212,6 +219,8 @@ std::string TraceUsage()
             "                    only once the whole picture is written; the report is\n"
             "                    printed as without it, on the standard error if FILE\n"
             "                    is where the standard output goes (/dev/stdout)\n"
+            "  --colours         draw each path of the --png picture in its own colour,\n"
+            "                    from the slowest particle to the fastest, with a legend\n"
             "  --help            show this text\n"
             "\n"
             "Numbers take a decimal point whatever the locale. Each particle prints as\n"

@@ -24,6 +24,7 @@ struct TraceOptions
     bool scan = false; // the hits at every field slider position instead of one run
     std::optional<std::string> picturePath;
     std::optional<std::string> pngPath; // where to write the picture area
+    bool coloursBySpeed = false;        // each path of the picture in its colour by speed
     bool showHelp = false;
 };
 

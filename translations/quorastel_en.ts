@@ -31,6 +31,24 @@
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>Farben nach Geschwindigkeit</source>
+        <extracomment>An entry of the picture&apos;s menu, checked while the five paths are coloured from the slowest particle to the fastest.</extracomment>
+        <translation>Colours by speed</translation>
+    </message>
+    <message>
+        <source>langsam</source>
+        <extracomment>The legend of the colours by speed: the word before the slowest particle&apos;s.</extracomment>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <extracomment>The legend of the colours by speed: the word after the fastest particle&apos;s.</extracomment>
+        <translation>fast</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Magnetfeld B</source>
@@ -278,6 +296,94 @@
         <source>Erst wenn es mit ihr fertig ist, lädt oder speichert es eine weitere Datei. Es wartet höchstens %1 Sekunden auf sie.</source>
         <extracomment>%1 is the most seconds that the program waits for a file.</extracomment>
         <translation>Only once it is done with it does it open or save another file. It waits for it for at most %1 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>Hits</name>
+    <message>
+        <source>Im Target: %1 von %2</source>
+        <extracomment>Under the picture: how many of the five particles the last run left in the target. %1 is that number, %2 how many there are, 5.</extracomment>
+        <translation>In the target: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Fleckbreite %1 px</source>
+        <extracomment>Under the picture: the width of the spot that the particles make in the target, from the leftmost to the rightmost, in pixels (%1).</extracomment>
+        <translation>Spot width %1 px</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Elektronen im Target</source>
+        <extracomment>What a screen reader says of a run once the sliders rest: %1 particles of %2 (5) end in the target.</extracomment>
+        <translation>%1 of %2 electrons in the target</translation>
+    </message>
+    <message>
+        <source>Treffer über B</source>
+        <extracomment>The caption of the plot of the hits (vertical axis) over the field strength B (horizontal axis).</extracomment>
+        <translation>Hits over B</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The plot&apos;s horizontal axis: the field strength, named as on its slider.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Treffer bei B %1.</source>
+        <extracomment>The plot in words, for screen readers: the field strengths at which particles end in the target. %1 lists them, such as &quot;von 1,641 bis 2,809 und bei 2,811&quot;.</extracomment>
+        <translation>Hits at B %1.</translation>
+    </message>
+    <message>
+        <source>Bei keinem B trifft ein Elektron das Target.</source>
+        <extracomment>No field strength brings any particle into the target.</extracomment>
+        <translation>At no B does an electron hit the target.</translation>
+    </message>
+    <message>
+        <source>Dort sind jeweils alle %1 Elektronen im Target.</source>
+        <extracomment>After the list of field strengths with hits, when all %1 (5) particles hit at each of them.</extracomment>
+        <translation>All %1 electrons are in the target there.</translation>
+    </message>
+    <message>
+        <source>Alle %1 Elektronen im Target bei B %2.</source>
+        <extracomment>After the list of field strengths with hits: where all %1 (5) particles hit; %2 lists those field strengths as the list before.</extracomment>
+        <translation>All %1 electrons in the target at B %2.</translation>
+    </message>
+    <message>
+        <source>Nie sind alle %1 Elektronen zugleich im Target.</source>
+        <extracomment>After the list of field strengths with hits, when at none of them all %1 (5) particles hit at once.</extracomment>
+        <translation>Never are all %1 electrons in the target at once.</translation>
+    </message>
+    <message>
+        <source>von %1 bis %2</source>
+        <extracomment>In a list of field strengths: a band of them, from %1 to %2.</extracomment>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>bei %1</source>
+        <extracomment>In a list of field strengths: a single one, %1.</extracomment>
+        <translation>at %1</translation>
+    </message>
+    <message>
+        <source>in %1 weiteren Bereichen</source>
+        <extracomment>At the end of a list of field strengths: %1 more bands, not named.</extracomment>
+        <translation>in %1 more bands</translation>
+    </message>
+    <message>
+        <source>in 1 weiteren Bereich</source>
+        <extracomment>The same for a single band more.</extracomment>
+        <translation>in 1 more band</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Between the items of a list, such as &quot;bei 2,811, von 3,102 bis 3,140&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <extracomment>Before the last item of a list, such as &quot;von 1,641 bis 2,809 und bei 2,811&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Die Treffer werden für die neuen Einstellungen berechnet.</source>
+        <extracomment>While the plot&apos;s curve is computed for new settings.</extracomment>
+        <translation>The hits are being computed for the new settings.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "dispersion_percent.h"
 #include "embedded_pictures.h"
 #include "focus_mark.h"
+#include "hit_plot.h"
 #include "language_texts.h"
 #include "languages.h"
 #include "magnet_design.h"
@@ -19,6 +20,7 @@
 #include "text_boxes.h"
 #include "window_texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -39,16 +41,16 @@ using namespace quorastel;
 
 namespace {
 
+// How long the sliders must rest before the hits are told to assistive
+// technology: long enough that a drag or a held key says nothing until it
+// ends, short enough to follow at once.
+constexpr int kRestMilliseconds = 500;
+
 QAction *MakeMenuItem(QWidget *parent, const QString &name)
 {
     auto *item = new QAction(parent);
     item->setObjectName(name);
     return item;
-}
-
-QRect ToRect(const design::Box &box)
-{
-    return {box.left, box.top, box.width, box.height};
 }
 
 // The width that `text` needs in `font`.
@@ -57,19 +59,31 @@ int Needed(const QFont &font, const QString &text)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+// `font`, or smaller, down to `smallest` pixels, until each of `texts`
+// fits `width`.
+QFont FittingFont(design::Font font, int smallest, const QStringList &texts, int width)
+{
+    const auto fits = [&] {
+        return std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+            return Needed(ToQFont(font), text) <= width;
+        });
+    };
+    while (font.pixelSize > smallest && !fits())
+        --font.pixelSize;
+    return ToQFont(font);
+}
+
 // `label`'s font, set smaller than its design's until its words fit its box.
 void ShrinkToFit(QLabel *label, design::Font font)
 {
-    while (font.pixelSize > kSmallestCaptionPixels &&
-           Needed(ToQFont(font), label->text()) > label->width())
-        --font.pixelSize;
-    label->setFont(ToQFont(font));
+    label->setFont(FittingFont(font, kSmallestCaptionPixels, {label->text()}, label->width()));
 }
 
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
+    , m_hitCurve(new HitCurveWorker(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(windowtext::kTitle));
@@ -87,6 +101,7 @@ TForm1::TForm1(QWidget *parent)
     PaintBox1 = MakeControl<PathView>(this, design::kPaintBox1, Image1->size());
     Shape1 = MakeControl<TargetShape>(this, design::kShape1);
     Label5 = MakeControl<ReadOutLabel>(this, design::kLabel5, QString());
+    PaintBox3 = MakeControl<SpeedLegendView>(this, design::kPaintBox3);
 
     Panel1 = MakePanel(this, design::kPanel1);
     Label1 = MakeCaption(this, design::kLabel1);
@@ -108,6 +123,10 @@ TForm1::TForm1(QWidget *parent)
     Button3 = MakeButton(this, design::kButton3);
     Button2 = MakeButton(this, design::kButton2);
     Button5 = MakeButton(this, design::kButton5);
+    Label10 = MakeHitReadOut(this, design::kLabel10);
+    Label11 = MakeHitReadOut(this, design::kLabel11);
+    PaintBox2 = MakeControl<BandPlot>(this, design::kPaintBox2);
+    PaintBox2->setMarker(ScrollBar1->value());
 
     Panel3 = MakePanel(this, design::kPanel3);
     Image2 = MakeControl<PictureView>(this, design::kImage2);
@@ -139,6 +158,13 @@ TForm1::TForm1(QWidget *parent)
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
+    connect(PaintBox2, &BandPlot::mouseDown, this, &TForm1::PaintBox2MouseDown);
+    connect(PaintBox2, &BandPlot::mouseMove, this, &TForm1::PaintBox2MouseMove);
+
+    connect(m_hitCurve, &HitCurveWorker::computed, this, &TForm1::showHitCurve);
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(kRestMilliseconds);
+    connect(&m_restTimer, &QTimer::timeout, this, &TForm1::announceHits);
 }
 
 QString TForm1::dispersionText(int position)
@@ -157,11 +183,15 @@ void TForm1::retranslate()
     MenuItem2->setText(Translated(windowtext::kOpenMagnet));
     MenuItem3->setText(Translated(windowtext::kSaveMagnet));
     MenuItem4->setText(Translated(windowtext::kBuiltinMagnet));
+    MenuItem6->setText(ToQString(SpeedColoursCaption(words)));
     MenuItem5->setTitle(Translated(kLanguageMenu));
     for (QAction *entry : MenuItem5->actions())
         entry->setChecked(entry->data().toString() == CurrentLanguage());
     describeControls();
     showDispersion();
+    PaintBox3->setWords(SpeedLegendWordsIn(words));
+    if (PaintBox1->hasPaths())
+        showHits();
     // The info page in the new language, if it has been shown.
     if (!Image2->image().isNull())
         Image2->setImage(InfoPageImage(CurrentLanguage()));
@@ -204,6 +234,8 @@ void TForm1::describeControls()
 
     Image1->setAccessibleName(Translated(windowtext::kPictureName));
     Image1->setAccessibleDescription(Translated(windowtext::kPictureDescription));
+    PaintBox2->setAccessibleName(ToQString(HitPlotLabel(hitplot::Label::Caption, words)));
+    describeHitCurve();
 }
 
 // The words' boxes: each the design's, or wider where the language needs
@@ -230,12 +262,23 @@ void TForm1::fitTexts()
 
     const TextBoxes boxes = FitTextBoxes(needed);
     for (std::size_t i = 0; i < boxes.captions.size(); ++i) {
-        captions[i]->setGeometry(ToRect(boxes.captions[i]));
+        captions[i]->setGeometry(ToQRect(boxes.captions[i]));
         ShrinkToFit(captions[i], design::kCaptionFont);
-        values[i]->setGeometry(ToRect(boxes.values[i]));
+        values[i]->setGeometry(ToQRect(boxes.values[i]));
     }
     for (std::size_t i = 0; i < boxes.buttons.size(); ++i)
-        buttons[i]->setGeometry(ToRect(boxes.buttons[i]));
+        buttons[i]->setGeometry(ToQRect(boxes.buttons[i]));
+
+    // The two read-outs in one size, so that they look alike.
+    Label10->setGeometry(ToQRect(boxes.hitReadOuts[0]));
+    Label11->setGeometry(ToQRect(boxes.hitReadOuts[1]));
+    const std::array<std::string, 2> widest = WidestHitReadOuts(words);
+    const QFont readOutFont = FittingFont(design::kHitReadOutFont, kSmallestHitReadOutPixels,
+                                          {ToQString(widest[0]), ToQString(widest[1])},
+                                          std::min(Label10->width(), Label11->width()));
+    Label10->setFont(readOutFont);
+    Label11->setFont(readOutFont);
+    PaintBox2->setGeometry(ToQRect(boxes.hitPlot));
 }
 
 // The menu's entries belong to the picture too, so that their keys work
@@ -251,14 +294,20 @@ void TForm1::makePictureMenu()
     MenuItem1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     MenuItem2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     MenuItem4->setEnabled(false); // the built-in magnet is on show
+    MenuItem6 = MakeMenuItem(Image1, QStringLiteral("MenuItem6"));
+    MenuItem6->setCheckable(true);
+    MenuItem6->setShortcut(KeyOf(design::kSpeedColoursKey));
     PopupMenu1->addAction(MenuItem1);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({MenuItem2, MenuItem3, MenuItem4});
-    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4});
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(MenuItem6);
+    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4, MenuItem6});
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     makeLanguageMenu();
 }
 
@@ -327,10 +376,15 @@ void TForm1::Button1Click()
                                                        ScrollBar4->value(), Shape1->y());
     // Over a magnet of the user's own, whatever was drawn, the tracer's
     // step limit bounds every run.
-    RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet.has_value()));
+    RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
     // The new paths replace the old ones on the screen at once: only where
     // either lies is painted again.
     PaintBox1->repaint(PaintBox1->setPaths(m_run));
+    // The rest follows at the next paint, after the paths.
+    showHits();
+    m_restTimer.start();
+    PaintBox2->setMarker(ScrollBar1->value());
+    updateHitCurve();
     emit beamRun();
 }
 
@@ -394,6 +448,70 @@ void TForm1::Button5Click()
     showDispersion();
 }
 
+void TForm1::showHits()
+{
+    const Language &words = CurrentWords();
+    const TargetHits hits = TargetHitsOf(m_run);
+    Label10->setText(ToQString(HitCountReadOut(hits.count, words)));
+    Label11->setText(ToQString(SpotWidthReadOut(hits.spotWidth, words)));
+}
+
+// A screen reader hears the hits once a drag or a held key has ended, not
+// at every run: the read-out's description changes only then. Qt tells of
+// a new description itself; the same hits as before are told as well.
+void TForm1::announceHits()
+{
+    const QString words = ToQString(HitAnnouncement(TargetHitsOf(m_run).count, CurrentWords()));
+    if (Label10->accessibleDescription() != words) {
+        Label10->setAccessibleDescription(words);
+    } else {
+        QAccessibleEvent told(Label10, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
+    emit hitsAnnounced();
+}
+
+void TForm1::updateHitCurve()
+{
+    const std::array<int, 4> settings{ScrollBar2->value(), ScrollBar4->value(), Shape1->y(),
+                                      m_magnetsShown};
+    if (m_hitCurveFor == settings)
+        return;
+    m_hitCurveFor = settings;
+    PaintBox2->setPending();
+    describeHitCurve();
+    m_hitCurve->compute(SettingsFromControls(0, settings[0], settings[1], settings[2]),
+                        sharedMagnet(), StepLimitFor(m_ownMagnet != nullptr));
+}
+
+void TForm1::showHitCurve(const std::vector<HitMask> &curve)
+{
+    PaintBox2->setCurve(curve);
+    describeHitCurve();
+    emit hitCurveShown();
+}
+
+void TForm1::describeHitCurve()
+{
+    const Language &words = CurrentWords();
+    PaintBox2->setAccessibleDescription(
+        ToQString(PaintBox2->isPending() ? HitCurvePending(words)
+                                         : HitCurveDescription(PaintBox2->curve(), words)));
+}
+
+// The usual road: the slider's change runs the beam, once for each new
+// position.
+void TForm1::PaintBox2MouseDown(int x)
+{
+    ScrollBar1->setValue(hitplot::PositionAt(x));
+}
+
+// A drag picks as a press does, at each new place.
+void TForm1::PaintBox2MouseMove(int x)
+{
+    PaintBox2MouseDown(x);
+}
+
 void TForm1::showDispersion()
 {
     Label5->setText(dispersionText(ScrollBar2->value()));
@@ -428,6 +546,17 @@ void TForm1::MenuItem5Click(const QString &language)
     UseLanguage(language);
 }
 
+// The paths on the screen take their new colours: as after another magnet,
+// they are made anew; without paths, only the legend shows or goes.
+void TForm1::MenuItem6Click()
+{
+    const bool bySpeed = MenuItem6->isChecked();
+    PaintBox1->setColoursBySpeed(bySpeed);
+    PaintBox3->setVisible(bySpeed);
+    if (PaintBox1->hasPaths())
+        Button1->click();
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -440,12 +569,22 @@ const FieldPicture &TForm1::magnet() const
     return m_ownMagnet ? *m_ownMagnet : BuiltinFieldPicture();
 }
 
+std::shared_ptr<const FieldPicture> TForm1::sharedMagnet() const
+{
+    if (m_ownMagnet)
+        return m_ownMagnet;
+    // The built-in magnet lives as long as the program: shared, not owned.
+    return {std::shared_ptr<const FieldPicture>(), &BuiltinFieldPicture()};
+}
+
 QImage TForm1::pictureArea() const
 {
     Scene scene;
     scene.picture = Image1->image();
     scene.target = Shape1->geometry().translated(-kPictureOffset, -kPictureOffset);
     scene.readOut = Label5->text();
+    if (PaintBox3->isVisibleTo(this))
+        scene.speedLegend = PaintBox3->words();
     scene.paths = PaintBox1->layer();
     return RenderScene(scene);
 }
@@ -475,13 +614,25 @@ void TForm1::setFileDialogs(FileDialogs dialogs)
 // anew. Without paths the new magnet shows as the window starts: bare.
 void TForm1::showMagnet(std::optional<FieldPicture> magnet, const QString &name)
 {
-    m_ownMagnet = std::move(magnet);
+    m_ownMagnet = magnet ? std::make_shared<const FieldPicture>(std::move(*magnet)) : nullptr;
+    ++m_magnetsShown;
     Image1->setImage(PictureImage(this->magnet()));
     const QString title = ToQString(windowtext::kTitle);
     setWindowTitle(name.isEmpty() ? title : title + ToQString(windowtext::kTitleSeparator) + name);
-    MenuItem4->setEnabled(m_ownMagnet.has_value());
+    MenuItem4->setEnabled(m_ownMagnet != nullptr);
     if (PaintBox1->hasPaths())
         Button1->click();
+    else
+        updateHitCurve();
+}
+
+// The first curve once the window has first been painted, so that neither
+// building nor showing it waits for the curve's threads.
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_hitCurveFor)
+        QTimer::singleShot(0, this, &TForm1::updateHitCurve);
 }
 
 // Only on the picture, and the target and read-out on it.

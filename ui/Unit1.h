@@ -6,16 +6,21 @@
 // saves a magnet picture and chooses the language. Every word is in the
 // application's language (translations/languages.h), and changes with it.
 
+#include "band_plot.h"
 #include "beam_run.h"
 #include "field_picture.h"
 #include "file_commands.h"
+#include "hit_curve_worker.h"
 #include "push_button.h"
 #include "scene_widgets.h"
 #include "scroll_bar.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,41 +39,50 @@ public:
     // over earlier ones); the window owns them all. Positions are in the
     // parent's coordinates; the picture's lie 8 pixels right of and below
     // the window's.
-    quorastel::PictureView *Image1;   // the field picture, 720 x 570, unscaled at (8, 8)
-    quorastel::PathView *PaintBox1;   // the last run's paths, exactly over Image1;
-                                      // raised over Shape1 and Label5
-    quorastel::TargetShape *Shape1;   // the target, 97 x 12; its top follows ScrollBar3
-    quorastel::ReadOutLabel *Label5;  // the dispersion read-out over the picture
-    QFrame *Panel1;                   // the slider panel, right of the picture
-    QLabel *Label1;                   // caption "Magnetfeld B"
-    QLabel *Label2;                   // caption "Dispersion der Geschwindigkeit"
-    QLabel *Label3;                   // caption "Divergenz des Strahlenbündels"
-    QLabel *Label4;                   // caption "Position des Targets"
-    quorastel::ScrollBar *ScrollBar1; // field strength B = position / 1000, 0–3.6
-    quorastel::ScrollBar *ScrollBar2; // velocity dispersion b = position / 1000, 0–0.24
-    quorastel::ScrollBar *ScrollBar4; // divergence c = position / 1000, 0–0.2
-    quorastel::ScrollBar *ScrollBar3; // the target's top in the window, 255–560
-    QLabel *Label6;                   // ScrollBar1's value, "B = 2,011", below it
-    QLabel *Label7;                   // ScrollBar2's value as a percentage, "4,0 %", below it
-    QLabel *Label8;                   // ScrollBar4's value, "c = 0,050", below it
-    QLabel *Label9;                   // the target's top as a picture row, "Zeile 492",
-                                      // on Label4's row
-    QFrame *Panel2;                   // the button panel, below the picture
-    quorastel::PushButton *Button1;   // "Start": runs the beam and draws its paths
-    quorastel::PushButton *Button3;   // "Ende": closes the window, ending the program
-    quorastel::PushButton *Button2;   // "Info": shows the info page
-    quorastel::PushButton *Button5;   // "Zurücksetzen": all sliders to their start-up
-                                      // positions, left of Start
-    QFrame *Panel3;                   // the info page, over everything; hidden at start
-    quorastel::PictureView *Image2;   // the info picture, 988 x 577, unscaled
-    quorastel::PushButton *Button4;   // "Zurück": leaves the info page
-    QMenu *PopupMenu1;                // the picture's context menu, with these entries:
-    QAction *MenuItem1;               // "Bild speichern …" (Ctrl+S): the picture area as a PNG
-    QAction *MenuItem2;               // "Magnetbild laden …" (Ctrl+O): a magnet of one's own
-    QAction *MenuItem3;               // "Magnetbild speichern …": the magnet picture as a PNG
-    QAction *MenuItem4;               // "Standardmagnet": the built-in magnet again
-    QMenu *MenuItem5;                 // "Sprache / Language": one entry for each language,
-                                      // by its own name, the current one checked
+    quorastel::PictureView *Image1;        // the field picture, 720 x 570, unscaled at (8, 8)
+    quorastel::PathView *PaintBox1;        // the last run's paths, exactly over Image1;
+                                           // raised over Shape1 and Label5
+    quorastel::TargetShape *Shape1;        // the target, 97 x 12; its top follows ScrollBar3
+    quorastel::ReadOutLabel *Label5;       // the dispersion read-out over the picture
+    quorastel::SpeedLegendView *PaintBox3; // which path colour is which particle, while
+                                           // MenuItem6 is checked; hidden at start
+    QFrame *Panel1;                        // the slider panel, right of the picture
+    QLabel *Label1;                        // caption "Magnetfeld B"
+    QLabel *Label2;                        // caption "Dispersion der Geschwindigkeit"
+    QLabel *Label3;                        // caption "Divergenz des Strahlenbündels"
+    QLabel *Label4;                        // caption "Position des Targets"
+    quorastel::ScrollBar *ScrollBar1;      // field strength B = position / 1000, 0–3.6
+    quorastel::ScrollBar *ScrollBar2;      // velocity dispersion b = position / 1000, 0–0.24
+    quorastel::ScrollBar *ScrollBar4;      // divergence c = position / 1000, 0–0.2
+    quorastel::ScrollBar *ScrollBar3;      // the target's top in the window, 255–560
+    QLabel *Label6;                        // ScrollBar1's value, "B = 2,011", below it
+    QLabel *Label7;                        // ScrollBar2's value as a percentage, "4,0 %", below it
+    QLabel *Label8;                        // ScrollBar4's value, "c = 0,050", below it
+    QLabel *Label9;                        // the target's top as a picture row, "Zeile 492",
+                                           // on Label4's row
+    QFrame *Panel2;                        // the button panel, below the picture
+    quorastel::PushButton *Button1;        // "Start": runs the beam and draws its paths
+    quorastel::PushButton *Button3;        // "Ende": closes the window, ending the program
+    quorastel::PushButton *Button2;        // "Info": shows the info page
+    quorastel::PushButton *Button5;        // "Zurücksetzen": all sliders to their start-up
+                                           // positions, left of Start
+    QLabel *Label10;                       // the last run's hits, "Im Target: 3 von 5", left of
+                                           // the buttons
+    QLabel *Label11;                       // the width of their spot, "Fleckbreite 41 px"
+    quorastel::BandPlot *PaintBox2;        // "Treffer über B": the hits at every field strength;
+                                           // a click or drag in it sets ScrollBar1
+    QFrame *Panel3;                        // the info page, over everything; hidden at start
+    quorastel::PictureView *Image2;        // the info picture, 988 x 577, unscaled
+    quorastel::PushButton *Button4;        // "Zurück": leaves the info page
+    QMenu *PopupMenu1;                     // the picture's context menu, with these entries:
+    QAction *MenuItem1; // "Bild speichern …" (Ctrl+S): the picture area as a PNG
+    QAction *MenuItem2; // "Magnetbild laden …" (Ctrl+O): a magnet of one's own
+    QAction *MenuItem3; // "Magnetbild speichern …": the magnet picture as a PNG
+    QAction *MenuItem4; // "Standardmagnet": the built-in magnet again
+    QMenu *MenuItem5;   // "Sprache / Language": one entry for each language,
+                        // by its own name, the current one checked
+    QAction *MenuItem6; // "Farben nach Geschwindigkeit" (F): checked, each
+                        // particle's path in its colour by speed
 
     // The read-out's text for a dispersion slider position, in the
     // application's language.
@@ -107,6 +121,11 @@ public:
 signals:
     // At the end of every run, once its paths are on the screen.
     void beamRun();
+    // PaintBox2 shows the curve of the settings on show, just computed.
+    void hitCurveShown();
+    // The hits of the last run were told to assistive technology, the
+    // sliders having rested.
+    void hitsAnnounced();
 
 public slots:
     // Each control's event has one handler; every run goes through Button1Click.
@@ -124,18 +143,31 @@ public slots:
     void MenuItem3Click();   // asks for a file and saves the magnet picture there
     void MenuItem4Click();   // shows the built-in magnet
     void MenuItem5Click(const QString &language); // speaks `language` from now on
+    void MenuItem6Click();          // the paths in colours by speed, or all blue again
+    void PaintBox2MouseDown(int x); // sets ScrollBar1 to the field under the pointer
+    void PaintBox2MouseMove(int x); // ... and follows the pointer while the button is down
 
 protected:
     // The context menu on the picture, not while the info page shows.
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A new language: every word anew, and the boxes of the words fitted.
     void changeEvent(QEvent *event) override;
+    // The first curve of the plot, once the window has been painted.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void retranslate();               // every word in the application's language
-    void describeControls();          // names, descriptions and tooltips for every control
-    void fitTexts();                  // boxes for the words, as FitTextBoxes() says
-    void showDispersion();            // rewrites the read-out for ScrollBar2's position
+    void retranslate();      // every word in the application's language
+    void describeControls(); // names, descriptions and tooltips for every control
+    void fitTexts();         // boxes for the words, as FitTextBoxes() says
+    void showDispersion();   // rewrites the read-out for ScrollBar2's position
+    void showHits();         // the last run's hits and spot under the picture
+    void announceHits();     // ... and to assistive technology
+    // Has the hit curve computed anew if the settings it depends on changed.
+    void updateHitCurve();
+    void showHitCurve(const std::vector<quorastel::HitMask> &curve);
+    void describeHitCurve(); // the plot's curve in words
+    // The magnet that the runs read, shared with the hit curve's thread.
+    std::shared_ptr<const quorastel::FieldPicture> sharedMagnet() const;
     void bindKeys();                  // each command's key
     void coverControls(bool covered); // while the info page shows, it alone takes the keys
     void makePictureMenu();           // the context menu's entries and their keys
@@ -144,8 +176,15 @@ private:
     // `name` in the title.
     void showMagnet(std::optional<quorastel::FieldPicture> magnet, const QString &name);
 
-    std::optional<quorastel::FieldPicture> m_ownMagnet; // the user's magnet, if one is open
+    // The user's magnet, if one is open; shared with the hit curve's thread.
+    std::shared_ptr<const quorastel::FieldPicture> m_ownMagnet;
+    int m_magnetsShown = 0;                  // counts the magnets shown, to tell them apart
     quorastel::BeamRun m_run;                // refilled by every run, so its storage is reused
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
     quorastel::FileCommands *m_files;        // owned by the window
+    quorastel::HitCurveWorker *m_hitCurve;   // owned by the window
+    // What the curve on show was computed for: the dispersion, divergence
+    // and target slider positions and the magnet.
+    std::optional<std::array<int, 4>> m_hitCurveFor;
+    QTimer m_restTimer; // the sliders have rested since the last run
 };

@@ -5,13 +5,17 @@
 namespace quorastel {
 
 // The design spells keys as Qt's portable key names do.
-QKeySequence CommandKey(Command command)
+QKeySequence KeyOf(const design::KeyStroke &stroke)
 {
-    const design::KeyStroke stroke = design::KeyOf(command);
     QString key = ToQString(stroke.key);
     if (stroke.control)
         key.prepend(QStringLiteral("Ctrl+"));
     return QKeySequence::fromString(key, QKeySequence::PortableText);
+}
+
+QKeySequence CommandKey(Command command)
+{
+    return KeyOf(design::KeyOf(command));
 }
 
 } // namespace quorastel

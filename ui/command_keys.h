@@ -6,6 +6,9 @@
 
 namespace quorastel {
 
+// The key `stroke` as Qt takes it.
+QKeySequence KeyOf(const design::KeyStroke &stroke);
+
 // The key that gives `command` (design::KeyOf), the one that
 // CommandShortcut() names.
 QKeySequence CommandKey(Command command);

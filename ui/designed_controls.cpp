@@ -12,15 +12,6 @@
 
 namespace quorastel {
 
-namespace {
-
-QRect ToQRect(const design::Box &box)
-{
-    return {box.left, box.top, box.width, box.height};
-}
-
-} // namespace
-
 QWidget *ParentOf(QWidget *form, const design::Control &control)
 {
     const QString name = ToQString(control.parent);
@@ -71,11 +62,25 @@ ScrollBar *MakeScrollBar(QWidget *form, const design::Control &control)
     return slider;
 }
 
-QLabel *MakeValueLabel(QWidget *form, const design::Control &control)
+namespace {
+
+QLabel *MakeEmptyLabel(QWidget *form, const design::Control &control, Qt::Alignment alignment)
 {
     auto *label = MakeControl<QLabel>(form, control);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
+}
+
+} // namespace
+
+QLabel *MakeValueLabel(QWidget *form, const design::Control &control)
+{
+    return MakeEmptyLabel(form, control, Qt::AlignRight);
+}
+
+QLabel *MakeHitReadOut(QWidget *form, const design::Control &control)
+{
+    return MakeEmptyLabel(form, control, Qt::AlignLeft);
 }
 
 PushButton *MakeButton(QWidget *form, const design::Control &control)

@@ -5,11 +5,13 @@
 // design names it.
 
 #include "push_button.h"
+#include "qt_box.h"
 #include "scroll_bar.h"
 #include "window_design.h"
 
 #include <QColor>
 #include <QPalette>
+#include <QRect>
 
 #include <utility>
 
@@ -51,6 +53,10 @@ ScrollBar *MakeScrollBar(QWidget *form, const design::Control &control);
 // A slider's value, right-aligned, so that its last digit stays put while
 // the value changes. Empty until its slider fills it.
 QLabel *MakeValueLabel(QWidget *form, const design::Control &control);
+
+// A read-out of the hits under the picture, left-aligned; empty until the
+// first run.
+QLabel *MakeHitReadOut(QWidget *form, const design::Control &control);
 
 // A button, without its command's caption, which comes with the language.
 PushButton *MakeButton(QWidget *form, const design::Control &control);

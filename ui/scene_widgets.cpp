@@ -79,7 +79,7 @@ PathView::PathView(QSize size, QWidget *parent)
 QRegion PathView::setPaths(const BeamRun &run)
 {
     m_raster.draw(run);
-    const PixelRect changed = m_layer.show(m_raster.pixels());
+    const PixelRect changed = m_layer.show(m_raster.pixels(), m_raster.pathEnds());
     // Parts side by side must not cut through device pixels.
     if (!WholeDevicePixels(*this))
         return ToQRect(changed);
@@ -87,6 +87,11 @@ QRegion PathView::setPaths(const BeamRun &run)
     for (const PixelRect &part : m_layer.changedParts())
         parts += ToQRect(part);
     return parts;
+}
+
+void PathView::setColoursBySpeed(bool bySpeed)
+{
+    m_layer.setPathPixels(QtPathPixels(bySpeed));
 }
 
 bool PathView::hasPaths() const
@@ -112,6 +117,23 @@ void TargetShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PaintTarget(painter, rect());
+}
+
+SpeedLegendView::SpeedLegendView(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void SpeedLegendView::setWords(const SpeedLegendWords &words)
+{
+    m_words = words;
+    resize(SpeedLegendSize(words));
+    update();
+}
+
+void SpeedLegendView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintSpeedLegend(painter, QPoint(0, 0), m_words);
 }
 
 ReadOutLabel::ReadOutLabel(const QString &text, QWidget *parent)

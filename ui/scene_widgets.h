@@ -6,6 +6,7 @@
 // own painters.
 
 #include "scene_painter.h"
+#include "speed_legend.h"
 
 #include <QImage>
 #include <QLabel>
@@ -48,6 +49,9 @@ public:
     // on. Returns what changed, for repaint(): where only the old paths or
     // only the new ones lie, in a few rectangles (PathLayer::changedParts).
     QRegion setPaths(const BeamRun &run);
+    // Each particle in its colour by speed, or all in the design's blue,
+    // from the next setPaths() on.
+    void setColoursBySpeed(bool bySpeed);
     const BeamPolylines &paths() const { return m_raster.polylines(); }
     bool hasPaths() const;
     const PathLayer &layer() const { return m_layer; }
@@ -82,6 +86,25 @@ protected:
 // drawn span by span, spread over worker threads, instead of copying one
 // block: on every run, several times slower and with stalls of
 // milliseconds. So both paint their own background.
+// The legend of the paths' colours by speed: it paints itself with the
+// scene's painter, as the exported picture does, and sizes itself to its
+// words from its top-left corner.
+class SpeedLegendView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SpeedLegendView(QWidget *parent = nullptr);
+
+    void setWords(const SpeedLegendWords &words);
+    const SpeedLegendWords &words() const { return m_words; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    SpeedLegendWords m_words;
+};
+
 class ReadOutLabel : public QLabel
 {
     Q_OBJECT

@@ -92,4 +92,32 @@ TEST(PathLayer, AnyPathValueWorks)
     }
 }
 
+// Each particle's pixels in its own value, the later particle's where paths
+// cross; a pixel that stays in another colour is a change too, also when
+// only the colours changed.
+TEST(PathLayer, EachParticleInItsOwnColour)
+{
+    PathLayer layer({8, 4}, kPath);
+    layer.setPathPixels({11, 12, 13, 14, 15});
+    const std::vector<PixelPoint> pixels{{0, 0}, {1, 0}, {2, 0}, {1, 0}, {5, 3}};
+    // Particle 1 takes (0, 0) and (1, 0), particle 2 none (a twin of 1),
+    // particle 3 (2, 0) and (1, 0), particle 5 (5, 3).
+    const PathEnds ends{2, 2, 4, 4, 5};
+    EXPECT_EQ(layer.show(pixels, ends), (PixelRect{0, 0, 6, 4}));
+    const auto at = [&layer](int x, int y) { return layer.bits()[y * 8 + x]; };
+    EXPECT_EQ(at(0, 0), 11u);
+    EXPECT_EQ(at(1, 0), 13u);
+    EXPECT_EQ(at(2, 0), 13u);
+    EXPECT_EQ(at(5, 3), 15u);
+    EXPECT_TRUE(layer.show(pixels, ends).isEmpty());
+
+    layer.setPathPixels({21, 12, 13, 14, 15});
+    EXPECT_EQ(layer.show(pixels, ends), (PixelRect{0, 0, 1, 1}));
+    EXPECT_EQ(at(0, 0), 21u);
+    // All in one colour again: every pixel of another colour changes.
+    layer.setPathPixels({kPath, kPath, kPath, kPath, kPath});
+    EXPECT_EQ(layer.show(pixels), (PixelRect{0, 0, 6, 4}));
+    EXPECT_EQ(at(1, 0), kPath);
+}
+
 } // namespace

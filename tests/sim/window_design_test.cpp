@@ -36,15 +36,19 @@ struct ControlCase
 constexpr Font kPlain{11, false};
 constexpr Font kLabel{13, false};
 constexpr Font kBold{13, true};
+constexpr Font kLarge{22, true};
 constexpr std::nullopt_t kNone = std::nullopt;
 
-// In creation order. Label6 to Label9 and Button5 are the window's
-// additions: each slider's value, and Zurücksetzen left of Start.
+// In creation order. Label6 to Label11, Button5, PaintBox2 and PaintBox3
+// are the window's additions: each slider's value, Zurücksetzen left of
+// Start, the hits with their plot left of it, and the legend of the paths'
+// colours by speed.
 const ControlCase kDesigned[] = {
     {"Image1", ControlKind::Image, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
     {"PaintBox1", ControlKind::PaintBox, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
     {"Shape1", ControlKind::Shape, "Form1", {246, 500, 97, 12}, kPlain, Rgb(64, 128, 128), kBlack},
     {"Label5", ControlKind::ReadOut, "Form1", {28, 448, 104, 16}, kLabel, kWhite, kBlack},
+    {"PaintBox3", ControlKind::SpeedLegend, "Form1", {20, 20, 196, 20}, kLabel, kNone, kNone},
     {"Panel1", ControlKind::Panel, "Form1", {736, 8, 265, 569}, kPlain, kPanel, kNone},
     {"Label1", ControlKind::Caption, "Panel1", {16, 40, 92, 16}, kBold, kNone, kWhite},
     {"Label2", ControlKind::Caption, "Panel1", {16, 104, 220, 16}, kBold, kNone, kWhite},
@@ -63,6 +67,9 @@ const ControlCase kDesigned[] = {
     {"Button3", ControlKind::Button, "Panel2", {776, 24, 83, 25}, kBold, kNone, kNone},
     {"Button2", ControlKind::Button, "Panel2", {872, 24, 83, 25}, kBold, kNone, kNone},
     {"Button5", ControlKind::Button, "Panel2", {570, 24, 97, 25}, kBold, kNone, kNone},
+    {"Label10", ControlKind::HitReadOut, "Panel2", {12, 8, 212, 30}, kLarge, kNone, kWhite},
+    {"Label11", ControlKind::HitReadOut, "Panel2", {12, 42, 212, 30}, kLarge, kNone, kWhite},
+    {"PaintBox2", ControlKind::HitPlot, "Panel2", {232, 4, 330, 73}, kPlain, kNone, kNone},
     {"Panel3", ControlKind::Panel, "Form1", {8, 8, 993, 657}, kPlain, kPanel, kNone},
     {"Image2", ControlKind::Image, "Panel3", {3, 16, 988, 577}, kPlain, kNone, kNone},
     {"Button4", ControlKind::Button, "Panel3", {456, 616, 83, 25}, kBold, kNone, kNone},
@@ -94,7 +101,7 @@ TEST(WindowDesign, EveryControlInItsPlaceFontAndColours)
         EXPECT_EQ(control.font, expected.font);
         EXPECT_EQ(control.fill, expected.fill);
         EXPECT_EQ(control.ink, expected.ink);
-        EXPECT_EQ(control.hiddenAtStart, expected.name == "Panel3");
+        EXPECT_EQ(control.hiddenAtStart, expected.name == "Panel3" || expected.name == "PaintBox3");
     }
 }
 
@@ -125,6 +132,30 @@ TEST(WindowDesign, TheLayoutsExtent)
         EXPECT_GE(covered->box.left, info.left);
         EXPECT_GE(covered->box.top, info.top);
     }
+}
+
+// The hits and their plot take the free part of the button panel: inside
+// it, clear of its bevel and of one another, left of the first button.
+TEST(WindowDesign, TheHitsLeftOfTheButtons)
+{
+    const Box panel = kPanel2.box;
+    const int firstButton = kButton5.box.left;
+    const Control *measures[] = {&kLabel10, &kLabel11, &kPaintBox2};
+    for (const Control *measure : measures) {
+        SCOPED_TRACE(measure->name);
+        const Box box = measure->box;
+        EXPECT_GE(box.left, 1);
+        EXPECT_GE(box.top, 1);
+        EXPECT_LE(box.top + box.height, panel.height - 1);
+        EXPECT_LT(box.left + box.width, firstButton);
+    }
+    const auto apart = [](const Box &a, const Box &b) {
+        return a.left + a.width <= b.left || b.left + b.width <= a.left ||
+               a.top + a.height <= b.top || b.top + b.height <= a.top;
+    };
+    EXPECT_TRUE(apart(kLabel10.box, kLabel11.box));
+    EXPECT_TRUE(apart(kLabel10.box, kPaintBox2.box));
+    EXPECT_TRUE(apart(kLabel11.box, kPaintBox2.box));
 }
 
 TEST(WindowDesign, SlidersWithTheirRangesCaptionsAndValues)

@@ -36,6 +36,8 @@ TEST(TextBoxes, WordsThatFitKeepTheDesign)
     EXPECT_EQ(fitted.captions, designed.captions);
     EXPECT_EQ(fitted.values, designed.values);
     EXPECT_EQ(fitted.buttons, designed.buttons);
+    EXPECT_EQ(fitted.hitReadOuts, designed.hitReadOuts);
+    EXPECT_EQ(fitted.hitPlot, design::kPaintBox2.box);
     EXPECT_EQ(designed.captions[Index(Slider::Field)], design::kLabel1.box);
     EXPECT_EQ(designed.buttons[Index(Command::Reset)], design::kButton5.box);
 }
@@ -88,6 +90,24 @@ TEST(TextBoxes, TheButtonRowGrowsLeftFromItsRightEnd)
     EXPECT_EQ(boxes.buttons[Index(Command::End)], (design::Box{759, 24, 100, 25}));
     EXPECT_EQ(boxes.buttons[Index(Command::Start)], (design::Box{663, 24, 83, 25}));
     EXPECT_EQ(boxes.buttons[Index(Command::Reset)], (design::Box{510, 24, 140, 25}));
+}
+
+// The hits' plot keeps its gap to the row of buttons, moving left ahead of
+// it; the read-outs keep theirs to the plot and give up what it takes.
+TEST(TextBoxes, TheHitsGiveWayToTheButtons)
+{
+    TextWidths widths = DesignFitting();
+    widths.buttons[Index(Command::Reset)] = 110 - 2 * kButtonMargin; // 13 pixels wider
+    const TextBoxes near = FitTextBoxes(widths);
+    EXPECT_EQ(near.buttons[Index(Command::Reset)].left, 557);
+    EXPECT_EQ(near.hitPlot, (design::Box{219, 4, 330, 73}));
+    EXPECT_EQ(near.hitReadOuts[0], (design::Box{12, 8, 199, 30}));
+    EXPECT_EQ(near.hitReadOuts[1], (design::Box{12, 42, 199, 30}));
+
+    widths.buttons[Index(Command::Reset)] = 90 - 2 * kButtonMargin; // narrower: all as designed
+    const TextBoxes narrower = FitTextBoxes(widths);
+    EXPECT_EQ(narrower.hitPlot, design::kPaintBox2.box);
+    EXPECT_EQ(narrower.hitReadOuts[0], design::kLabel10.box);
 }
 
 TEST(TextBoxes, ZurueckStaysCentred)

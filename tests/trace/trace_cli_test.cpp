@@ -47,6 +47,8 @@ TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
     EXPECT_EQ(options.picturePath, "magnet.bmp");
     EXPECT_EQ(options.pngPath, "worksheet.png");
     EXPECT_EQ(Parse({"--png", "a b.png"}).pngPath, "a b.png");
+    EXPECT_FALSE(options.coloursBySpeed);
+    EXPECT_TRUE(Parse({"--colours", "--png", "a.png"}).coloursBySpeed);
     EXPECT_TRUE(Parse({"--help"}).showHelp);
 
     const TraceOptions scan = Parse({"--scan", "--dispersion=0.24", "--picture", "magnet.bmp"});
@@ -124,6 +126,9 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
         {{"--field=2.011", "--scan"}, "it takes no --field"},
         {{"--scan", "--points"}, "--scan prints no points; leave out --points"},
         {{"--png", "a.png", "--scan"}, "--scan draws no picture of its many runs; leave out --png"},
+        {{"--colours"},
+         "--colours colours the paths of the picture that --png draws; give --png too"},
+        {{"--scan", "--colours"}, "give --png too"},
     };
     for (const auto &c : cases) {
         try {

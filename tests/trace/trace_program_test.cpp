@@ -197,6 +197,7 @@ TEST_F(TraceProgram, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         {{"--scan", "--field", "2.5"}, "--scan runs every field strength"},
         {{"--scan", "--points"}, "--scan prints no points"},
         {{"--scan", "--png", path("band.png")}, "--scan draws no picture"},
+        {{"--colours", "--field", "2.5"}, "give --png too"},
     };
     for (const auto &c : cases) {
         const auto outcome = run(c.arguments);

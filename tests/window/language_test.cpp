@@ -239,7 +239,11 @@ void LanguageTest::pseudoTranslationFitsEveryBox()
     CheckWordsFit({form->Label1, form->Label2, form->Label3, form->Label4, form->Label6,
                    form->Label7, form->Label8, form->Label9},
                   {form->ScrollBar1, form->ScrollBar2, form->ScrollBar4, form->ScrollBar3});
-    CheckWordsFit({form->Button5, form->Button1, form->Button3, form->Button2}, {});
+    // The hit read-outs and their plot give way to the buttons.
+    CheckWordsFit(
+        {form->Label10, form->Label11, form->Button5, form->Button1, form->Button3, form->Button2},
+        {form->PaintBox2});
+    QVERIFY(form->Panel2->contentsRect().contains(form->PaintBox2->geometry()));
     CheckWordsFit({form->Button4}, {form->Image2});
     // The read-out stays on the picture.
     QVERIFY(form->Image1->geometry().contains(form->Label5->geometry()));

@@ -181,6 +181,10 @@ void WindowTest::layout_data()
     QTest::newRow("Button3") << "Panel2" << QRect(776, 24, 83, 25) << "Ende" << none << none << 13 << true << noSlider;
     QTest::newRow("Button2") << "Panel2" << QRect(872, 24, 83, 25) << "Info" << none << none << 13 << true << noSlider;
     QTest::newRow("Button5") << "Panel2" << QRect(570, 24, 97, 25) << "Zurücksetzen" << none << none << 13 << true << noSlider;
+    // Empty until the first run.
+    QTest::newRow("Label10") << "Panel2" << QRect(12, 8, 212, 30) << "" << none << white << 22 << true << noSlider;
+    QTest::newRow("Label11") << "Panel2" << QRect(12, 42, 212, 30) << "" << none << white << 22 << true << noSlider;
+    QTest::newRow("PaintBox2") << "Panel2" << QRect(232, 4, 330, 73) << "" << none << none << 11 << false << noSlider;
     QTest::newRow("Panel3") << "Form1" << QRect(8, 8, 993, 657) << "" << kPanelColour << none << 11 << false << noSlider;
     QTest::newRow("Image2") << "Panel3" << QRect(3, 16, 988, 577) << "" << none << none << 11 << false << noSlider;
     QTest::newRow("Button4") << "Panel3" << QRect(456, 616, 83, 25) << "Zurück" << none << none << 13 << true << noSlider;
@@ -284,8 +288,8 @@ void WindowTest::stacking()
             order << child->objectName();
     // Later ones lie over earlier ones: the paths over the target and the
     // read-out, the panels over all of them, the info page on top.
-    QCOMPARE(order, QStringList(
-                        {"Image1", "Shape1", "Label5", "PaintBox1", "Panel1", "Panel2", "Panel3"}));
+    QCOMPARE(order, QStringList({"Image1", "Shape1", "Label5", "PaintBox3", "PaintBox1", "Panel1",
+                                 "Panel2", "Panel3"}));
     // The drawing surface lets the mouse through.
     QVERIFY(form.PaintBox1->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(form.childAt(InWindow({300, 300})), form.Image1);

@@ -8,6 +8,13 @@
 //   500 positions near B = 2 and 500 near B = 3.5, with b = 0.24 and c = 0.2;
 //   beside it the same with the canvas read back once, which makes the
 //   browser finish the drawing before the clock stops;
+// - latency while a curve is computed: the same input events near B = 2 and
+//   B = 3.5, each just after a move of the dispersion slider by one
+//   position (untimed), so that the plot's worker is computing a new curve;
+// - plot's curve: from a dispersion slider input event (which runs the beam
+//   and asks the worker for the curve) until the plot shows the new curve,
+//   for the start-up settings and b = 0.24, c = 0.2, each reached from a
+//   neighbouring dispersion whose curve is on show;
 // - per step: the WebAssembly beam run alone, as bench/beam_bench times the
 //   native one, for the same two settings;
 // - hit curve: the hits at all 3,601 field slider positions, as the page's
@@ -81,6 +88,65 @@ try {
     `positions (near B = 2: ${ms(median(latency.near2))}, near B = 3.5: ` +
     `${ms(median(latency.near35))}); with the canvas read back: median ` +
     `${ms(median(latency.flushed))}`);
+
+  // The same while the plot's worker computes a curve, and the curve itself.
+  await page.waitForSelector('#PaintBox2[data-state="current"]');
+  const withWorker = await page.evaluate(async () => {
+    const $ = (id) => document.getElementById(id);
+    const set = (id, position) => {
+      $(id).value = position;
+      $(id).dispatchEvent(new Event('input', { bubbles: true }));
+    };
+    const plot = $('PaintBox2');
+    const shown = () => new Promise((resolve) => {
+      if (plot.dataset.state === 'current') {
+        resolve();
+        return;
+      }
+      const watch = new MutationObserver(() => {
+        if (plot.dataset.state !== 'current') return;
+        watch.disconnect();
+        resolve();
+      });
+      watch.observe(plot, { attributes: true, attributeFilter: ['data-state'] });
+    });
+    const latency = [];
+    let computing = 0;
+    for (const centre of [2000, 3500]) {
+      set('ScrollBar1', centre - 251);
+      for (let position = centre - 250; position < centre + 250; ++position) {
+        set('ScrollBar2', position % 2 ? 240 : 239);
+        const start = performance.now();
+        set('ScrollBar1', position);
+        latency.push(performance.now() - start);
+        computing += plot.dataset.state === 'pending';
+        // Let the worker's messages in now and then, as a user's pace would.
+        if (position % 10 === 0) await new Promise((resolve) => setTimeout(resolve, 0));
+      }
+    }
+    const curves = {};
+    for (const [name, dispersion, divergence] of [['startup', 0, 0], ['b = 0.24, c = 0.2', 240, 200]]) {
+      set('ScrollBar4', divergence);
+      const times = [];
+      for (let i = 0; i < 15; ++i) {
+        set('ScrollBar2', dispersion === 0 ? 3 : dispersion - 3);
+        await shown();
+        const start = performance.now();
+        set('ScrollBar2', dispersion);
+        await shown();
+        times.push(performance.now() - start);
+      }
+      curves[name] = times;
+    }
+    return { latency, computing, curves };
+  });
+  console.log(`latency while the worker computes a curve: median ${ms(median(withWorker.latency))}, ` +
+    `90th percentile ${ms(percentile(withWorker.latency, 0.9))} over ${withWorker.latency.length} ` +
+    `positions, ${withWorker.computing} of them with a curve in work`);
+  for (const [name, times] of Object.entries(withWorker.curves)) {
+    console.log(`plot's curve in the worker, ${name}: ${ms(median(times))} from the input event to ` +
+      `the curve on show (fastest ${ms(Math.min(...times))}, median of ${times.length})`);
+  }
 
   // The beam run alone, in a second instance of the page's own module.
   await loadSecondCore(page);

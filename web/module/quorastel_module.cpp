@@ -14,8 +14,10 @@
 #include "bmp_codec.h"
 #include "control_texts.h"
 #include "dispersion_percent.h"
+#include "hit_plot.h"
 #include "hit_scan.h"
 #include "magnet_design.h"
+#include "path_colours.h"
 #include "path_layer.h"
 #include "path_raster.h"
 #include "text_boxes.h"
@@ -79,12 +81,16 @@ struct Session
     TranslationTable catalogue;
     Language language;
     TextBoxes boxes;
+    // The curve that the page's plot shows: the hits at every field slider
+    // position, which the page writes here, and the plot's rectangles.
+    std::vector<HitMask> curve = std::vector<HitMask>(kFieldPositions);
+    std::vector<int> fills;
 };
 
 // The words' widths and boxes cross the boundary as plain ints, in the
 // order of their structs' members.
 static_assert(sizeof(TextWidths) == 13 * sizeof(int));
-static_assert(sizeof(TextBoxes) == 13 * sizeof(design::Box) &&
+static_assert(sizeof(TextBoxes) == 16 * sizeof(design::Box) &&
               sizeof(design::Box) == 4 * sizeof(int));
 
 Session &TheSession()
@@ -183,6 +189,18 @@ const HitScan *ScanFor(int dispersion, int divergence, int targetTop)
     return &*session.scan;
 }
 
+// Rectangles as the page paints them: their count, then for each its left,
+// top, width, height and colour (0x00BBGGRR), ints all.
+const int *Returned(const std::vector<hitplot::Fill> &fills)
+{
+    std::vector<int> &kept = TheSession().fills;
+    kept.assign(1, static_cast<int>(fills.size()));
+    for (const hitplot::Fill &fill : fills)
+        kept.insert(kept.end(), {fill.box.left, fill.box.top, fill.box.width, fill.box.height,
+                                 static_cast<int>(fill.colour)});
+    return kept.data();
+}
+
 } // namespace
 
 extern "C" {
@@ -197,8 +215,7 @@ EMSCRIPTEN_KEEPALIVE const PageImage *qs_load_field(const std::uint8_t *bytes, s
     if (image) {
         const RasterSize rasterSize{image->width, image->height};
         session.raster = std::make_unique<BeamRaster>(rasterSize);
-        session.layer =
-            std::make_unique<PathLayer>(rasterSize, CanvasPixel(design::kPathColour));
+        session.layer = std::make_unique<PathLayer>(rasterSize, CanvasPixel(design::kPathColour));
         session.paths = {rasterSize.width, rasterSize.height,
                          reinterpret_cast<const std::uint8_t *>(session.layer->bits())};
         session.scan.reset(); // made for the picture before
@@ -235,10 +252,55 @@ EMSCRIPTEN_KEEPALIVE const PixelRect *qs_run(int field, int dispersion, int dive
     session.changed = {};
     if (RunWith(field, dispersion, divergence, targetTop)) {
         session.raster->draw(session.run);
-        session.changed = session.layer->show(session.raster->pixels());
+        session.changed = session.layer->show(session.raster->pixels(), session.raster->pathEnds());
     }
     static_assert(sizeof(PixelRect) == 4 * sizeof(int));
     return &session.changed;
+}
+
+// The paths from the next run on: each particle in its colour by speed
+// when `bySpeed`, otherwise all in the design's blue.
+EMSCRIPTEN_KEEPALIVE void qs_set_speed_colours(int bySpeed)
+{
+    Session &session = TheSession();
+    if (!session.layer)
+        return;
+    std::array<std::uint32_t, kParticleCount> pixels{};
+    const std::array<Colour, kParticleCount> colours = PathColours(bySpeed != 0);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = CanvasPixel(colours[i]);
+    session.layer->setPathPixels(pixels);
+}
+
+// The legend of the colours by speed for words `slowWidth` and `fastWidth`
+// pixels wide (SpeedLegendFor): its rectangles (see Returned), then its
+// width and height, and its two words' boxes, four ints each.
+EMSCRIPTEN_KEEPALIVE const int *qs_speed_legend(int slowWidth, int fastWidth)
+{
+    const SpeedLegend legend = SpeedLegendFor(slowWidth, fastWidth);
+    Returned(legend.fills);
+    std::vector<int> &kept = TheSession().fills;
+    kept.insert(kept.end(), {legend.size.width, legend.size.height});
+    for (const design::Box &box : legend.words)
+        kept.insert(kept.end(), {box.left, box.top, box.width, box.height});
+    return kept.data();
+}
+
+// The legend's words: 0 for slow, 1 for fast.
+EMSCRIPTEN_KEEPALIVE const char *qs_speed_legend_word(int which)
+{
+    return Returned(SpeedLegendText(TheSession().language)[which == 0 ? 0 : 1]);
+}
+
+// The picture menu's entry for the colours by speed, with its key.
+EMSCRIPTEN_KEEPALIVE const char *qs_speed_colours_caption()
+{
+    return Returned(SpeedColoursCaption(TheSession().language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_speed_colours_shortcut()
+{
+    return Returned(SpeedColoursShortcut(TheSession().language));
 }
 
 // The same run without drawing, for timing the integration alone. Returns
@@ -323,6 +385,72 @@ EMSCRIPTEN_KEEPALIVE void qs_set_language(const char *phrases, std::size_t size,
     session.language = {&session.catalogue, decimalSeparator};
 }
 
+// The read-outs of a run's hits under the picture, "Im Target: 3 von 5" and
+// "Fleckbreite 41 px" (empty for a spot width of 0, no hit), and what a
+// screen reader says of them, "3 von 5 Elektronen im Target".
+EMSCRIPTEN_KEEPALIVE const char *qs_hit_count_read_out(int hits)
+{
+    return Returned(HitCountReadOut(hits, TheSession().language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_spot_width_read_out(int spotWidth)
+{
+    return Returned(SpotWidthReadOut(spotWidth > 0 ? std::optional(spotWidth) : std::nullopt,
+                                     TheSession().language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_hit_announcement(int hits)
+{
+    return Returned(HitAnnouncement(hits, TheSession().language));
+}
+
+// The curve of the plot "Treffer über B": a byte for every field slider
+// position, as qs_scan_hits gives them, for the page to fill in.
+EMSCRIPTEN_KEEPALIVE HitMask *qs_plot_curve()
+{
+    return TheSession().curve.data();
+}
+
+// The plot of that curve without its marker (rectangles, see Returned),
+// its bars grey when `pending` (the curve is of settings that have since
+// changed).
+EMSCRIPTEN_KEEPALIVE const int *qs_plot_fills(int pending)
+{
+    return Returned(hitplot::PlotFills(TheSession().curve, pending ? hitplot::CurveState::Pending
+                                                                   : hitplot::CurveState::Current));
+}
+
+// The marker at field slider position `position` (rectangles).
+EMSCRIPTEN_KEEPALIVE const int *qs_plot_marker(int position)
+{
+    return Returned(hitplot::MarkerFills(position));
+}
+
+// The field slider position that a press `x` pixels from the plot's left
+// edge chooses.
+EMSCRIPTEN_KEEPALIVE int qs_plot_position_at(int x)
+{
+    return hitplot::PositionAt(x);
+}
+
+// The words of the plot's label `label` (a hitplot::Label, as the design's
+// JSON numbers the labels).
+EMSCRIPTEN_KEEPALIVE const char *qs_plot_label(int label)
+{
+    const int last = static_cast<int>(hitplot::Label::FieldAxis);
+    return Returned(
+        HitPlotLabel(static_cast<hitplot::Label>(label >= 0 && label <= last ? label : 0),
+                     TheSession().language));
+}
+
+// The plot's curve in words; while it is pending, that it is being computed.
+EMSCRIPTEN_KEEPALIVE const char *qs_plot_description(int pending)
+{
+    if (pending)
+        return Returned(HitCurvePending(TheSession().language));
+    return Returned(HitCurveDescription(TheSession().curve, TheSession().language));
+}
+
 EMSCRIPTEN_KEEPALIVE const char *qs_slider_caption(int slider)
 {
     return Returned(SliderCaption(SliderAt(slider), TheSession().language));
@@ -367,8 +495,9 @@ EMSCRIPTEN_KEEPALIVE const char *qs_command_tool_tip(int command)
 
 // The boxes of the words (FitTextBoxes) that need the widths at `needed`
 // (TextWidths: 13 ints, the captions' and the values' by slider, the
-// buttons' by command) at the design's fonts. Returns TextBoxes: 13 boxes
-// of four ints (left, top, width, height in the parent) in the same order.
+// buttons' by command) at the design's fonts. Returns TextBoxes: 16 boxes
+// of four ints (left, top, width, height in the parent), the 13 in the same
+// order, then the two hit read-outs' and the hit plot's.
 EMSCRIPTEN_KEEPALIVE const TextBoxes *qs_fit_text_boxes(const TextWidths *needed)
 {
     TheSession().boxes = FitTextBoxes(*needed);
@@ -380,6 +509,18 @@ EMSCRIPTEN_KEEPALIVE const TextBoxes *qs_fit_text_boxes(const TextWidths *needed
 EMSCRIPTEN_KEEPALIVE int qs_smallest_caption_pixels()
 {
     return kSmallestCaptionPixels;
+}
+
+// The same for the hit read-outs, and the widest words that they show: a
+// run's hits (all of them), and a spot as wide as the target.
+EMSCRIPTEN_KEEPALIVE int qs_smallest_hit_read_out_pixels()
+{
+    return kSmallestHitReadOutPixels;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_widest_hit_read_out(int which)
+{
+    return Returned(WidestHitReadOuts(TheSession().language)[which == 0 ? 0 : 1]);
 }
 
 } // extern "C"

@@ -57,6 +57,95 @@ export class Core {
     return { left, top, width, height };
   }
 
+  // How many particles the last run left in the target, and the width of
+  // their spot there, 0 without a hit.
+  hits() {
+    return { count: this.module._qs_run_hits(), spotWidth: this.module._qs_run_spot_width() };
+  }
+
+  hitCountReadOut(count) {
+    return this.text(this.module._qs_hit_count_read_out(count));
+  }
+
+  spotWidthReadOut(spotWidth) {
+    return this.text(this.module._qs_spot_width_read_out(spotWidth));
+  }
+
+  hitAnnouncement(count) {
+    return this.text(this.module._qs_hit_announcement(count));
+  }
+
+  // The plot "Treffer über B" shows `curve` (a byte for every field slider
+  // position, as the module's scan gives them) from now on.
+  setPlotCurve(curve) {
+    this.module.HEAPU8.set(curve, this.module._qs_plot_curve());
+  }
+
+  // Rectangles as the module returns them: {left, top, width, height,
+  // colour}, the colour as CSS takes it.
+  fillsAt(pointer) {
+    const ints = this.module.HEAP32;
+    const first = pointer >> 2;
+    const fills = [];
+    for (let i = 0; i < ints[first]; ++i) {
+      const [left, top, width, height, colour] = ints.subarray(first + 1 + 5 * i, first + 6 + 5 * i);
+      fills.push({ left, top, width, height,
+        colour: `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})` });
+    }
+    return fills;
+  }
+
+  // The paths from the next run on in their colours by speed, or all blue.
+  setSpeedColours(bySpeed) {
+    this.module._qs_set_speed_colours(bySpeed ? 1 : 0);
+  }
+
+  // The legend of the colours by speed for words `slowWidth` and
+  // `fastWidth` wide: its rectangles, its size and its words' boxes.
+  speedLegend(slowWidth, fastWidth) {
+    const m = this.module;
+    const pointer = m._qs_speed_legend(slowWidth, fastWidth);
+    const fills = this.fillsAt(pointer);
+    const rest = (pointer >> 2) + 1 + 5 * fills.length;
+    const [width, height, ...boxes] = m.HEAP32.subarray(rest, rest + 10);
+    const box = (i) => ({ left: boxes[4 * i], top: boxes[4 * i + 1], width: boxes[4 * i + 2],
+      height: boxes[4 * i + 3] });
+    return { fills, width, height, words: [box(0), box(1)] };
+  }
+
+  speedLegendWord(which) {
+    return this.text(this.module._qs_speed_legend_word(which));
+  }
+
+  speedColoursCaption() {
+    return this.text(this.module._qs_speed_colours_caption());
+  }
+
+  speedColoursShortcut() {
+    return this.text(this.module._qs_speed_colours_shortcut());
+  }
+
+  // The plot without its marker; its bars grey while `pending`.
+  plotFills(pending) {
+    return this.fillsAt(this.module._qs_plot_fills(pending ? 1 : 0));
+  }
+
+  plotMarker(position) {
+    return this.fillsAt(this.module._qs_plot_marker(position));
+  }
+
+  plotPositionAt(x) {
+    return this.module._qs_plot_position_at(x);
+  }
+
+  plotLabel(label) {
+    return this.text(this.module._qs_plot_label(label));
+  }
+
+  plotDescription(pending) {
+    return this.text(this.module._qs_plot_description(pending ? 1 : 0));
+  }
+
   sliderCaption(slider) {
     return this.text(this.module._qs_slider_caption(slider));
   }
@@ -125,12 +214,23 @@ export class Core {
       captions: [0, 1, 2, 3].map(box),
       values: [4, 5, 6, 7].map(box),
       buttons: [8, 9, 10, 11, 12].map(box),
+      hitReadOuts: [13, 14].map(box),
+      hitPlot: box(15),
     };
   }
 
   // The smallest size that a caption too long for its panel is set in.
   smallestCaptionPixels() {
     return this.module._qs_smallest_caption_pixels();
+  }
+
+  // The same for the hit read-outs, and the widest words of each.
+  smallestHitReadOutPixels() {
+    return this.module._qs_smallest_hit_read_out_pixels();
+  }
+
+  widestHitReadOuts() {
+    return [0, 1].map((which) => this.text(this.module._qs_widest_hit_read_out(which)));
   }
 }
 

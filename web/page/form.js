@@ -3,15 +3,24 @@
 // runs it again at once, within its input event; the dispersion slider also
 // rewrites the read-out, the target slider first moves the target; Info
 // shows the explanation over everything, Zurück hides it and runs again;
-// Zurücksetzen puts every slider back and runs once; Ende ends. A right
-// click on the picture opens its menu, whose Sprache / Language switches
-// every word to another language and keeps all else.
+// Zurücksetzen puts every slider back and runs once; Ende ends. Under the
+// picture each run's hits are read out, and the plot of the hits over the
+// field slider follows the other sliders and sets the field where it is
+// pressed. A right click on the picture opens its menu, whose Sprache /
+// Language switches every word to another language and keeps all else.
 
+import { BandPlot } from './band_plot.js';
+import { HitCurve } from './hit_curve.js';
 import { Languages } from './language.js';
 import { Menu } from './menu.js';
+import { SpeedLegend } from './speed_legend.js';
 // The window's design (sim/window_design.h), written for the page when it
 // is built: its controls with their ranges and keys, and the keyboard order.
 import design from 'window_design.json';
+
+// How long the sliders must rest before a screen reader hears the hits:
+// long enough that a drag or a held key says nothing until it ends.
+const kRestMilliseconds = 500;
 
 const byId = (id) => document.getElementById(id);
 
@@ -26,7 +35,8 @@ export class Form1 {
     this.language = language;
     const { controls } = design;
     // Each control of the design as a member of its name, as in the window.
-    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Ended', 'EndedNotice',
+    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Announcement', 'Ended',
+      'EndedNotice',
       'Restart']) {
       this[id] = byId(id);
     }
@@ -34,6 +44,13 @@ export class Form1 {
     this.paths = this.PaintBox1.getContext('2d');
     this.infoPicture = null; // a promise, started on first need
     this.infoLanguage = null; // the language it is in
+    this.plot = new BandPlot(this.PaintBox2, core);
+    this.legend = new SpeedLegend(this.PaintBox3, core);
+    this.coloursBySpeed = false;
+    this.speedColoursKey = design.speedColoursKey;
+    this.hitCurve = null; // started once the window shows
+    this.hitCurveFor = ''; // the settings of the curve on show or in work
+    this.rest = 0; // the timer that tells the hits once the sliders rest
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -80,6 +97,7 @@ export class Form1 {
       value.setAttribute('for', input.id);
     }
     this.showStartupPositions();
+    this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.makePictureMenu();
     this.useLanguage(this.language);
 
@@ -96,12 +114,29 @@ export class Form1 {
     for (const onPicture of [this.Image1, this.Shape1, this.Label5]) {
       onPicture.addEventListener('contextmenu', (event) => this.pictureMenuAt(event));
     }
+
+    // A press in the plot, and each move while it lasts (the pointer is
+    // captured, so a drag may leave the plot), is a move of the field slider.
+    const where = (event) => {
+      const box = this.PaintBox2.getBoundingClientRect();
+      return Math.floor((event.clientX - box.left) * this.PaintBox2.offsetWidth / box.width);
+    };
+    this.PaintBox2.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      this.PaintBox2.setPointerCapture(event.pointerId);
+      this.PaintBox2MouseDown(where(event));
+    });
+    this.PaintBox2.addEventListener('pointermove', (event) => {
+      if (this.PaintBox2.hasPointerCapture(event.pointerId)) this.PaintBox2MouseMove(where(event));
+    });
   }
 
-  // The picture's menu: for now its language entry, whose submenu lists
-  // each language by its own name.
+  // The picture's menu: the colours by speed, and the language, whose
+  // submenu lists each language by its own name.
   makePictureMenu() {
     this.PopupMenu1 = new Menu(this.Form1, 'PopupMenu1');
+    this.PopupMenu1.addCheckbox('MenuItem6', () => this.MenuItem6Click());
+    this.PopupMenu1.addSeparator();
     this.MenuItem5 = this.PopupMenu1.addSubmenu('MenuItem5');
     for (const code of this.languages.codes()) {
       this.MenuItem5.addChoice(`MenuItem5_${code}`, () => this.MenuItem5Click(code));
@@ -120,6 +155,16 @@ export class Form1 {
       ? [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale]
       : [this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8];
     this.PopupMenu1.openAt(...at);
+  }
+
+  // Farben nach Geschwindigkeit: each particle's path in its colour, with
+  // the legend, or all blue again; paths on show are made anew.
+  MenuItem6Click() {
+    this.coloursBySpeed = !this.coloursBySpeed;
+    this.core.setSpeedColours(this.coloursBySpeed);
+    this.PopupMenu1.setTicked('MenuItem6', this.coloursBySpeed);
+    this.PaintBox3.hidden = !this.coloursBySpeed;
+    if (this.runs) this.Button1.click();
   }
 
   // Sprache / Language: the words change, the address remembers the
@@ -153,10 +198,15 @@ export class Form1 {
     // The info page is named as the button that opens it.
     this.Panel3.setAttribute('aria-label', this.Button2.textContent);
     this.showReadOut();
+    this.showHits();
+    this.plot.retranslate();
     const phrase = (context, name) => this.languages.phrase(this.language, context, name);
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
     this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
+    this.PopupMenu1.setLabel('MenuItem6', core.speedColoursCaption());
+    byId('MenuItem6').setAttribute('aria-keyshortcuts', core.speedColoursShortcut());
+    this.legend.draw();
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
     if (this.infoShowing()) this.showInfoPicture();
     this.fitTexts();
@@ -188,16 +238,32 @@ export class Form1 {
     const place = (element, box) => Object.assign(element.style, {
       left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px`, height: `${box.height}px`,
     });
+    // The largest size of `element`'s design, down to `smallest`, at which
+    // each of `texts` fits `room`; set where smaller than the design's.
+    const shrink = (element, texts, room, smallest) => {
+      element.style.fontSize = '';
+      const designPixels = parseFloat(getComputedStyle(element).fontSize);
+      let pixels = designPixels;
+      while (pixels > smallest && texts.some((text) => width(element, text, pixels) > room)) {
+        --pixels;
+      }
+      if (pixels < designPixels) element.style.fontSize = `${pixels}px`;
+    };
     bySlider.forEach(({ caption, value }, i) => {
       place(caption, boxes.captions[i]);
       place(value, boxes.values[i]);
-      const designPixels = parseFloat(getComputedStyle(caption).fontSize);
-      let pixels = designPixels;
-      while (pixels > this.core.smallestCaptionPixels() &&
-             width(caption, caption.textContent, pixels) > boxes.captions[i].width) --pixels;
-      if (pixels < designPixels) caption.style.fontSize = `${pixels}px`;
+      shrink(caption, [caption.textContent], boxes.captions[i].width,
+        this.core.smallestCaptionPixels());
     });
     byCommand.forEach(({ button }, i) => place(button, boxes.buttons[i]));
+    // The two read-outs in one size, so that they look alike.
+    const readOuts = [this.Label10, this.Label11];
+    readOuts.forEach((readOut, i) => place(readOut, boxes.hitReadOuts[i]));
+    const room = Math.min(...boxes.hitReadOuts.map((box) => box.width));
+    for (const readOut of readOuts) {
+      shrink(readOut, this.core.widestHitReadOuts(), room, this.core.smallestHitReadOutPixels());
+    }
+    place(this.PaintBox2, boxes.hitPlot);
   }
 
   // The slider's value in words: below it, for assistive technology and as
@@ -256,6 +322,59 @@ export class Form1 {
         changed.width, changed.height);
     }
     this.PaintBox1.dataset.runs = ++this.runs;
+    this.showHits();
+    clearTimeout(this.rest);
+    this.rest = setTimeout(() => this.announceHits(), kRestMilliseconds);
+    this.plot.setMarker(this.ScrollBar1.valueAsNumber);
+    this.updateHitCurve();
+  }
+
+  // The last run's hits and spot under the picture; a screen reader hears
+  // them once the sliders have rested.
+  showHits() {
+    if (!this.runs) return;
+    const { count, spotWidth } = this.core.hits();
+    this.Label10.textContent = this.core.hitCountReadOut(count);
+    this.Label11.textContent = this.core.spotWidthReadOut(spotWidth);
+  }
+
+  // A live region speaks only when its text changes: the same hits as
+  // before are told again with a space that no one hears.
+  announceHits() {
+    const words = this.core.hitAnnouncement(this.core.hits().count);
+    const told = this.Announcement.textContent;
+    this.Announcement.textContent = told === words ? `${words}\u00a0` : words;
+  }
+
+  // The plot's curve is made anew when the sliders it depends on change.
+  updateHitCurve() {
+    const settings = [this.ScrollBar2, this.ScrollBar4, this.ScrollBar3]
+      .map((slider) => slider.valueAsNumber);
+    if (settings.join() === this.hitCurveFor) return;
+    this.hitCurveFor = settings.join();
+    this.plot.setPending();
+    this.hitCurve?.request(...settings);
+  }
+
+  // The worker that computes the plot's curves over `field`, the field
+  // picture's BMP file: once the window shows, so that it costs the start
+  // nothing.
+  startHitCurve(field) {
+    this.hitCurve = new HitCurve(field, (hits) => this.plot.setCurve(hits));
+    this.hitCurveFor = '';
+    this.updateHitCurve();
+  }
+
+  // The usual road: the slider's change runs the beam, once for each new
+  // position.
+  PaintBox2MouseDown(x) {
+    const field = this.sliders.find(({ name }) => name === 'ScrollBar1');
+    field.input.value = this.core.plotPositionAt(x);
+    this.moved(field);
+  }
+
+  PaintBox2MouseMove(x) {
+    this.PaintBox2MouseDown(x);
   }
 
   ScrollBar1Change() {

@@ -5,7 +5,7 @@
 // would reload the page, F1 open its help); a key of the whole window,
 // Ctrl+Q, works there too. While the info page shows, Tab reaches only
 // Zurück. The menu key and Shift+F10 open the picture's menu, as on the
-// desktop.
+// desktop; F is its entry "Farben nach Geschwindigkeit".
 
 // Whether `event` is the key `stroke` of the design, which names a key as
 // the browsers do ("F5", "Escape") or by the character on its cap ("Q",
@@ -31,6 +31,11 @@ function action(form, event) {
   if (form.infoShowing() && event.key === 'Tab') return () => form.Button4.focus();
   if (!form.infoShowing() && (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')))
     return () => form.pictureMenuAt();
+  // The picture menu's colours by speed, as long as the picture can be
+  // reached; Ctrl+F and the like stay the browser's.
+  if (!event.ctrlKey && !event.altKey && !event.metaKey && isStroke(event, form.speedColoursKey)) {
+    return form.infoShowing() ? null : () => form.MenuItem6Click();
+  }
   return null;
 }
 

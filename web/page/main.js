@@ -1,7 +1,7 @@
 // Starts the browser edition: the module and the field picture together,
 // then the window with every control, shown at once, in the language that
-// the address or the browser asks for. The info picture is unpacked after
-// the window first shows.
+// the address or the browser asks for. After the window first shows, the
+// plot's worker starts and the info picture is unpacked.
 
 import { loadCore } from './core.js';
 import { fitToWindow } from './fit.js';
@@ -36,16 +36,23 @@ async function start() {
   const field = unpackPicture('field');
   const core = await loadCore();
   performance.mark('quorastel-core');
-  core.loadField(await field);
+  const fieldBytes = await field;
+  core.loadField(fieldBytes);
   performance.mark('quorastel-field');
   const form = new Form1(core, (code) => unpackPicture('info', code), languages, language);
   connectKeys(form);
-  fitToWindow(form.Form1);
+  fitToWindow(form.Form1, (scale) => {
+    form.plot.setScale(scale);
+    form.legend.setScale(scale);
+  });
   form.Form1.hidden = false;
   performance.mark('quorastel-shown');
   requestAnimationFrame(() => {
     performance.mark('quorastel-painted');
-    setTimeout(() => form.prepareInfoPicture(), 0);
+    setTimeout(() => {
+      form.startHitCurve(fieldBytes);
+      form.prepareInfoPicture();
+    }, 0);
   });
 }
 

@@ -1,6 +1,6 @@
 // A context menu in the window's manner, for any entries a part of the page
-// wants: plain entries, separators, and submenus, whose entries may be a
-// choice of one (checked). It lies inside its container, the window, so it
+// wants: plain entries, entries ticked or not, separators, and submenus,
+// whose entries may be a choice of one (checked). It lies inside its container, the window, so it
 // scales with it. The mouse and the keys work it as a desktop menu's:
 // Up and Down move, Home and End go to the ends, Return and Space choose,
 // Right opens a submenu and Left closes it, Esc closes, and a click
@@ -53,6 +53,17 @@ export class Menu {
     const item = this.addItem(id, action, 'menuitemradio');
     item.setAttribute('aria-checked', 'false');
     return item;
+  }
+
+  // An entry that is ticked or not; setTicked() says which.
+  addCheckbox(id, action) {
+    const item = this.addItem(id, action, 'menuitemcheckbox');
+    item.setAttribute('aria-checked', 'false');
+    return item;
+  }
+
+  setTicked(id, ticked) {
+    this.element.querySelector(`#${id}`).setAttribute('aria-checked', String(ticked));
   }
 
   addSeparator() {

@@ -138,7 +138,8 @@ test('the picture\'s menu switches the language and keeps everything else', () =
     // Back to German by the keys: Shift+F10 opens the menu.
     await page.keyboard.press('Shift+F10');
     await page.waitForSelector('#PopupMenu1:not([hidden])');
-    await page.keyboard.press('ArrowRight'); // into the only entry's submenu
+    await page.keyboard.press('End'); // the language's entry, the last
+    await page.keyboard.press('ArrowRight'); // into its submenu
     await page.keyboard.press('Home');
     await page.keyboard.press('Enter');
     const german = await words(page);
@@ -183,6 +184,7 @@ test('in the pseudo-translation every word is a translation\'s, whole and clear 
           const shown = [
             'Label1', 'Label2', 'Label3', 'Label4', 'Label6', 'Label7', 'Label8', 'Label9',
             'Label5', 'Button1', 'Button3', 'Button2', 'Button5', 'Button4', 'MenuItem5',
+            'Label10', 'Label11',
           ];
           const told = [...document.querySelectorAll('#Form1 [title], #Form1 [aria-description]')]
             .flatMap((e) => [e.title, e.getAttribute('aria-description')]).filter(Boolean);
@@ -199,14 +201,14 @@ test('in the pseudo-translation every word is a translation\'s, whole and clear 
           const groups = [
             ['Label1', 'Label2', 'Label3', 'Label4', 'Label6', 'Label7', 'Label8', 'Label9',
               'ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3'],
-            ['Button5', 'Button1', 'Button3', 'Button2'],
+            ['Button5', 'Button1', 'Button3', 'Button2', 'Label10', 'Label11', 'PaintBox2'],
           ];
           for (const group of groups) {
             for (const a of group) {
               for (const b of group) {
                 if (a >= b) continue;
                 const [ra, rb] = [a, b].map((id) =>
-                  (id.startsWith('ScrollBar') ? $(id).getBoundingClientRect() : extent(id)));
+                  (/^(ScrollBar|PaintBox)/.test(id) ? $(id).getBoundingClientRect() : extent(id)));
                 if (ra.left < rb.right - 0.5 && rb.left < ra.right - 0.5 &&
                     ra.top < rb.bottom - 0.5 && rb.top < ra.bottom - 0.5) overlaps.push(`${a}/${b}`);
               }
@@ -219,7 +221,8 @@ test('in the pseudo-translation every word is a translation\'s, whole and clear 
           const outside = [
             ...['Label1', 'Label2', 'Label3', 'Label4', 'Label6', 'Label7', 'Label8', 'Label9']
               .filter((id) => !inside(id, 'Panel1')),
-            ...['Button5', 'Button1', 'Button3', 'Button2'].filter((id) => !inside(id, 'Panel2')),
+            ...['Button5', 'Button1', 'Button3', 'Button2', 'Label10', 'Label11', 'PaintBox2']
+              .filter((id) => !inside(id, 'Panel2')),
             ...(inside('Label5', 'Image1') ? [] : ['Label5']),
           ];
           return { unbracketed, cut, overlaps, outside };

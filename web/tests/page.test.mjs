@@ -23,7 +23,9 @@ after(() => browser.close());
 // the browser lays it out.
 function laidOut(page) {
   return page.evaluate(() => {
-    document.getElementById('Panel3').hidden = false; // to measure it
+    // To measure them.
+    document.getElementById('Panel3').hidden = false;
+    document.getElementById('PaintBox3').hidden = false;
     const origin = document.getElementById('Form1').getBoundingClientRect();
     const round = (v) => Math.round(v * 100) / 100;
     const all = {};
@@ -56,8 +58,8 @@ test('every control has the design\'s box, font and colours at scale 1', async (
     origin[name] = [parentLeft + box.left, parentTop + box.top];
     const { box: [left, top, width, height], ...look } = actual[name];
     assert.deepEqual([left, top, height], [...origin[name], box.height], name);
-    if (kind === 'readOut') {
-      // It sizes itself to its text from its top-left corner.
+    if (kind === 'readOut' || kind === 'speedLegend') {
+      // It sizes itself to its words from its top-left corner.
       assert.ok(Math.abs(width - box.width) < 16, `${name} width ${width}`);
     } else {
       assert.equal(width, box.width, name);
@@ -158,15 +160,21 @@ test('the page asks the network for nothing', async () => {
   const requests = [];
   offline.context.on('request', (request) => requests.push(request.url()));
   offline.context.on('requestfailed', (request) => requests.push(`failed: ${request.url()}`));
-  const { page, errors } = await openPage(offline.context);
-  await page.click('#Button1');
-  await page.click('#Button2');
-  await page.waitForSelector('#Image2[data-painted]');
-  await page.click('#Button4');
-  // The page itself is the one request, which shows that requests are seen.
-  assert.deepEqual(requests, [kPageUrl]);
-  assert.deepEqual(errors, []);
-  await offline.close();
+  try {
+    const { page, errors } = await openPage(offline.context);
+    await page.click('#Button1');
+    await page.click('#Button2');
+    await page.waitForSelector('#Image2[data-painted]');
+    await page.click('#Button4');
+    await page.waitForSelector('#PaintBox2[data-state="current"]');
+    // The page itself is the one request, which shows that requests are
+    // seen; the plot's worker is made from the page's own text, as a blob.
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), [kPageUrl]);
+    assert.equal(requests.filter((url) => url.startsWith('blob:')).length, 1);
+    assert.deepEqual(errors, []);
+  } finally {
+    await offline.close();
+  }
 });
 
 test('the file is at most 600 KB', () => {

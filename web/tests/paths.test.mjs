@@ -1,6 +1,7 @@
 // The page draws exactly the desktop's path pixels: the set of blue
 // (0, 0, 255) pixels of the picture area equals the tracer's, whose export
-// is drawn by the window's own painter.
+// is drawn by the window's own painter; so do the pixels of each colour of
+// the paths in colours by speed.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -62,6 +63,50 @@ test('the paths of seeded random settings are the tracer\'s', async () => {
     await setSliders(page, positions);
     await assertSameBluePixels(page, positions, JSON.stringify(positions));
   }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The five colours by speed, slowest first, as the tracer's --colours
+// draws them.
+const kSpeedColours = [[13, 8, 135], [86, 1, 164], [145, 14, 163], [191, 57, 132], [225, 100, 98]];
+
+test('F colours the paths by speed, with a legend, as the tracer\'s --colours; again, blue', async () => {
+  const { page, errors } = await openPage(browser.context);
+  const fanned = { field: 2011, dispersion: 240, divergence: 200, target: 500 };
+  await setSliders(page, fanned);
+  const runsBefore = await runs(page);
+  await page.keyboard.press('f');
+  assert.equal(await runs(page), runsBefore + 1, 'the paths are made anew');
+  const legend = await page.evaluate(() => {
+    const element = document.getElementById('PaintBox3');
+    const box = element.getBoundingClientRect();
+    return { hidden: element.hidden, words: element.dataset.words, left: box.left, top: box.top,
+      width: box.width, height: box.height,
+      ticked: document.getElementById('MenuItem6').getAttribute('aria-checked') };
+  });
+  assert.equal(legend.hidden, false);
+  assert.equal(legend.words, 'langsam schnell');
+  assert.equal(legend.ticked, 'true');
+  // The tracer draws the legend into its picture: its place is left out.
+  const inLegend = (i) => {
+    const [x, y] = [i % 720, Math.floor(i / 720)];
+    return x >= legend.left - 8 && x < legend.left - 8 + legend.width &&
+      y >= legend.top - 8 && y < legend.top - 8 + legend.height;
+  };
+  const traced = tracedPicture(fanned, ['--colours']);
+  for (const colour of kSpeedColours) {
+    const expected = traced.indicesOf(colour).filter((i) => !inLegend(i));
+    const actual = await pictureAreaPixelsOf(page, colour);
+    assert.ok(expected.length > 300, `${colour}: ${expected.length} pixels`);
+    assert.deepEqual(actual, expected, `${colour}`);
+  }
+  assert.deepEqual(await pictureAreaPixelsOf(page, [0, 0, 255]),
+    traced.indicesOf([0, 0, 255]), 'only the centre mark is blue');
+
+  await page.keyboard.press('f');
+  assert.equal(await page.evaluate(() => document.getElementById('PaintBox3').hidden), true);
+  await assertSameBluePixels(page, fanned, 'blue again');
   assert.deepEqual(errors, []);
   await page.close();
 });

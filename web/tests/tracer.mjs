@@ -43,11 +43,13 @@ export function tracedHits(positions) {
   return { count: Number(value('hits')), spotWidth: width === 'none' ? null : Number(width) };
 }
 
-export function tracedPicture(positions) {
+// The tracer's picture of a run; with `options` such as ['--colours'].
+export function tracedPicture(positions, options = []) {
   const folder = mkdtempSync(join(tmpdir(), 'quorastel-trace-'));
   try {
     const png = join(folder, 'run.png');
-    execFileSync(kTracer, [...traceArguments(positions), '--png', png], { stdio: 'pipe' });
+    execFileSync(kTracer, [...traceArguments(positions), '--png', png, ...options],
+      { stdio: 'pipe' });
     return readPng(png);
   } finally {
     rmSync(folder, { recursive: true, force: true });

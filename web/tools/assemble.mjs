@@ -85,8 +85,8 @@ function escapeHtml(words) {
 let html = readFileSync(options.page, 'utf8');
 html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g,
   (_, href) => `<style>\n${text(href)}</style>`);
-html = html.replace(/<script( type="module")? src="([^"]+)"><\/script>/g,
-  (_, type = '', src) => `<script${type}>\n${scriptText(text(src))}\n</script>`);
+html = html.replace(/<script((?: id="[^"]+")?(?: type="module")?) src="([^"]+)"><\/script>/g,
+  (_, attributes, src) => `<script${attributes}>\n${scriptText(text(src))}\n</script>`);
 html = html.replace(
   '<script type="application/octet-stream" data-picture="field"></script>',
   () => `<script type="application/octet-stream" data-picture="field">${packedPicture(options.field)}</script>`,

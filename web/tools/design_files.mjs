@@ -18,7 +18,7 @@ import { parseArgs } from 'node:util';
 const px = (value) => `${value}px`;
 
 // The kinds whose words stand on one line as high as the control.
-const kOneLineKinds = new Set(['caption', 'valueLabel', 'readOut']);
+const kOneLineKinds = new Set(['caption', 'valueLabel', 'readOut', 'hitReadOut']);
 
 function rule(selector, properties) {
   const lines = Object.entries(properties).map(([name, value]) => `  ${name}: ${value};`);
@@ -35,7 +35,7 @@ function controlRule(control) {
     Object.assign(properties, {
       width: px(height), height: px(width), transform: `translateX(${px(width)}) rotate(90deg)`,
     });
-  } else if (control.kind === 'readOut') {
+  } else if (control.kind === 'readOut' || control.kind === 'speedLegend') {
     properties.height = px(height); // as wide as its text
   } else {
     Object.assign(properties, { width: px(width), height: px(height) });

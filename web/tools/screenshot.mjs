@@ -12,6 +12,9 @@ const browser = await launchBrowser();
 try {
   const { page } = await openPage(browser.context, `${kPageUrl}#lang=${language}`);
   await setSliders(page, { field: 2011, dispersion: 240, divergence: 0, target: 500 });
+  // The plot's curve from its worker, drawn at the next frame.
+  await page.waitForSelector('#PaintBox2[data-state="current"]');
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
   await page.screenshot({ path: output });
   console.log(output);
 } finally {

@@ -16,8 +16,14 @@
 //     and, for a scroll bar, range {minimum, maximum, startup, smallChange,
 //     largeChange}, command (the number the text functions take) and key
 //     {control, key, windowWide};
-//   keyboardOrder [...], the controls' names in the order Tab reaches them.
+//   keyboardOrder [...], the controls' names in the order Tab reaches them;
+//   speedColoursKey {control, key, windowWide}: the key of the picture
+//     menu's entry that colours the paths by speed;
+//   hitPlot {labels [...]}: the plot's labels, each with label (the number
+//     the module's qs_plot_label takes), box in the plot, align ("left",
+//     "centre" or "right"), font and ink.
 
+#include "hit_plot.h"
 #include "window_design.h"
 
 #include <emscripten/emscripten.h>
@@ -51,6 +57,12 @@ std::string_view KindName(design::ControlKind kind)
         return "valueLabel";
     case design::ControlKind::Button:
         return "button";
+    case design::ControlKind::HitReadOut:
+        return "hitReadOut";
+    case design::ControlKind::HitPlot:
+        return "hitPlot";
+    case design::ControlKind::SpeedLegend:
+        return "speedLegend";
     }
     return {};
 }
@@ -120,6 +132,16 @@ private:
     bool m_first = true;
 };
 
+void WriteBox(JsonWriter &json, const design::Box &box)
+{
+    json.openObject("box");
+    json.member("left", box.left);
+    json.member("top", box.top);
+    json.member("width", box.width);
+    json.member("height", box.height);
+    json.closeObject();
+}
+
 void WriteFont(JsonWriter &json, design::Font font)
 {
     json.openObject("font");
@@ -139,9 +161,9 @@ void WriteRange(JsonWriter &json, const SliderRange &range)
     json.closeObject();
 }
 
-void WriteKey(JsonWriter &json, const design::KeyStroke &stroke)
+void WriteKey(JsonWriter &json, const design::KeyStroke &stroke, std::string_view name = "key")
 {
-    json.openObject("key");
+    json.openObject(name);
     json.member("control", stroke.control);
     json.member("key", stroke.key);
     json.member("windowWide", stroke.windowWide);
@@ -154,12 +176,7 @@ void WriteControl(JsonWriter &json, const design::Control &control)
     json.member("name", control.name);
     json.member("kind", KindName(control.kind));
     json.member("parent", control.parent);
-    json.openObject("box");
-    json.member("left", control.box.left);
-    json.member("top", control.box.top);
-    json.member("width", control.box.width);
-    json.member("height", control.box.height);
-    json.closeObject();
+    WriteBox(json, control.box);
     WriteFont(json, control.font);
     json.member("hiddenAtStart", control.hiddenAtStart);
     if (control.fill)
@@ -177,6 +194,36 @@ void WriteControl(JsonWriter &json, const design::Control &control)
         json.member("command", static_cast<int>(*control.command));
         WriteKey(json, design::KeyOf(*control.command));
     }
+    json.closeObject();
+}
+
+std::string_view AlignName(hitplot::Align align)
+{
+    switch (align) {
+    case hitplot::Align::Left:
+        return "left";
+    case hitplot::Align::Centre:
+        return "centre";
+    case hitplot::Align::Right:
+        return "right";
+    }
+    return {};
+}
+
+void WriteHitPlot(JsonWriter &json)
+{
+    json.openObject("hitPlot");
+    json.openArray("labels");
+    for (const hitplot::LabelPlace &place : hitplot::kLabels) {
+        json.openObject();
+        json.member("label", static_cast<int>(place.label));
+        WriteBox(json, place.box);
+        json.member("align", AlignName(place.align));
+        WriteFont(json, place.font);
+        json.colourMember("ink", place.ink);
+        json.closeObject();
+    }
+    json.closeArray();
     json.closeObject();
 }
 
@@ -209,6 +256,8 @@ std::string WindowDesignJson()
     for (const std::string_view name : design::kKeyboardOrder)
         json.element(name);
     json.closeArray();
+    WriteHitPlot(json);
+    WriteKey(json, design::kSpeedColoursKey, "speedColoursKey");
     json.closeObject();
     return json.take();
 }

@@ -1,0 +1,147 @@
+// The plot of the hits over the field slider: its columns and the
+// positions a click picks, its bars against the curve, the bands of a
+// curve.
+
+#include "hit_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace quorastel;
+using namespace quorastel::hitplot;
+
+namespace {
+
+// A curve that hits with `mask` at the positions first to last only.
+std::vector<HitMask> CurveWith(std::vector<std::pair<FieldBand, HitMask>> bands)
+{
+    std::vector<HitMask> curve(kFieldPositions, 0);
+    for (const auto &[band, mask] : bands)
+        std::fill(curve.begin() + band.first, curve.begin() + band.last + 1, mask);
+    return curve;
+}
+
+// The bars among the fills: the ones in the bars' colour `colour`.
+std::vector<Fill> Bars(const std::vector<Fill> &fills, Colour colour)
+{
+    std::vector<Fill> bars;
+    std::copy_if(fills.begin(), fills.end(), std::back_inserter(bars),
+                 [colour](const Fill &fill) { return fill.colour == colour; });
+    return bars;
+}
+
+} // namespace
+
+// The ends of the range lie at the ends of the axis; every column picks a
+// position of its own, and the positions between two neighbouring columns'
+// picks belong to one of the two.
+TEST(HitPlot, ColumnsAndThePositionsThatClicksPick)
+{
+    EXPECT_EQ(ColumnOf(0), 0);
+    EXPECT_EQ(ColumnOf(kFieldPositionMax), kColumns - 1);
+    EXPECT_EQ(PositionAt(kBars.left), 0);
+    EXPECT_EQ(PositionAt(kBars.left + kColumns - 1), kFieldPositionMax);
+    EXPECT_EQ(PositionAt(-30), 0);
+    EXPECT_EQ(PositionAt(kSize.width + 30), kFieldPositionMax);
+    for (int column = 0; column < kColumns; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(ColumnOf(PositionAtColumn(column)), column);
+        if (column > 0) {
+            EXPECT_GT(PositionAtColumn(column), PositionAtColumn(column - 1));
+        }
+    }
+    for (int position = 1; position <= kFieldPositionMax; ++position) {
+        const int step = ColumnOf(position) - ColumnOf(position - 1);
+        ASSERT_TRUE(step == 0 || step == 1) << position;
+    }
+}
+
+// A bar as high as the most hits among its column's positions, so that a
+// single position that hits shows; neighbouring columns of one height are
+// one rectangle; pending bars are grey.
+TEST(HitPlot, BarsShowTheMostHitsOfTheirColumns)
+{
+    const std::vector<HitMask> curve = CurveWith({
+        {{1641, 2809}, kAllHit},
+        {{2811, 2811}, ParticleBit(2)},
+        {{3300, 3350}, ParticleBit(0) | ParticleBit(4)},
+    });
+    const std::vector<Fill> bars = Bars(PlotFills(curve, CurveState::Current), kBar);
+    const int bottom = kBars.top + kBars.height;
+    // 2,811 shares its column with 2,809, where all five hit.
+    EXPECT_EQ(ColumnOf(2811), ColumnOf(2809));
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].box, (design::Box{kBars.left + ColumnOf(1641), kBars.top,
+                                        ColumnOf(2809) - ColumnOf(1641) + 1, kBars.height}));
+    EXPECT_EQ(bars[1].box, (design::Box{kBars.left + ColumnOf(3300), bottom - 2 * kHitHeight,
+                                        ColumnOf(3350) - ColumnOf(3300) + 1, 2 * kHitHeight}));
+
+    const std::vector<HitMask> lone = CurveWith({{{1000, 1000}, ParticleBit(2)}});
+    const std::vector<Fill> loneBars = Bars(PlotFills(lone, CurveState::Current), kBar);
+    ASSERT_EQ(loneBars.size(), 1u);
+    EXPECT_EQ(loneBars[0].box,
+              (design::Box{kBars.left + ColumnOf(1000), bottom - kHitHeight, 1, kHitHeight}));
+
+    const std::vector<Fill> pending = PlotFills(curve, CurveState::Pending);
+    EXPECT_TRUE(Bars(pending, kBar).empty());
+    EXPECT_EQ(Bars(pending, kPendingBar).size(), 2u);
+    // Without a curve, the ground and the axes only; both within the plot.
+    const std::vector<Fill> bare = PlotFills({}, CurveState::Current);
+    EXPECT_TRUE(Bars(bare, kBar).empty());
+    for (const Fill &fill : PlotFills(curve, CurveState::Current)) {
+        EXPECT_GE(fill.box.left, 0);
+        EXPECT_LE(fill.box.left + fill.box.width, kSize.width);
+        EXPECT_GE(fill.box.top, 0);
+        EXPECT_LE(fill.box.top + fill.box.height, kSize.height);
+    }
+}
+
+TEST(HitPlot, MarkerStandsOnItsPositionsColumn)
+{
+    for (const int position : {0, 2011, kFieldPositionMax}) {
+        SCOPED_TRACE(position);
+        const std::vector<Fill> marker = MarkerFills(position);
+        ASSERT_FALSE(marker.empty());
+        EXPECT_EQ(marker[0].box,
+                  (design::Box{kBars.left + ColumnOf(position), kBars.top, 1, kBars.height}));
+        for (const Fill &fill : marker) {
+            EXPECT_EQ(fill.colour, kMarker);
+            EXPECT_GE(fill.box.left, 0);
+            EXPECT_LE(fill.box.left + fill.box.width, kSize.width);
+        }
+    }
+}
+
+// Every label in the plot, and the field ticks' labels under their ticks.
+TEST(HitPlot, LabelsInThePlot)
+{
+    for (const LabelPlace &place : kLabels) {
+        SCOPED_TRACE(static_cast<int>(place.label));
+        EXPECT_GE(place.box.left, 0);
+        EXPECT_LE(place.box.left + place.box.width, kSize.width);
+        EXPECT_GE(place.box.top, 0);
+        EXPECT_LE(place.box.top + place.box.height, kSize.height);
+        if (place.label >= Label::FieldTick0 && place.label <= Label::FieldTick3) {
+            EXPECT_EQ(place.box.left + place.box.width / 2, TickX(TickField(place.label)));
+        }
+    }
+}
+
+TEST(HitPlot, FieldBands)
+{
+    const std::vector<HitMask> curve = CurveWith({
+        {{0, 0}, ParticleBit(1)},
+        {{1641, 1700}, ParticleBit(1) | ParticleBit(2)},
+        {{1701, 2809}, kAllHit},
+        {{2811, 2811}, ParticleBit(2)},
+        {{kFieldPositionMax, kFieldPositionMax}, kAllHit},
+    });
+    EXPECT_EQ(FieldBands(curve, 1),
+              (std::vector<FieldBand>{{0, 0}, {1641, 2809}, {2811, 2811}, {3600, 3600}}));
+    EXPECT_EQ(FieldBands(curve, 2), (std::vector<FieldBand>{{1641, 2809}, {3600, 3600}}));
+    EXPECT_EQ(FieldBands(curve, kParticleCount),
+              (std::vector<FieldBand>{{1701, 2809}, {3600, 3600}}));
+    EXPECT_TRUE(FieldBands(std::vector<HitMask>(kFieldPositions, 0), 1).empty());
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// The hits along the field slider, computed beside the window's thread: on
+// a thread of its own, which spreads each scan over every core, while the
+// window's thread stays free for the controls and their runs. The window
+// asks for a curve whenever the settings it depends on change; a newer
+// request stops the one in work, and only the curve of the newest request
+// ever comes back.
+
+#include "beam_hits.h"
+#include "field_picture.h"
+
+#include <QObject>
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+namespace quorastel {
+
+class HitCurveWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HitCurveWorker(QObject *parent = nullptr);
+    // Stops the curve in work and waits for its thread, a fraction of a
+    // millisecond.
+    ~HitCurveWorker() override;
+
+    // Starts on the hits at every field slider position for `settings` (all
+    // but the field, which the scan sets), over `picture` with `stepLimit`
+    // as for RunBeam, dropping any curve still in work. Returns at once.
+    void compute(const BeamSettings &settings, std::shared_ptr<const FieldPicture> picture,
+                 std::size_t stepLimit);
+
+    // Whether the curve of the last request has yet to come.
+    bool isComputing() const { return m_computing; }
+
+signals:
+    // The curve of the last request, on this object's thread: the hits at
+    // every field slider position from 0, or empty if it could not be
+    // computed (out of memory).
+    void computed(const std::vector<HitMask> &curve);
+
+private:
+    struct Request
+    {
+        BeamSettings settings;
+        std::shared_ptr<const FieldPicture> picture;
+        std::size_t stepLimit = 0;
+        std::uint64_t generation = 0;
+    };
+
+    void work(std::stop_token stop);
+    void deliver(std::uint64_t generation, const std::vector<HitMask> &curve);
+
+    // Only on the window's thread.
+    std::uint64_t m_generation = 0;
+    bool m_computing = false;
+
+    // Shared with the worker thread, under the mutex.
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::optional<Request> m_next;
+    std::stop_source m_stopCurrent; // stops the scan in work
+
+    std::jthread m_thread; // last, so that it starts once the rest is made
+};
+
+} // namespace quorastel

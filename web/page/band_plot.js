@@ -1,0 +1,124 @@
+// The field band plot "Treffer über B" on its canvas, as the module
+// describes it (sim/hit_plot.h): rectangles from the module, the labels'
+// places from the window's design, their words from the module. The plot
+// without its marker is drawn once for each curve; the marker goes over it
+// at the next frame whenever the field moves, so that a slider's input event
+// does no drawing of it.
+
+import design from 'window_design.json';
+
+// hitplot::Label::Caption, as the module numbers the labels.
+const kCaption = 0;
+
+const faces = design.fontFamilies.map((face) => `"${face}"`).concat('sans-serif').join(', ');
+
+function fill(context, rectangles) {
+  for (const { left, top, width, height, colour } of rectangles) {
+    context.fillStyle = colour;
+    context.fillRect(left, top, width, height);
+  }
+}
+
+export class BandPlot {
+  constructor(canvas, core) {
+    this.canvas = canvas;
+    this.core = core;
+    this.box = design.controls.find(({ name }) => name === canvas.id).box;
+    this.pending = true; // until the first curve comes
+    this.marker = 0;
+    this.resolution = 0; // device pixels for each of the plot's
+    this.plot = document.createElement('canvas'); // all but the marker
+    this.plotCurrent = false;
+    this.frame = 0;
+    this.retranslate();
+  }
+
+  // Its words in the module's language.
+  retranslate() {
+    this.canvas.setAttribute('aria-label', this.core.plotLabel(kCaption));
+    this.changed();
+  }
+
+  // The page is shown `scale` times its designed size: the canvas gets as
+  // many device pixels, so that the words stay sharp.
+  setScale(scale) {
+    const resolution = Math.max(1, Math.ceil(scale * devicePixelRatio));
+    if (resolution === this.resolution) return;
+    this.resolution = resolution;
+    this.canvas.width = this.plot.width = this.box.width * resolution;
+    this.canvas.height = this.plot.height = this.box.height * resolution;
+    this.plotCurrent = false;
+    this.draw();
+  }
+
+  // The hits at every field slider position, for the settings on show.
+  setCurve(hits) {
+    this.core.setPlotCurve(hits);
+    this.pending = false;
+    this.canvas.dataset.curve = Array.from(hits, (mask) => {
+      let count = 0;
+      for (let bits = mask; bits; bits >>= 1) count += bits & 1;
+      return count;
+    }).join('');
+    this.changed();
+  }
+
+  // The settings have changed; the curve on show is no longer theirs.
+  setPending() {
+    if (this.pending) return;
+    this.pending = true;
+    this.changed();
+  }
+
+  setMarker(position) {
+    if (position === this.marker) return;
+    this.marker = position;
+    this.canvas.dataset.marker = position;
+    this.drawSoon();
+  }
+
+  changed() {
+    this.describe();
+    this.plotCurrent = false;
+    this.drawSoon();
+  }
+
+  describe() {
+    this.canvas.dataset.state = this.pending ? 'pending' : 'current';
+    this.canvas.setAttribute('aria-description', this.core.plotDescription(this.pending));
+  }
+
+  drawSoon() {
+    this.frame ||= requestAnimationFrame(() => {
+      this.frame = 0;
+      this.draw();
+    });
+  }
+
+  drawPlot() {
+    const context = this.plot.getContext('2d');
+    context.setTransform(this.resolution, 0, 0, this.resolution, 0, 0);
+    context.clearRect(0, 0, this.box.width, this.box.height);
+    fill(context, this.core.plotFills(this.pending));
+    context.textBaseline = 'middle';
+    for (const { label, box, align, font, ink } of design.hitPlot.labels) {
+      context.font = `${font.bold ? 'bold ' : ''}${font.size}px ${faces}`;
+      context.fillStyle = ink;
+      context.textAlign = align === 'centre' ? 'center' : align;
+      const x = { left: box.left, centre: box.left + box.width / 2, right: box.left + box.width }[align];
+      context.fillText(this.core.plotLabel(label), x, box.top + box.height / 2);
+    }
+    this.plotCurrent = true;
+  }
+
+  draw() {
+    if (!this.resolution) return;
+    if (!this.plotCurrent) this.drawPlot();
+    const context = this.canvas.getContext('2d');
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    context.drawImage(this.plot, 0, 0);
+    context.setTransform(this.resolution, 0, 0, this.resolution, 0, 0);
+    fill(context, this.core.plotMarker(this.marker));
+  }
+}

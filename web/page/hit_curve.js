@@ -1,0 +1,29 @@
+// The hits at every field slider position for the other sliders as they
+// stand, computed beside the page in a worker (hit_curve.worker.js) with a
+// module of its own. The worker is made from text the page already
+// carries, the module's script and the worker's, as a blob: nothing is
+// fetched. Each request has a generation number, and a curve that a newer
+// request has overtaken is dropped.
+
+import workerSource from './hit_curve.worker.js';
+
+export class HitCurve {
+  // `field` is the field picture's BMP file; `shown(hits)` gets the curve of
+  // the newest request, a byte for each field slider position.
+  constructor(field, shown) {
+    const coreScript = document.getElementById('CoreScript').textContent;
+    const url = URL.createObjectURL(
+      new Blob([coreScript, '\n', workerSource], { type: 'text/javascript' }));
+    this.worker = new Worker(url);
+    this.generation = 0;
+    this.worker.addEventListener('message', ({ data }) => {
+      URL.revokeObjectURL(url);
+      if (data.generation === this.generation) shown(data.hits);
+    });
+    this.worker.postMessage({ field });
+  }
+
+  request(dispersion, divergence, targetTop) {
+    this.worker.postMessage({ generation: ++this.generation, dispersion, divergence, targetTop });
+  }
+}

@@ -1,0 +1,60 @@
+// The hits at every field slider position, computed in a worker with a
+// module of its own, so that the page's own thread stays free for the
+// controls and their runs. This script runs after the module's script, in
+// one blob (hit_curve.js makes it); it is sent the field picture first,
+// then one request after another, each with a generation number.
+//
+// A scan goes in chunks and lets the worker's messages in between, so that a
+// newer request overtakes an older one within a chunk: the older is
+// dropped, and only the curve of the newest request is ever sent back.
+
+/* global createQuorastelCore */
+
+const kPositions = 3601;
+// About a millisecond of work, or five at the widest dispersion and
+// divergence: a newer request waits no longer than that.
+const kChunk = 256;
+
+let core = null;
+let ready = null;
+let latest = 0;
+
+async function start(field) {
+  core = await createQuorastelCore();
+  const pointer = core._malloc(field.length);
+  core.HEAPU8.set(field, pointer);
+  const loaded = core._qs_load_field(pointer, field.length);
+  core._free(pointer);
+  if (!loaded) throw new Error(core.UTF8ToString(core._qs_error()));
+}
+
+// Lets the messages that have come in be handled; a message channel, since
+// a timer waits at least a few milliseconds when called again and again.
+const channel = new MessageChannel();
+function letMessagesIn() {
+  return new Promise((resolve) => {
+    channel.port1.onmessage = resolve;
+    channel.port2.postMessage(null);
+  });
+}
+
+async function scan({ generation, dispersion, divergence, targetTop }) {
+  const hits = new Uint8Array(kPositions);
+  for (let first = 0; first < kPositions; first += kChunk) {
+    await letMessagesIn();
+    if (generation !== latest) return;
+    const count = Math.min(kChunk, kPositions - first);
+    const pointer = core._qs_scan_hits(dispersion, divergence, targetTop, first, 1, count);
+    hits.set(core.HEAPU8.subarray(pointer, pointer + count), first);
+  }
+  if (generation === latest) postMessage({ generation, hits }, [hits.buffer]);
+}
+
+self.onmessage = ({ data }) => {
+  if (data.field) {
+    ready = start(data.field);
+    return;
+  }
+  latest = data.generation;
+  ready.then(() => scan(data));
+};
