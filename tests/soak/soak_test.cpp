@@ -1,5 +1,5 @@
 // Long use of the main window: twenty thousand random actions of a user,
-// drawn from a fixed seed, must neither crash the program nor make it grow.
+// drawn from a fixed seed, must neither crash the program nor make it leak.
 
 #include "Unit1.h"
 #include "window_fixtures.h"
@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -15,9 +16,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <fstream>
 #include <random>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of live bytes; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -28,7 +37,33 @@ constexpr int kActions = 20'000;
 constexpr int kWarmUpActions = 1'000;
 constexpr long kGrowthLimitKiB = 5 * 1024;
 
-// This process's resident memory as the kernel counts it, in KiB.
+// What the program holds on the heap now, in KiB: the bytes it allocated and
+// has not freed. Unlike resident memory this does not count what the
+// allocator keeps for later (per-thread arenas, a sanitizer's quarantine),
+// which depends on the machine and the timing of its threads, not on a leak.
+long LiveHeapKiB()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return long((heap.uordblks + heap.hblkhd) / 1024); // small blocks + mapped ones
+#endif
+}
+
+// The live heap once the window is idle and Qt's bounded caches are empty:
+// the pixmap cache may hold up to ten megabytes of drawn controls, which is
+// a cache filling, not a leak.
+long SettledHeapKiB()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QPixmapCache::clear();
+    return LiveHeapKiB();
+}
+
+// This process's resident memory as the kernel counts it, in KiB; reported
+// beside the live heap, for a reader of the log.
 long ResidentKiB()
 {
     std::ifstream status("/proc/self/status");
@@ -163,6 +198,7 @@ void SoakTest::longUseNeitherCrashesNorGrows()
     qInfo("seed %u, %d actions", unsigned(kSeed), kActions);
     RandomUser user(form, kSeed);
     long warmKiB = 0;
+    long warmResidentKiB = 0;
     QElapsedTimer clock;
     clock.start();
     for (int action = 1; action <= kActions; ++action) {
@@ -175,19 +211,23 @@ void SoakTest::longUseNeitherCrashesNorGrows()
                                  .arg(runs)
                                  .arg(user.expectedRuns())));
         }
-        if (action == kWarmUpActions)
-            warmKiB = ResidentKiB();
+        if (action == kWarmUpActions) {
+            warmKiB = SettledHeapKiB();
+            warmResidentKiB = ResidentKiB();
+        }
     }
-    const long finalKiB = ResidentKiB();
+    const long finalKiB = SettledHeapKiB();
     const long growthKiB = finalKiB - warmKiB;
 
-    qInfo("resident after %d actions: %ld KiB", kWarmUpActions, warmKiB);
-    qInfo("resident after %d actions: %ld KiB", kActions, finalKiB);
+    qInfo("live heap after %d actions: %ld KiB (resident %ld KiB)", kWarmUpActions, warmKiB,
+          warmResidentKiB);
+    qInfo("live heap after %d actions: %ld KiB (resident %ld KiB)", kActions, finalKiB,
+          ResidentKiB());
     qInfo("growth: %ld KiB (limit %ld KiB)", growthKiB, kGrowthLimitKiB);
     qInfo("runs: %d, time: %.1f s", runs, clock.elapsed() / 1000.0);
     QVERIFY(form.isVisible());
     QVERIFY2(growthKiB <= kGrowthLimitKiB,
-             qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(growthKiB)));
+             qPrintable(QStringLiteral("the live heap grew by %1 KiB").arg(growthKiB)));
 }
 
 QTEST_MAIN(SoakTest)
