@@ -51,7 +51,9 @@ function portrait(form, [panel1, panel2, infoPage]) {
   place(form, 0, 0);
   const below = (kPicture.top + kPicture.height + kMargin) * picture;
   const room = { width: innerWidth - 2 * kMargin, height: innerHeight - below - kMargin };
-  const [a, b] = [panel1, panel2].map((panel) => ({ width: panel.offsetWidth, height: panel.offsetHeight }));
+  const [a, b] = [panel1, panel2].map((panel) => ({
+    width: panel.offsetWidth, height: panel.offsetHeight,
+  }));
   const sideBySide = Math.min((room.width - kMargin) / (a.width + b.width),
     (room.height - kMargin) / Math.max(a.height, b.height));
   const stacked = Math.min(room.width / Math.max(a.width, b.width),

@@ -68,8 +68,9 @@ for (const [orientation, paper] of [['landscape', kLandscape], ['portrait', kPor
     for (const id of ['Label6', 'Label7', 'Label8', 'Label9']) {
       assert.ok(line.includes(await page.textContent(`#${id}`)), `${id} in "${line}"`);
     }
+    const margin = { top: '10mm', bottom: '10mm', left: '10mm', right: '10mm' };
     const pdf = await page.pdf(orientation === 'landscape' ? { preferCSSPageSize: true }
-      : { format: 'A4', landscape: false, margin: { top: '10mm', bottom: '10mm', left: '10mm', right: '10mm' } });
+      : { format: 'A4', landscape: false, margin });
     assert.equal(pdfPages(pdf), 1);
     assert.deepEqual(errors, []);
     await page.close();

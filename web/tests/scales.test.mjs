@@ -61,8 +61,10 @@ async function shownAt(scale, name) {
     await page.click('#Button1');
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
     const box = await page.evaluate(() => {
-      const { left, top, width, height } = document.getElementById('Image1').getBoundingClientRect();
-      return { x: Math.ceil(left), y: Math.ceil(top), width: Math.floor(width) - 1, height: Math.floor(height) - 1 };
+      // Whole pixels inside the picture, clear of its neighbours' edges.
+      const box = document.getElementById('Image1').getBoundingClientRect();
+      return { x: Math.ceil(box.left), y: Math.ceil(box.top),
+        width: Math.floor(box.width) - 1, height: Math.floor(box.height) - 1 };
     });
     const file = join(folder, `${name}.png`);
     writeFileSync(file, await page.screenshot({ clip: box }));
