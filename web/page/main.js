@@ -9,6 +9,8 @@ import { Form1 } from './form.js';
 import { connectKeys } from './keys.js';
 import { Languages } from './language.js';
 import { unpackPicture } from './pictures.js';
+import { keepSettingsLine } from './print.js';
+import { connectTouchSliders } from './touch.js';
 
 function supported() {
   return typeof WebAssembly === 'object' && typeof DecompressionStream === 'function';
@@ -41,11 +43,15 @@ async function start() {
   performance.mark('quorastel-field');
   const form = new Form1(core, (code) => unpackPicture('info', code), languages, language);
   connectKeys(form);
-  fitToWindow(form.Form1, (scale) => {
-    form.plot.setScale(scale);
-    form.legend.setScale(scale);
-  });
+  connectTouchSliders(form.sliders.map(({ input }) => input));
+  keepSettingsLine(form);
+  // Shown before it is fitted, so that its panels can be measured; nothing
+  // is painted in between.
   form.Form1.hidden = false;
+  fitToWindow(form.Form1, (picture, controls) => {
+    form.plot.setScale(controls);
+    form.legend.setScale(picture);
+  });
   performance.mark('quorastel-shown');
   requestAnimationFrame(() => {
     performance.mark('quorastel-painted');

@@ -170,11 +170,15 @@ function pseudoPage(folder) {
   return pathToFileURL(output).href;
 }
 
-test('in the pseudo-translation every word is a translation\'s, whole and clear of the others',
+// The window's layout, and the portrait one of a phone and a tablet.
+for (const [layout, screen] of [['', {}],
+  [' on a phone', { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true }],
+  [' on a portrait tablet', { viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true }]]) {
+test(`in the pseudo-translation every word is a translation's, whole and clear of the others${layout}`,
   { skip: !process.env.QUORASTEL_PSEUDO_TS && 'QUORASTEL_PSEUDO_TS is not set' }, async () => {
     const folder = mkdtempSync(join(tmpdir(), 'quorastel-pseudo-'));
     try {
-      await withPage({ locale: 'de-DE' }, async (page) => {
+      await withPage({ locale: 'de-DE', ...screen }, async (page) => {
         // The widest numbers, and the read-out with its longest words.
         await setSliders(page, { field: 3600, dispersion: 240, divergence: 200, target: 560 });
         await page.click('#Image1', { button: 'right', position: { x: 300, y: 200 } });
@@ -196,6 +200,14 @@ test('in the pseudo-translation every word is a translation\'s, whole and clear 
             range.selectNodeContents($(id));
             return range.getBoundingClientRect();
           };
+          // Where a control is drawn: a slider's hit area round it is not.
+          const drawn = (id) => {
+            const box = $(id).getBoundingClientRect();
+            const scale = Math.max(box.width, box.height) / $(id).offsetWidth;
+            const border = parseFloat(getComputedStyle($(id)).borderLeftWidth) * scale;
+            return new DOMRect(box.left + border, box.top + border,
+              box.width - 2 * border, box.height - 2 * border);
+          };
           const cut = shown.filter((id) => $(id).scrollWidth > $(id).clientWidth);
           const overlaps = [];
           const groups = [
@@ -208,7 +220,7 @@ test('in the pseudo-translation every word is a translation\'s, whole and clear 
               for (const b of group) {
                 if (a >= b) continue;
                 const [ra, rb] = [a, b].map((id) =>
-                  (/^(ScrollBar|PaintBox)/.test(id) ? $(id).getBoundingClientRect() : extent(id)));
+                  (/^(ScrollBar|PaintBox)/.test(id) ? drawn(id) : extent(id)));
                 if (ra.left < rb.right - 0.5 && rb.left < ra.right - 0.5 &&
                     ra.top < rb.bottom - 0.5 && rb.top < ra.bottom - 0.5) overlaps.push(`${a}/${b}`);
               }
@@ -233,3 +245,4 @@ test('in the pseudo-translation every word is a translation\'s, whole and clear 
       rmSync(folder, { recursive: true, force: true });
     }
   });
+}

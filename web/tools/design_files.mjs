@@ -29,12 +29,16 @@ function controlRule(control) {
   const { left, top, width, height } = control.box;
   const properties = { left: px(left), top: px(top) };
   if (control.kind === 'scrollBar' && control.orientation === 'vertical') {
-    // A range input is horizontal: turned a quarter clockwise about its
-    // top-left corner and moved right by its thickness, it fills the box
-    // with its minimum at the top.
+    // A range input is horizontal: turned a quarter clockwise about the
+    // middle of its first square (inside the border that widens its hit
+    // area, quorastel.css), it fills the box with its minimum at the top.
+    const middle = `calc(var(--hit-pad, 0px) + ${px(width / 2)})`;
     Object.assign(properties, {
-      width: px(height), height: px(width), transform: `translateX(${px(width)}) rotate(90deg)`,
+      width: px(height), height: px(width), '--thickness': px(width),
+      'transform-origin': `${middle} ${middle}`, transform: 'rotate(90deg)',
     });
+  } else if (control.kind === 'scrollBar') {
+    Object.assign(properties, { width: px(width), height: px(height), '--thickness': px(height) });
   } else if (control.kind === 'readOut' || control.kind === 'speedLegend') {
     properties.height = px(height); // as wide as its text
   } else {
@@ -52,6 +56,29 @@ function controlRule(control) {
   return rule(`#${control.name}`, properties);
 }
 
+// A4 in CSS pixels within the page's margin, as quorastel.css's @page asks.
+const kPrintMargin = 10; // mm
+const kA4 = { long: 297, short: 210 }; // mm
+const kPixelsPerMm = 96 / 25.4;
+// The line of settings printed under the window.
+const kSettingsLineHeight = 24;
+
+// The printed window on one page, as large as fits, never larger than on
+// the screen: A4 landscape as asked, and portrait where it is printed so.
+function printRules(design) {
+  const { width, height } = design.framedSize;
+  const scaleFor = (across, down) => Math.min(1,
+    ((across - 2 * kPrintMargin) * kPixelsPerMm) / width,
+    ((down - 2 * kPrintMargin) * kPixelsPerMm) / (height + kSettingsLineHeight));
+  const scale = (value) => String(Math.floor(value * 1000) / 1000);
+  return [
+    `@media print {\n${rule('  :root', { '--print-scale': scale(scaleFor(kA4.long, kA4.short)) })}}\n`,
+    `@media print and (orientation: portrait) {\n${
+      rule('  :root', { '--print-scale': scale(scaleFor(kA4.short, kA4.long)) })}}\n`,
+    rule('#Settings', { top: px(height), height: px(kSettingsLineHeight) }),
+  ];
+}
+
 function layoutCss(design) {
   const faces = design.fontFamilies.map((face) => (/\s/.test(face) ? `"${face}"` : face));
   return [
@@ -63,6 +90,7 @@ function layoutCss(design) {
     }),
     rule('#Form1', { width: px(design.framedSize.width), height: px(design.framedSize.height) }),
     ...design.controls.map(controlRule),
+    ...printRules(design),
   ].join('\n');
 }
 

@@ -1,14 +1,24 @@
 // The README's pictures of the browser edition, taken in Debian's Chromium:
 //   node web/tools/screenshot.mjs docs/web.png
 //   node web/tools/screenshot.mjs docs/web-en.png en
+//   node web/tools/screenshot.mjs docs/web-tablet-portrait.png de 768x1024
+//   node web/tools/screenshot.mjs docs/web-phone.png de 390x844
 // (after `npm ci` in web/ and building build-web/quorastel.html); the
-// second argument is the language, German without it.
+// second argument is the language, German without it; the third a size of
+// the browser window, which is then a touch screen's.
 
 import { kPageUrl, launchBrowser, openPage, setSliders } from '../tests/browser.mjs';
 
 const output = process.argv[2] ?? 'docs/web.png';
 const language = process.argv[3] ?? 'de';
-const browser = await launchBrowser();
+const size = process.argv[4]?.match(/^(\d+)x(\d+)$/);
+if (process.argv[4] && !size) {
+  console.error(`screenshot.mjs: the size "${process.argv[4]}" is not WIDTHxHEIGHT`);
+  process.exit(2);
+}
+const browser = await launchBrowser(size ? {
+  viewport: { width: Number(size[1]), height: Number(size[2]) }, hasTouch: true, isMobile: true,
+} : {});
 try {
   const { page } = await openPage(browser.context, `${kPageUrl}#lang=${language}`);
   await setSliders(page, { field: 2011, dispersion: 240, divergence: 0, target: 500 });
