@@ -386,10 +386,11 @@ constexpr bool ParentsComeFirst()
 static_assert(ParentsComeFirst());
 
 // The order in which Tab reaches the controls: the sliders, the buttons
-// under the picture, and Zurück.
+// under the picture from left to right as they are drawn (Zurücksetzen,
+// Start, Ende, Info), and Zurück.
 inline constexpr std::array<std::string_view, 9> kKeyboardOrder{
-    "ScrollBar1", "ScrollBar2", "ScrollBar4", "ScrollBar3", "Button1",
-    "Button3",    "Button2",    "Button5",    "Button4",
+    "ScrollBar1", "ScrollBar2", "ScrollBar4", "ScrollBar3", "Button5",
+    "Button1",    "Button3",    "Button2",    "Button4",
 };
 
 // What the layout takes from the window's client area, from its top-left

@@ -439,9 +439,19 @@ void TForm1::Button4Click()
 // the beam runs and the read-out follows.
 void TForm1::Button5Click()
 {
-    for (ScrollBar *slider : {ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar3}) {
+    showSettings(StartupSettings());
+}
+
+void TForm1::showSettings(const BeamSettings &settings)
+{
+    const ControlPositions positions = ControlsFromSettings(settings);
+    const std::pair<ScrollBar *, int> moves[] = {{ScrollBar1, positions.field},
+                                                 {ScrollBar2, positions.dispersion},
+                                                 {ScrollBar4, positions.divergence},
+                                                 {ScrollBar3, positions.targetWindowTop}};
+    for (const auto &[slider, position] : moves) {
         const QSignalBlocker quiet(slider);
-        slider->setValue(RangeOf(DesignOf(*slider).slider.value()).startup);
+        slider->setValue(position);
     }
     Shape1->move(Shape1->x(), ScrollBar3->value());
     Button1->click();

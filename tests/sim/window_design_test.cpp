@@ -242,8 +242,8 @@ TEST(WindowDesign, KeyboardOrder)
 {
     const std::vector<std::string_view> order(kKeyboardOrder.begin(), kKeyboardOrder.end());
     EXPECT_EQ(order, (std::vector<std::string_view>{"ScrollBar1", "ScrollBar2", "ScrollBar4",
-                                                    "ScrollBar3", "Button1", "Button3", "Button2",
-                                                    "Button5", "Button4"}));
+                                                    "ScrollBar3", "Button5", "Button1", "Button3",
+                                                    "Button2", "Button4"}));
     // Every control that takes the keyboard, once.
     for (const Control &control : kControls) {
         const bool focusable =
