@@ -66,6 +66,21 @@ constexpr SliderRange RangeOf(Slider slider)
     return {};
 }
 
+// How a slider's position becomes the number that its value label shows,
+// (position + offset) / divisor: the field, the dispersion and the
+// divergence in thousandths (SliderValue), the target's top as a picture
+// row (TargetTopInPicture). A screen reader is given that number.
+struct ShownNumber
+{
+    int offset = 0;
+    int divisor = 1;
+};
+
+constexpr ShownNumber ShownNumberOf(Slider slider)
+{
+    return slider == Slider::TargetTop ? ShownNumber{-kPictureOffset, 1} : ShownNumber{0, 1000};
+}
+
 namespace design {
 
 // A control's place in its parent's client area.

@@ -29,11 +29,10 @@ function controlRule(control) {
   const { left, top, width, height } = control.box;
   const properties = { left: px(left), top: px(top) };
   if (control.kind === 'scrollBar' && control.orientation === 'vertical') {
-    // A range input is horizontal: turned a quarter clockwise about its
-    // top-left corner and moved right by its thickness, it fills the box
-    // with its minimum at the top.
+    // A range input in a vertical writing mode is vertical, with its
+    // minimum at the top, for the eye and for a screen reader alike.
     Object.assign(properties, {
-      width: px(height), height: px(width), transform: `translateX(${px(width)}) rotate(90deg)`,
+      width: px(width), height: px(height), 'writing-mode': 'vertical-lr',
     });
   } else if (control.kind === 'readOut' || control.kind === 'speedLegend') {
     properties.height = px(height); // as wide as its text
