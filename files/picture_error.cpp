@@ -15,20 +15,26 @@ std::string Message(const std::string &reason, const std::string &path)
 } // namespace
 
 PictureError::PictureError(PictureProblem problem, const std::string &reason)
-    : PictureError(problem, reason, std::string())
+    : PictureError(problem, reason, std::string(), 0, 0)
+{}
+
+PictureError::PictureError(const std::string &reason, int width, int height)
+    : PictureError(PictureProblem::WrongSize, reason, std::string(), width, height)
 {}
 
 PictureError::PictureError(PictureProblem problem, const std::string &reason,
-                           const std::string &path)
+                           const std::string &path, int width, int height)
     : std::runtime_error(Message(reason, path))
     , m_problem(problem)
     , m_reason(reason)
     , m_path(path)
+    , m_width(width)
+    , m_height(height)
 {}
 
 PictureError PictureError::named(const std::string &path) const
 {
-    return PictureError(m_problem, m_reason, path);
+    return PictureError(m_problem, m_reason, path, m_width, m_height);
 }
 
 } // namespace quorastel

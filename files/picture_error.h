@@ -25,8 +25,13 @@ class PictureError : public std::runtime_error
 {
 public:
     PictureError(PictureProblem problem, const std::string &reason);
+    // A picture of `width` x `height` pixels that is not the size required.
+    PictureError(const std::string &reason, int width, int height);
 
     PictureProblem problem() const { return m_problem; }
+    // The picture's own size for a WrongSize problem, else 0 x 0.
+    int width() const { return m_width; }
+    int height() const { return m_height; }
     // What is wrong, in English, without the file's name.
     const std::string &reason() const { return m_reason; }
     // The file's name as given to named(), or empty.
@@ -36,11 +41,14 @@ public:
     PictureError named(const std::string &path) const;
 
 private:
-    PictureError(PictureProblem problem, const std::string &reason, const std::string &path);
+    PictureError(PictureProblem problem, const std::string &reason, const std::string &path,
+                 int width, int height);
 
     PictureProblem m_problem;
     std::string m_reason;
     std::string m_path;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 } // namespace quorastel

@@ -138,10 +138,10 @@ PixelImage LoadPicture(const std::string &path, std::optional<PictureSize> requi
         const PictureHeader header = InspectPictureHeader(bytes);
         const std::string size = SizeText(header.width, header.height);
         if (requiredSize && *requiredSize != PictureSize{header.width, header.height})
-            throw PictureError(PictureProblem::WrongSize,
-                               "it has " + size + " pixels, not the " +
+            throw PictureError("it has " + size + " pixels, not the " +
                                    SizeText(requiredSize->width, requiredSize->height) +
-                                   " that are needed");
+                                   " that are needed",
+                               header.width, header.height);
         const auto tooLong = [&] {
             return PictureError(PictureProblem::TooLarge,
                                 "the file is longer than a picture of " + size +

@@ -62,6 +62,28 @@ constexpr BeamSettings SettingsFromControls(int fieldPosition, int dispersionPos
             SliderValue(divergencePosition), TargetInPicture(targetWindowTop)};
 }
 
+// Where the controls stand for a run's settings: each slider at the
+// position nearest its value (the sliders hold thousandths), the target's
+// top in window coordinates.
+struct ControlPositions
+{
+    int field = 0;
+    int dispersion = 0;
+    int divergence = 0;
+    int targetWindowTop = 0;
+};
+
+constexpr int NearestPosition(double value)
+{
+    return static_cast<int>(value * 1000.0 + 0.5); // the values are never negative
+}
+
+constexpr ControlPositions ControlsFromSettings(const BeamSettings &settings)
+{
+    return {NearestPosition(settings.field), NearestPosition(settings.dispersion),
+            NearestPosition(settings.divergence), settings.target.top + kPictureOffset};
+}
+
 // The window's state at start-up.
 constexpr BeamSettings StartupSettings()
 {

@@ -66,6 +66,21 @@ constexpr SliderRange RangeOf(Slider slider)
     return {};
 }
 
+// How a slider's position becomes the number that its value label shows,
+// (position + offset) / divisor: the field, the dispersion and the
+// divergence in thousandths (SliderValue), the target's top as a picture
+// row (TargetTopInPicture). A screen reader is given that number.
+struct ShownNumber
+{
+    int offset = 0;
+    int divisor = 1;
+};
+
+constexpr ShownNumber ShownNumberOf(Slider slider)
+{
+    return slider == Slider::TargetTop ? ShownNumber{-kPictureOffset, 1} : ShownNumber{0, 1000};
+}
+
 namespace design {
 
 // A control's place in its parent's client area.
@@ -386,10 +401,11 @@ constexpr bool ParentsComeFirst()
 static_assert(ParentsComeFirst());
 
 // The order in which Tab reaches the controls: the sliders, the buttons
-// under the picture, and Zurück.
+// under the picture from left to right as they are drawn (Zurücksetzen,
+// Start, Ende, Info), and Zurück.
 inline constexpr std::array<std::string_view, 9> kKeyboardOrder{
-    "ScrollBar1", "ScrollBar2", "ScrollBar4", "ScrollBar3", "Button1",
-    "Button3",    "Button2",    "Button5",    "Button4",
+    "ScrollBar1", "ScrollBar2", "ScrollBar4", "ScrollBar3", "Button5",
+    "Button1",    "Button3",    "Button2",    "Button4",
 };
 
 // What the layout takes from the window's client area, from its top-left

@@ -3,7 +3,10 @@
 // The text of the info page, as the small subset of HTML that
 // QTextDocument reads: <p> for paragraphs, <b> for emphasis. A non-breaking
 // hyphen (U+2011) keeps "270°-" and "90°-" with the word that follows, a
-// narrow no-break space (U+202F) keeps a number with its unit, and soft
+// narrow no-break space (U+202F) keeps a number with its unit, a no-break
+// space (U+00A0) keeps a range of rows together (a string ends after
+// each escape that a hex digit or letter would follow, as lupdate would
+// read on), and soft
 // hyphens (&shy;) mark where long words may be divided. The info picture
 // is set from it in each language (tools/make_info_picture), and the
 // browser edition reads it out; each part has a name by which the page asks
@@ -26,7 +29,7 @@ inline constexpr Phrase kLeftColumn = Translatable(
     "<p>Medizinische Linear&shy;beschleuniger für die Bestrahlung sind in der Regel horizontal "
     "aufgebaut. Ihr Elektronen&shy;strahl muss deshalb um 90° zur Patienten&shy;liege hin "
     "umgelenkt werden. Anschließend wird er direkt zur Therapie genutzt oder auf ein Target "
-    "gelenkt, meist aus Wolfram, in dem sehr harte Röntgen&shy;strahlung für die "
+    "(meist aus Wolfram) gelenkt, in dem sehr harte Röntgen&shy;strahlung für die "
     "Tumor&shy;therapie entsteht.</p>"
     "<p>Die Elektronen, die den Beschleuniger verlassen, haben allerdings nicht alle dieselbe "
     "Energie und damit nicht denselben Impuls (Dispersion). Ein einfacher "
@@ -36,9 +39,9 @@ inline constexpr Phrase kLeftColumn = Translatable(
     "mit einem vereinfachten, nichtrelativistischen Modell, in dem die Geschwindigkeit für den "
     "Impuls steht.</p>"
     "<p>Ein <b>270°\u2011Umlenk&shy;magnet</b> aus drei 90°\u2011Sektoren dagegen "
-    "<b>fokussiert</b> den Strahl, nachdem er die drei Felder durchlaufen hat, auf einen "
-    "einzigen Punkt – gleichgültig, ob die Impulse der Elektronen streuen oder das "
-    "einfallende Strahlen&shy;bündel divergent ist. Weil die Lage dieses Fokus nicht vom "
+    "<b>fokussiert</b> den Strahl, nachdem er die drei Felder durchlaufen hat – "
+    "gleichgültig, ob die Impulse der Elektronen voneinander abweichen oder das "
+    "einfallende Strahlen&shy;bündel divergent ist. Weil die Lage des Fokus nicht vom "
     "Impuls abhängt, nennt man die Anordnung achromatisch.</p>",
     "left column");
 
@@ -46,17 +49,20 @@ inline constexpr Phrase kLeftColumn = Translatable(
 //: the left column.
 inline constexpr Phrase kRightColumn = Translatable(
     "InfoPage",
-    "<p>Ein Target aus Metall, das man in diesen Fokus stellt, liefert harte "
-    "Röntgen&shy;bremsstrahlung. Da sich die Elektronen mit relativistischer Geschwindigkeit "
-    "bewegen, ist diese Strahlung stark nach vorn gebündelt, also in Richtung der "
-    "Patienten&shy;liege.</p>",
+    "<p>Ein Target aus Metall im Fokus liefert harte, nach vorn gebündelte "
+    "Röntgen&shy;bremsstrahlung. Im vereinfachten Modell der Simulation liegen die Fokusse "
+    "aber auseinander: bei Dispersion etwa in Bildzeile 354\u00A0"
+    "bis\u00A0"
+    "362, bei Divergenz in 250\u00A0"
+    "bis\u00A0"
+    "280.</p>",
     "right column");
 
 //: The caption over the figure, in italics; it must end above the figure.
-inline constexpr Phrase kFigureCaption = Translatable(
-    "InfoPage",
-    "<p>Fokussierende und achromatische Wirkung des 270°\u2011Umlenkmagneten, berechnet für "
-    "fünf Elektronen mit 8\u202F% Geschwindigkeits&shy;dispersion:</p>",
-    "figure caption");
+inline constexpr Phrase kFigureCaption =
+    Translatable("InfoPage",
+                 "<p>Achromatische Wirkung des 270°\u2011Umlenkmagneten auf fünf Elektronen mit "
+                 "8\u202F% Geschwindigkeits&shy;dispersion:</p>",
+                 "figure caption");
 
 } // namespace quorastel::infotext

@@ -14,8 +14,7 @@ inline constexpr Phrase kNeedsScript =
     Translatable("BrowserPage", "Quorastel braucht JavaScript.", "no script");
 inline constexpr Phrase kUnsupported = Translatable(
     "BrowserPage",
-    "Dieser Browser kann Quorastel nicht ausführen. Es braucht einen aktuellen Browser mit "
-    "WebAssembly und DecompressionStream, etwa Chrome, Edge, Firefox oder Safari.",
+    "Quorastel braucht einen aktuellen Browser, etwa Chrome, Edge, Firefox oder Safari.",
     "unsupported");
 //: %1 is the browser's reason, in English.
 inline constexpr Phrase kStartFailed =

@@ -22,8 +22,10 @@ Phrase PictureProblemPhrase(PictureProblem problem)
     case PictureProblem::TooLarge:
         return Translatable("FileMessages", "Die Datei ist zu groß für ein Magnetbild.");
     case PictureProblem::WrongSize:
-        //: %1 and %2 are the width and height a magnet picture must have.
-        return Translatable("FileMessages", "Ein Magnetbild muss genau %1 × %2 Pixel groß sein.");
+        //: %1 and %2 are the width and height a magnet picture must have, %3 and %4 the
+        //: picture's own.
+        return Translatable("FileMessages", "Das Bild ist %3 × %4 Pixel groß; ein Magnetbild "
+                                            "muss genau %1 × %2 Pixel groß sein.");
     }
     return Translatable("FileMessages", "Die Datei ist kein brauchbares Magnetbild.");
 }
@@ -78,11 +80,12 @@ Phrase WriteFailurePhrase(int errorNumber)
 
 } // namespace
 
-std::string PictureProblemText(PictureProblem problem, int width, int height,
+std::string PictureProblemText(const PictureError &error, int width, int height,
                                const Language &language)
 {
-    return Fill(language.translate(PictureProblemPhrase(problem)),
-                {std::to_string(width), std::to_string(height)});
+    return Fill(language.translate(PictureProblemPhrase(error.problem())),
+                {std::to_string(width), std::to_string(height), std::to_string(error.width()),
+                 std::to_string(error.height())});
 }
 
 std::string ReadFailureText(int errorNumber, const Language &language)

@@ -17,12 +17,14 @@ inline constexpr char kTitle[] = "Quorastel";
 // one of the user's own: "Quorastel – Ring.png".
 inline constexpr char kTitleSeparator[] = " – ";
 
-// The picture, for assistive technology.
-inline constexpr Phrase kPictureName = Translatable("Window", "Magnetbild");
-inline constexpr Phrase kPictureDescription = Translatable(
-    "Window", "Die Magnete mit den Bahnen der Teilchen. Das Kontextmenü speichert das Bild und "
-              "lädt oder speichert ein Magnetbild; eine auf das Fenster gezogene Bilddatei wird "
-              "als Magnetbild geladen.");
+// The picture, for assistive technology; the page asks for the first two
+// by name.
+inline constexpr Phrase kPictureName = Translatable("Window", "Magnetbild", "picture name");
+inline constexpr Phrase kPictureDescription =
+    Translatable("Window", "Die Magnete mit den Bahnen der Teilchen.", "picture description");
+inline constexpr Phrase kPictureMenuDescription = Translatable(
+    "Window", "Das Kontextmenü speichert das Bild und lädt oder speichert ein Magnetbild; eine "
+              "auf das Fenster gezogene Bilddatei wird als Magnetbild geladen.");
 
 // The picture's context menu; an entry that ends in "…" asks for a file.
 inline constexpr Phrase kSavePicture = Translatable("Window", "Bild speichern …");
@@ -73,9 +75,16 @@ inline constexpr Phrase kOneFileAtATime = Translatable(
                     "Es wartet höchstens %1 Sekunden auf sie.");
 
 // Why a file's contents are not a magnet picture, which must be
-// `width` x `height` pixels.
-std::string PictureProblemText(PictureProblem problem, int width, int height,
+// `width` x `height` pixels; a picture of another size is named with its
+// own, `error.width()` x `error.height()`.
+std::string PictureProblemText(const PictureError &error, int width, int height,
                                const Language &language);
+
+// What did not happen to a magnet picture that could not be opened: a file
+// that is no picture at all is called a file, not a magnet picture.
+//: %1 is the file's name.
+inline constexpr Phrase kFileNotOpened =
+    Translatable("FileMessages", "Die Datei „%1“ wurde nicht geladen.");
 
 // Why a file could not be read, or written, for the system's error number
 // (0 if the reason was no system error; ETIMEDOUT for a file that made the

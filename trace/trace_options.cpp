@@ -1,12 +1,11 @@
 #include "trace_options.h"
 
 #include "beam_controls.h"
+#include "beam_options.h"
 #include "magnet_design.h"
 #include "picture_limits.h"
 #include "printable_text.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <locale>
 #include <map>
@@ -15,68 +14,6 @@
 namespace quorastel {
 
 namespace {
-
-// A number as the help text and the messages write it: 3.6, 0.24, 2.011.
-template<typename Number>
-std::string NumberText(Number value)
-{
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    return text.str();
-}
-
-template<typename Number>
-UsageError OutOfRange(std::string_view option, std::string_view text, Number low, Number high)
-{
-    return UsageError(std::string(option) + " " + Quoted(text) +
-                      " is out of range: it must lie between " + NumberText(low) + " and " +
-                      NumberText(high));
-}
-
-// True for an unsigned fixed-point number too close to zero for a double:
-// no digit before the decimal point is other than 0.
-bool IsBelowDoublePrecision(std::string_view text)
-{
-    const std::string_view whole = text.substr(0, text.find('.'));
-    return whole.find_first_not_of('0') == std::string_view::npos;
-}
-
-double ParseDecimal(std::string_view option, std::string_view text, double low, double high)
-{
-    double value = 0;
-    const char *end = text.data() + text.size();
-    // from_chars ignores the locale and accepts no leading '+' or blanks.
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    const bool tooManyDigits = error == std::errc::result_out_of_range;
-    if (text.empty() || stop != end ||
-        (!tooManyDigits && (error != std::errc() || !std::isfinite(value))))
-        throw UsageError(std::string(option) + " needs a decimal number such as 2.011, not " +
-                         Quoted(text));
-    if (tooManyDigits) {
-        // Beyond a double, or so close to zero that it reads as zero.
-        if (text.front() == '-' || !IsBelowDoublePrecision(text))
-            throw OutOfRange(option, text, low, high);
-        value = 0.0;
-    }
-    value += 0.0; // -0 is 0
-    if (value < low || value > high)
-        throw OutOfRange(option, text, low, high);
-    return value;
-}
-
-int ParseInteger(std::string_view option, std::string_view text, int low, int high)
-{
-    int value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || stop != end ||
-        (error != std::errc() && error != std::errc::result_out_of_range))
-        throw UsageError(std::string(option) + " needs a whole number, not " + Quoted(text));
-    if (error == std::errc::result_out_of_range || value < low || value > high)
-        throw OutOfRange(option, text, low, high);
-    return value;
-}
 
 std::string FileName(std::string_view option, std::string_view text)
 {
@@ -91,28 +28,10 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
 {
     TraceOptions options;
     options.settings = StartupSettings();
-    BeamSettings &settings = options.settings;
     bool fieldGiven = false;
 
     using Setter = std::function<void(std::string_view option, std::string_view value)>;
     const std::map<std::string_view, Setter, std::less<>> valueOptions = {
-        {"--field",
-         [&](auto option, auto value) {
-             settings.field = ParseDecimal(option, value, 0.0, kMaxField);
-             fieldGiven = true;
-         }},
-        {"--dispersion",
-         [&](auto option, auto value) {
-             settings.dispersion = ParseDecimal(option, value, 0.0, kMaxDispersion);
-         }},
-        {"--divergence",
-         [&](auto option, auto value) {
-             settings.divergence = ParseDecimal(option, value, 0.0, kMaxDivergence);
-         }},
-        {"--target-top",
-         [&](auto option, auto value) {
-             settings.target.top = ParseInteger(option, value, kMinTargetTop, kMaxTargetTop);
-         }},
         {"--picture",
          [&](auto option, auto value) { options.picturePath = FileName(option, value); }},
         {"--png", [&](auto option, auto value) { options.pngPath = FileName(option, value); }},
@@ -144,14 +63,24 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
             value = argument.substr(equals + 1);
         }
         const auto option = valueOptions.find(name);
-        if (option == valueOptions.end())
+        const bool beamOption = IsBeamOption(name);
+        if (option == valueOptions.end() && !beamOption)
             throw UsageError("unknown option " + Quoted(argument) + "; see --help");
         if (!value) {
             if (i + 1 == arguments.size())
-                throw UsageError(std::string(option->first) + " needs a value");
+                throw UsageError(std::string(name) + " needs a value");
             value = arguments[++i];
         }
-        option->second(option->first, *value);
+        if (!beamOption) {
+            option->second(option->first, *value);
+            continue;
+        }
+        try {
+            SetBeamOption(name, *value, options.settings);
+        } catch (const BeamOptionError &error) {
+            throw UsageError(error.what());
+        }
+        fieldGiven = fieldGiven || name == "--field";
     }
     if (options.coloursBySpeed && !options.pngPath)
         throw UsageError("--colours colours the paths of the picture that --png draws; "
@@ -170,7 +99,6 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
 
 std::string TraceUsage()
 {
-    const BeamSettings startup = StartupSettings();
     const auto size = [](int width, int height) {
         return std::to_string(width) + " x " + std::to_string(height);
     };
@@ -185,18 +113,7 @@ std::string TraceUsage()
             "Runs the five particles of the bending-magnet simulation and prints where\n"
             "each one stops, as the window would draw them.\n"
             "\n"
-         << "  --field B         field strength, 0 to " << kMaxField << " (default "
-         << startup.field << ")\n"
-         << "  --dispersion b    velocity step between neighbouring particles, 0 to "
-         << kMaxDispersion << "\n"
-         << "                    (default " << startup.dispersion << ")\n"
-         << "  --divergence c    transverse start velocity step, 0 to " << kMaxDivergence
-         << " (default " << startup.divergence << ")\n"
-         << "  --target-top Y    the target's top row in picture coordinates, " << kMinTargetTop
-         << " to " << kMaxTargetTop << "\n"
-         << "                    (default " << startup.target.top << "); its left column is "
-         << startup.target.left << ", its size "
-         << size(startup.target.width, startup.target.height) << "\n"
+         << BeamOptionsUsage(2, 18)
          << "  --points          print every point as CSV: particle,step,x,y\n"
          << "  --scan            run at every field strength from 0 to " << kMaxField
          << ", 0.001 apart, and\n"

@@ -9,11 +9,6 @@
         <translation>Quorastel needs JavaScript.</translation>
     </message>
     <message>
-        <source>Dieser Browser kann Quorastel nicht ausführen. Es braucht einen aktuellen Browser mit WebAssembly und DecompressionStream, etwa Chrome, Edge, Firefox oder Safari.</source>
-        <comment>unsupported</comment>
-        <translation>This browser cannot run Quorastel. It needs a current browser with WebAssembly and DecompressionStream, such as Chrome, Edge, Firefox or Safari.</translation>
-    </message>
-    <message>
         <source>Quorastel konnte nicht starten: %1</source>
         <comment>start failed</comment>
         <extracomment>%1 is the browser&apos;s reason, in English.</extracomment>
@@ -28,6 +23,11 @@
         <source>Neu starten</source>
         <comment>restart</comment>
         <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Quorastel braucht einen aktuellen Browser, etwa Chrome, Edge, Firefox oder Safari.</source>
+        <comment>unsupported</comment>
+        <translation>Quorastel needs a current browser, such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
 </context>
 <context>
@@ -196,11 +196,6 @@
         <translation>The file is too large for a magnet picture.</translation>
     </message>
     <message>
-        <source>Ein Magnetbild muss genau %1 × %2 Pixel groß sein.</source>
-        <extracomment>%1 and %2 are the width and height a magnet picture must have.</extracomment>
-        <translation>A magnet picture must be exactly %1 × %2 pixels.</translation>
-    </message>
-    <message>
         <source>Die Datei ist kein brauchbares Magnetbild.</source>
         <translation>The file is not a usable magnet picture.</translation>
     </message>
@@ -296,6 +291,16 @@
         <source>Erst wenn es mit ihr fertig ist, lädt oder speichert es eine weitere Datei. Es wartet höchstens %1 Sekunden auf sie.</source>
         <extracomment>%1 is the most seconds that the program waits for a file.</extracomment>
         <translation>Only once it is done with it does it open or save another file. It waits for it for at most %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist %3 × %4 Pixel groß; ein Magnetbild muss genau %1 × %2 Pixel groß sein.</source>
+        <extracomment>%1 and %2 are the width and height a magnet picture must have, %3 and %4 the picture&apos;s own.</extracomment>
+        <translation>The picture is %3 × %4 pixels; a magnet picture must be exactly %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht geladen.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>The file “%1” was not opened.</translation>
     </message>
 </context>
 <context>
@@ -395,22 +400,22 @@
         <translation>THE 270°&#xa0;BENDING MAGNET</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Medizinische Linear&amp;shy;beschleuniger für die Bestrahlung sind in der Regel horizontal aufgebaut. Ihr Elektronen&amp;shy;strahl muss deshalb um 90° zur Patienten&amp;shy;liege hin umgelenkt werden. Anschließend wird er direkt zur Therapie genutzt oder auf ein Target gelenkt, meist aus Wolfram, in dem sehr harte Röntgen&amp;shy;strahlung für die Tumor&amp;shy;therapie entsteht.&lt;/p&gt;&lt;p&gt;Die Elektronen, die den Beschleuniger verlassen, haben allerdings nicht alle dieselbe Energie und damit nicht denselben Impuls (Dispersion). Ein einfacher 90°‑Sektor&amp;shy;magnet würde den Strahl daher stark aufweiten: Im Magnetfeld läuft jedes Elektron auf einer Kreisbahn, deren Radius mit seinem Impuls wächst, und verlässt das Feld je nach Impuls an anderer Stelle und in anderer Richtung. Die Simulation rechnet mit einem vereinfachten, nichtrelativistischen Modell, in dem die Geschwindigkeit für den Impuls steht.&lt;/p&gt;&lt;p&gt;Ein &lt;b&gt;270°‑Umlenk&amp;shy;magnet&lt;/b&gt; aus drei 90°‑Sektoren dagegen &lt;b&gt;fokussiert&lt;/b&gt; den Strahl, nachdem er die drei Felder durchlaufen hat, auf einen einzigen Punkt – gleichgültig, ob die Impulse der Elektronen streuen oder das einfallende Strahlen&amp;shy;bündel divergent ist. Weil die Lage dieses Fokus nicht vom Impuls abhängt, nennt man die Anordnung achromatisch.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Medizinische Linear&amp;shy;beschleuniger für die Bestrahlung sind in der Regel horizontal aufgebaut. Ihr Elektronen&amp;shy;strahl muss deshalb um 90° zur Patienten&amp;shy;liege hin umgelenkt werden. Anschließend wird er direkt zur Therapie genutzt oder auf ein Target (meist aus Wolfram) gelenkt, in dem sehr harte Röntgen&amp;shy;strahlung für die Tumor&amp;shy;therapie entsteht.&lt;/p&gt;&lt;p&gt;Die Elektronen, die den Beschleuniger verlassen, haben allerdings nicht alle dieselbe Energie und damit nicht denselben Impuls (Dispersion). Ein einfacher 90°‑Sektor&amp;shy;magnet würde den Strahl daher stark aufweiten: Im Magnetfeld läuft jedes Elektron auf einer Kreisbahn, deren Radius mit seinem Impuls wächst, und verlässt das Feld je nach Impuls an anderer Stelle und in anderer Richtung. Die Simulation rechnet mit einem vereinfachten, nichtrelativistischen Modell, in dem die Geschwindigkeit für den Impuls steht.&lt;/p&gt;&lt;p&gt;Ein &lt;b&gt;270°‑Umlenk&amp;shy;magnet&lt;/b&gt; aus drei 90°‑Sektoren dagegen &lt;b&gt;fokussiert&lt;/b&gt; den Strahl, nachdem er die drei Felder durchlaufen hat – gleichgültig, ob die Impulse der Elektronen voneinander abweichen oder das einfallende Strahlen&amp;shy;bündel divergent ist. Weil die Lage des Fokus nicht vom Impuls abhängt, nennt man die Anordnung achromatisch.&lt;/p&gt;</source>
         <comment>left column</comment>
         <extracomment>The left column of the info page, HTML: &lt;p&gt; paragraphs, &lt;b&gt; bold, &amp;shy; where a long word may be divided. It must fit 446 pixels wide and 470 high at 14 pixels a letter and 20 a line.</extracomment>
-        <translation>&lt;p&gt;Medical linear accel&amp;shy;erators for radio&amp;shy;therapy are usually built horizontally. Their electron beam must therefore be bent through 90° towards the patient couch. It is then used directly for therapy or steered onto a target, usually made of tungsten, in which very hard X‑rays for tumour therapy are produced.&lt;/p&gt;&lt;p&gt;The electrons that leave the accelerator, however, do not all have the same energy and hence not the same momentum (dispersion). A simple 90°&#xa0;sector magnet would therefore spread the beam widely: in the magnetic field each electron runs on a circle whose radius grows with its momentum, and it leaves the field at a place and in a direction that depend on its momentum. The simulation uses a simplified, non‑relativistic model in which the speed stands for the momentum.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;270°&#xa0;bending magnet&lt;/b&gt; made of three 90°&#xa0;sectors, by contrast, &lt;b&gt;focuses&lt;/b&gt; the beam, once it has passed through the three fields, onto a single point – whether the momenta of the electrons are spread or the incoming beam is divergent. Because the place of this focus does not depend on the momentum, the arrangement is called achromatic.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Medical linear accel&amp;shy;erators for radio&amp;shy;therapy are usually built horizontally. Their electron beam must therefore be bent through 90° towards the patient couch. It is then used directly for therapy or steered onto a target (usually made of tungsten) in which very hard X‑rays for tumour therapy are produced.&lt;/p&gt;&lt;p&gt;The electrons that leave the accelerator, however, do not all have the same energy and hence not the same momentum (dispersion). A simple 90°&#xa0;sector magnet would therefore spread the beam widely: in the magnetic field each electron runs on a circle whose radius grows with its momentum, and it leaves the field at a place and in a direction that depend on its momentum. The simulation uses a simplified, non‑relativistic model in which the speed stands for the momentum.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;270°&#xa0;bending magnet&lt;/b&gt; made of three 90°&#xa0;sectors, by contrast, &lt;b&gt;focuses&lt;/b&gt; the beam once it has passed through the three fields – whether the momenta of the electrons differ from one another or the incoming beam is divergent. Because the place of the focus does not depend on the momentum, the arrangement is called achromatic.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Ein Target aus Metall, das man in diesen Fokus stellt, liefert harte Röntgen&amp;shy;bremsstrahlung. Da sich die Elektronen mit relativistischer Geschwindigkeit bewegen, ist diese Strahlung stark nach vorn gebündelt, also in Richtung der Patienten&amp;shy;liege.&lt;/p&gt;</source>
-        <comment>right column</comment>
-        <extracomment>The right column of the info page, above the figure&apos;s caption; HTML as the left column.</extracomment>
-        <translation>&lt;p&gt;A metal target placed in this focus yields hard X‑ray brems&amp;shy;strahlung. Since the electrons move at relativistic speeds, this radiation is strongly concentrated in the forward direction, that is, towards the patient couch.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Fokussierende und achromatische Wirkung des 270°‑Umlenkmagneten, berechnet für fünf Elektronen mit 8&#x202f;% Geschwindigkeits&amp;shy;dispersion:&lt;/p&gt;</source>
+        <source>&lt;p&gt;Achromatische Wirkung des 270°‑Umlenkmagneten auf fünf Elektronen mit 8&#x202f;% Geschwindigkeits&amp;shy;dispersion:&lt;/p&gt;</source>
         <comment>figure caption</comment>
         <extracomment>The caption over the figure, in italics; it must end above the figure.</extracomment>
-        <translation>&lt;p&gt;Focusing and achromatic action of the 270°&#xa0;bending magnet, computed for five electrons with 8% velocity dispersion:&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Achromatic action of the 270°&#xa0;bending magnet on five electrons with 8% velocity dispersion:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Ein Target aus Metall im Fokus liefert harte, nach vorn gebündelte Röntgen&amp;shy;bremsstrahlung. Im vereinfachten Modell der Simulation liegen die Fokusse aber auseinander: bei Dispersion etwa in Bildzeile 354&#xa0;bis&#xa0;362, bei Divergenz in 250&#xa0;bis&#xa0;280.&lt;/p&gt;</source>
+        <comment>right column</comment>
+        <extracomment>The right column of the info page, above the figure&apos;s caption; HTML as the left column.</extracomment>
+        <translation>&lt;p&gt;A metal target in the focus yields hard X‑ray brems&amp;shy;strahlung, concentrated in the forward direction. In the simplified model of the simulation, however, the foci lie apart: with dispersion at about picture rows 354&#xa0;to&#xa0;362, with divergence at 250&#xa0;to&#xa0;280.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -443,14 +448,6 @@
 </context>
 <context>
     <name>Window</name>
-    <message>
-        <source>Magnetbild</source>
-        <translation>Magnet picture</translation>
-    </message>
-    <message>
-        <source>Die Magnete mit den Bahnen der Teilchen. Das Kontextmenü speichert das Bild und lädt oder speichert ein Magnetbild; eine auf das Fenster gezogene Bilddatei wird als Magnetbild geladen.</source>
-        <translation>The magnets with the paths of the particles. The context menu saves the picture and opens or saves a magnet picture; a picture file dragged onto the window is opened as the magnet picture.</translation>
-    </message>
     <message>
         <source>Bild speichern …</source>
         <translation>Save Picture…</translation>
@@ -500,6 +497,20 @@
     <message>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Magnetbild</source>
+        <comment>picture name</comment>
+        <translation>Magnet picture</translation>
+    </message>
+    <message>
+        <source>Die Magnete mit den Bahnen der Teilchen.</source>
+        <comment>picture description</comment>
+        <translation>The magnets with the paths of the particles.</translation>
+    </message>
+    <message>
+        <source>Das Kontextmenü speichert das Bild und lädt oder speichert ein Magnetbild; eine auf das Fenster gezogene Bilddatei wird als Magnetbild geladen.</source>
+        <translation>The context menu saves the picture and opens or saves a magnet picture; a picture file dragged onto the window is opened as the magnet picture.</translation>
     </message>
 </context>
 </TS>

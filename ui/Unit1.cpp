@@ -9,6 +9,7 @@
 #include "embedded_pictures.h"
 #include "focus_mark.h"
 #include "hit_plot.h"
+#include "info_page_text.h"
 #include "language_texts.h"
 #include "languages.h"
 #include "magnet_design.h"
@@ -33,6 +34,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <utility>
@@ -233,7 +235,21 @@ void TForm1::describeControls()
     }
 
     Image1->setAccessibleName(Translated(windowtext::kPictureName));
-    Image1->setAccessibleDescription(Translated(windowtext::kPictureDescription));
+    Image1->setAccessibleDescription(Translated(windowtext::kPictureDescription) +
+                                     QLatin1Char(' ') +
+                                     Translated(windowtext::kPictureMenuDescription));
+    // The info page is a picture of its text; a screen reader reads the
+    // text that the picture is set from.
+    const auto plain = [](const Phrase &html) {
+        return QTextDocumentFragment::fromHtml(Translated(html))
+            .toPlainText()
+            .remove(QChar::SoftHyphen);
+    };
+    Image2->setAccessibleName(plain(infotext::kHeading));
+    Image2->setAccessibleDescription(QStringList{plain(infotext::kLeftColumn),
+                                                 plain(infotext::kRightColumn),
+                                                 plain(infotext::kFigureCaption)}
+                                         .join(QLatin1Char('\n')));
     PaintBox2->setAccessibleName(ToQString(HitPlotLabel(hitplot::Label::Caption, words)));
     describeHitCurve();
 }
@@ -439,9 +455,19 @@ void TForm1::Button4Click()
 // the beam runs and the read-out follows.
 void TForm1::Button5Click()
 {
-    for (ScrollBar *slider : {ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar3}) {
+    showSettings(StartupSettings());
+}
+
+void TForm1::showSettings(const BeamSettings &settings)
+{
+    const ControlPositions positions = ControlsFromSettings(settings);
+    const std::pair<ScrollBar *, int> moves[] = {{ScrollBar1, positions.field},
+                                                 {ScrollBar2, positions.dispersion},
+                                                 {ScrollBar4, positions.divergence},
+                                                 {ScrollBar3, positions.targetWindowTop}};
+    for (const auto &[slider, position] : moves) {
         const QSignalBlocker quiet(slider);
-        slider->setValue(RangeOf(DesignOf(*slider).slider.value()).startup);
+        slider->setValue(position);
     }
     Shape1->move(Shape1->x(), ScrollBar3->value());
     Button1->click();

@@ -95,6 +95,11 @@ public:
     // tracer's --png draws it; a null image if there is not memory enough.
     QImage pictureArea() const;
 
+    // Puts the sliders and the target where `settings` want them, each
+    // slider at its nearest position, and runs once: the command line's
+    // settings, and Zurücksetzen's.
+    void showSettings(const quorastel::BeamSettings &settings);
+
     // Each takes a file's name as its bytes (from a QString, through
     // QFile::encodeName) and returns whether it succeeded; if not, a message
     // says why and everything stays as it was. A message for a window not

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "beam_controls.h"
+#include "beam_options.h"
 #include "printable_text.h"
 
 #include <algorithm>
@@ -107,6 +109,25 @@ void SetLanguage(WindowOptions &options, std::string_view code,
     options.language = std::string(code);
 }
 
+void SetSetting(WindowOptions &options, std::string_view name, std::string_view value)
+{
+    if (!options.settings)
+        options.settings = StartupSettings();
+    try {
+        SetBeamOption(name, value, *options.settings);
+    } catch (const BeamOptionError &error) {
+        throw CommandLineError(error.what());
+    }
+}
+
+// The name of a setting's option in `argument`, "--field" of "--field" or
+// "--field=2.5"; empty if it names none.
+std::string_view SettingName(std::string_view argument)
+{
+    const std::string_view name = argument.substr(0, argument.find('='));
+    return IsBeamOption(name) ? name : std::string_view();
+}
+
 void SetPicture(WindowOptions &options, std::string_view path)
 {
     if (options.picturePath)
@@ -142,6 +163,14 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
             SetLanguage(options, arguments[++i], languages);
         } else if (argument.starts_with("--lang=")) {
             SetLanguage(options, argument.substr(7), languages);
+        } else if (const std::string_view setting = SettingName(argument); !setting.empty()) {
+            if (setting.size() < argument.size()) {
+                SetSetting(options, setting, argument.substr(setting.size() + 1));
+            } else {
+                if (i + 1 == arguments.size())
+                    throw CommandLineError(std::string(setting) + " needs a value");
+                SetSetting(options, setting, arguments[++i]);
+            }
         } else if (const std::size_t length = QtOptionLength(arguments, i)) {
             // Left in the command line for QApplication.
             const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
@@ -159,7 +188,8 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
 
 std::string WindowUsage(const std::vector<std::string> &languages)
 {
-    return "usage: quorastel [--zoom FACTOR|auto] [--lang CODE] [FILE]\n"
+    return "usage: quorastel [--zoom FACTOR|auto] [--lang CODE] [--field B]\n"
+           "                [--dispersion b] [--divergence c] [--target-top Y] [FILE]\n"
            "\n"
            "Opens the window of the simulation of the 270-degree bending magnet.\n"
            "\n"
@@ -172,7 +202,9 @@ std::string WindowUsage(const std::vector<std::string> &languages)
            "                  screens of high density: " +
            ZoomRange() +
            ",\n"
-           "                  such as 1.5; it takes the place of QT_SCALE_FACTOR\n"
+           "                  such as 1.5; it takes the place of QT_SCALE_FACTOR; a\n"
+           "                  factor at which the window does not fit the screen is\n"
+           "                  lowered to the largest that fits\n"
            "  --zoom auto     the largest such factor at which the window's layout fits\n"
            "                  the screen\n"
            "  --lang CODE     the language of the window: " +
@@ -182,9 +214,14 @@ std::string WindowUsage(const std::vector<std::string> &languages)
            "                  program speaks, or German\n"
            "  --help, -h      show this text\n"
            "\n"
+           "The settings of a run, as quorastel-trace takes them: the window starts with\n"
+           "its sliders there and shows that run. The sliders hold thousandths; a value\n"
+           "between two of their positions takes the nearest.\n" +
+           BeamOptionsUsage(2, 16) +
+           "\n"
            "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt;\n"
            "after -- every argument is a FILE.\n"
-           "FACTOR takes a decimal point whatever the locale.\n"
+           "Numbers take a decimal point whatever the locale.\n"
            "Exit status: 0 when the window is closed, 1 if this text cannot be\n"
            "written or there is no display, 2 on a bad argument.\n";
 }

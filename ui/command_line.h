@@ -3,6 +3,8 @@
 // The window program's command line. Plain C++: it is read before Qt starts,
 // since the scale factor that --zoom sets must be known by then.
 
+#include "beam_run.h"
+
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -35,6 +37,10 @@ struct WindowOptions
     bool showHelp = false; // --help or -h
     // --lang: the language to speak, instead of the system's.
     std::optional<std::string> language;
+    // The run's settings that --field, --dispersion, --divergence and
+    // --target-top give, the others at their start-up values; none if no
+    // such option was given.
+    std::optional<BeamSettings> settings;
     // A magnet picture to open at start-up, its name as the bytes given.
     std::optional<std::string> picturePath;
     // The values of Qt's options -platform and -display, which Qt takes
@@ -45,7 +51,9 @@ struct WindowOptions
 
 // Parses the arguments after the program name: "--zoom FACTOR",
 // "--zoom=FACTOR", "--zoom auto", "--lang CODE" and "--lang=CODE" for one of
-// `languages`, "--help", "-h", and at most one FILE, the
+// `languages`, the tracer's "--field B", "--dispersion b", "--divergence c"
+// and "--target-top Y" (or "--field=B" ...), with its ranges and messages,
+// "--help", "-h", and at most one FILE, the
 // magnet picture; after "--" every argument is a FILE, even one that starts
 // with a dash. A factor takes a decimal point whatever the locale. Qt's own
 // options, such as "-platform NAME", are let through for QApplication,

@@ -50,7 +50,7 @@ QString Why(const FileError &error)
 
 QString Why(const PictureError &error)
 {
-    return ToQString(windowtext::PictureProblemText(error.problem(), design::kPictureWidth,
+    return ToQString(windowtext::PictureProblemText(error, design::kPictureWidth,
                                                     design::kPictureHeight, CurrentWords()));
 }
 
@@ -64,7 +64,11 @@ std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
     } catch (const FileError &error) {
         return Message(task, path, Why(error), error.what());
     } catch (const PictureError &error) {
-        return Message(task, path, Why(error), error.what());
+        WindowMessage message = Message(task, path, Why(error), error.what());
+        // A file that is no picture at all was never a magnet picture.
+        if (task == FileTask::OpenMagnet && error.problem() == PictureProblem::NotAPicture)
+            message.text = Translated(windowtext::kFileNotOpened).arg(DisplayName(path));
+        return message;
     } catch (const std::bad_alloc &) {
         return Message(task, path, Translated(windowtext::kOutOfMemory), "out of memory");
     }

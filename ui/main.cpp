@@ -8,11 +8,43 @@
 #include <QApplication>
 
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using namespace quorastel;
+
+namespace {
+
+// Sets the scale factor that --zoom asks for: the one that fits the screen
+// for --zoom auto; a factor given, or QT_SCALE_FACTOR's, lowered with a
+// word on stderr to the largest that fits where the window would not fit
+// the screen, which would cut off its values and buttons. Without either,
+// the screen is not asked: that takes a moment of Qt's.
+void ApplyZoom(const WindowOptions &options, int argc, char **argv)
+{
+    const double wanted = options.zoomSet ? options.zoom : EnvironmentScaleFactor();
+    const bool mayNotFit = options.fitZoom || wanted > kMinZoom;
+    const QSize available = mayNotFit ? AvailableScreenSize(argc, argv) : QSize();
+    double zoom = wanted;
+    if (options.fitZoom) {
+        zoom = available.isEmpty() ? kMinZoom : FittingZoom(available);
+    } else if (!available.isEmpty()) {
+        zoom = ZoomThatFits(wanted, available);
+        if (zoom != wanted) {
+            std::ostringstream line; // one write, so that the line stays whole
+            line << "quorastel: at zoom " << wanted << " the window does not fit the "
+                 << available.width() << " x " << available.height() << " screen; it is zoomed by "
+                 << zoom << " instead\n";
+            std::cerr << line.str();
+        }
+    }
+    if (options.zoomSet || zoom != wanted)
+        SetScaleFactor(zoom);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -42,8 +74,7 @@ int main(int argc, char *argv[])
         std::cerr << "quorastel: " << NoDisplayText() << '\n';
         return 1;
     }
-    if (options.zoomSet)
-        SetScaleFactor(options.fitZoom ? ZoomToFitScreen(argc, argv) : options.zoom);
+    ApplyZoom(options, argc, argv);
 
     QApplication application(argc, argv);
     // Desktops match the window to its desktop entry, and so to its icon and
@@ -56,6 +87,8 @@ int main(int argc, char *argv[])
     // shows the built-in magnet.
     if (options.picturePath)
         Form1.openMagnet(*options.picturePath);
+    if (options.settings)
+        Form1.showSettings(*options.settings);
     KeepOnScreen(Form1);
     Form1.showMaximized();
     return application.exec();

@@ -11,23 +11,51 @@
 
 namespace quorastel {
 
+namespace {
+
+// Whether the layout and a title bar fit `available` at `zoom`.
+bool LayoutFits(double zoom, QSize available)
+{
+    return kLayoutExtent.width() * zoom <= available.width() &&
+           kLayoutExtent.height() * zoom <= available.height() - kTitleBarAllowance;
+}
+
+} // namespace
+
 double FittingZoom(QSize available)
 {
-    const QSize room(available.width(), available.height() - kTitleBarAllowance);
     for (double zoom = kMaxZoom; zoom > kMinZoom; zoom -= kZoomStep)
-        if (kLayoutExtent.width() * zoom <= room.width() &&
-            kLayoutExtent.height() * zoom <= room.height())
+        if (LayoutFits(zoom, available))
             return zoom;
     return kMinZoom;
 }
 
-double ZoomToFitScreen(int argc, char **argv)
+double ZoomThatFits(double wanted, QSize available)
+{
+    return LayoutFits(wanted, available) ? wanted : FittingZoom(available);
+}
+
+QSize AvailableScreenSize(int argc, char **argv)
 {
     // Measured unscaled, whatever the environment asks for.
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCALE_FACTOR");
-    const QGuiApplication probe(argc, argv);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? FittingZoom(screen->availableSize()) : 1.0;
+    QSize available;
+    {
+        const QGuiApplication probe(argc, argv);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            available = screen->availableSize();
+    }
+    if (!asked.isNull())
+        qputenv("QT_SCALE_FACTOR", asked);
+    return available;
+}
+
+double EnvironmentScaleFactor()
+{
+    bool isNumber = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+    return isNumber && factor > 0 ? factor : 1.0;
 }
 
 void SetScaleFactor(double factor)

@@ -25,13 +25,21 @@ inline constexpr int kTitleBarAllowance = 32;
 // pixels; kMinZoom if none fits.
 double FittingZoom(QSize available);
 
+// `wanted` if the layout and a title bar fit `available` at it, else the
+// largest factor that fits as FittingZoom finds it (kMinZoom if none does).
+double ZoomThatFits(double wanted, QSize available);
+
 // Asks the display for its primary screen's available area, in logical
-// pixels at the platform's own scale, and returns the factor that fits
-// it. Qt takes its scale factor only when its application object is made,
-// and the screen is known only after that; so this makes a short-lived one
-// of its own, which must be gone before the program makes its own.
-// Returns 1 where no screen answers.
-double ZoomToFitScreen(int argc, char **argv);
+// pixels at the platform's own scale, unscaled by QT_SCALE_FACTOR. Qt takes
+// its scale factor only when its application object is made, and the
+// screen is known only after that; so this makes a short-lived one of its
+// own, which must be gone before the program makes its own. Empty where no
+// screen answers.
+QSize AvailableScreenSize(int argc, char **argv);
+
+// The scale factor that QT_SCALE_FACTOR asks for, or 1 without one (or
+// with one that is not a number).
+double EnvironmentScaleFactor();
 
 // Sets Qt's scale factor for the application object still to be made.
 void SetScaleFactor(double factor);

@@ -242,8 +242,8 @@ TEST(WindowDesign, KeyboardOrder)
 {
     const std::vector<std::string_view> order(kKeyboardOrder.begin(), kKeyboardOrder.end());
     EXPECT_EQ(order, (std::vector<std::string_view>{"ScrollBar1", "ScrollBar2", "ScrollBar4",
-                                                    "ScrollBar3", "Button1", "Button3", "Button2",
-                                                    "Button5", "Button4"}));
+                                                    "ScrollBar3", "Button5", "Button1", "Button3",
+                                                    "Button2", "Button4"}));
     // Every control that takes the keyboard, once.
     for (const Control &control : kControls) {
         const bool focusable =
@@ -251,4 +251,34 @@ TEST(WindowDesign, KeyboardOrder)
         EXPECT_EQ(std::count(order.begin(), order.end(), control.name), focusable ? 1 : 0)
             << control.name;
     }
+    // Within a panel, Tab goes from left to right as the controls are drawn.
+    const auto control = [](std::string_view name) {
+        return *std::find_if(kControls.begin(), kControls.end(),
+                             [name](const Control &c) { return c.name == name; });
+    };
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        const Control &here = control(order[i]);
+        const Control &next = control(order[i + 1]);
+        if (here.parent == next.parent && here.box.top == next.box.top)
+            EXPECT_LT(here.box.left, next.box.left) << here.name << " before " << next.name;
+    }
+}
+
+// The number a screen reader is given for a slider's position is the one
+// that the run takes from it and its value label shows.
+TEST(WindowDesign, ShownNumberIsTheSettingsNumber)
+{
+    const auto shown = [](Slider slider, int position) {
+        const ShownNumber number = ShownNumberOf(slider);
+        return static_cast<double>(position + number.offset) / number.divisor;
+    };
+    for (const int position : {0, 1, 240, 2011, 3600}) {
+        const BeamSettings settings = SettingsFromControls(position, position, position, 500);
+        EXPECT_EQ(shown(Slider::Field, position), settings.field);
+        EXPECT_EQ(shown(Slider::Dispersion, position), settings.dispersion);
+        EXPECT_EQ(shown(Slider::Divergence, position), settings.divergence);
+    }
+    for (const int position : {kTargetPositionMin, kTargetPositionStartup, kTargetPositionMax})
+        EXPECT_EQ(shown(Slider::TargetTop, position),
+                  SettingsFromControls(0, 0, 0, position).target.top);
 }

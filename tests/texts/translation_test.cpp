@@ -33,8 +33,10 @@ protected:
         m_table.add("Controls", "Dispersion b = %1 (%2)", "", "(%2) b is %1");
         m_table.add("Controls", "%1 %", "", "%1%");
         m_table.add("Controls", "Magnetfeld B", "", "Field B");
-        m_table.add("FileMessages", "Ein Magnetbild muss genau %1 × %2 Pixel groß sein.", "",
-                    "%2 rows of %1 pixels");
+        m_table.add("FileMessages",
+                    "Das Bild ist %3 × %4 Pixel groß; ein Magnetbild muss genau %1 × %2 Pixel "
+                    "groß sein.",
+                    "", "%4 rows of %3 pixels, not %2 of %1");
         m_table.add("Languages", "Deutsch", "name", "Tabellisch");
         m_table.add("Controls", "Zeile %1", "", ""); // unfinished
     }
@@ -50,8 +52,9 @@ TEST_F(TableLanguage, TranslatesTemplatesWithTheLanguagesNumbers)
     EXPECT_EQ(SliderValueText(Slider::Dispersion, 120, language()), "(4.0%) b is 0.120");
     EXPECT_EQ(SliderValueLabel(Slider::Dispersion, 240, language()), "8.0%");
     EXPECT_EQ(DispersionReadOut(4, language()), "Geschwindigkeitsdispersion: 4.0%");
-    EXPECT_EQ(windowtext::PictureProblemText(PictureProblem::WrongSize, 720, 570, language()),
-              "570 rows of 720 pixels");
+    EXPECT_EQ(
+        windowtext::PictureProblemText(PictureError("too small", 100, 50), 720, 570, language()),
+        "50 rows of 100 pixels, not 570 of 720");
 }
 
 TEST_F(TableLanguage, KeepsTheGermanOfWhatItLacks)

@@ -9,6 +9,8 @@
 #include "scene_painter.h"
 #include "window_fixtures.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -39,6 +41,7 @@ private slots:
     void windowIconIsDrawnForEveryScale();
     void coversTheControls();
     void leavingItRestoresTheSimulation();
+    void screenReaderReadsItsText();
 };
 
 void InfoPageTest::showsTheInfoPictureUnscaled()
@@ -138,6 +141,30 @@ void InfoPageTest::leavingItRestoresTheSimulation()
                              QColor(0, 0, 255),
                          qPrintable(
                              QStringLiteral("no blue at (%1, %2)").arg(point.x()).arg(point.y())));
+}
+
+// The picture of the text is read as the text it is set from, in the
+// window's language, without the marks of where a word may be divided.
+void InfoPageTest::screenReaderReadsItsText()
+{
+    auto form = fixtures::ShowForm();
+    QCOMPARE(form->Image2->accessibleName(), QStringLiteral("DER 270°\u2011UMLENKMAGNET"));
+    const QString text = form->Image2->accessibleDescription();
+    QVERIFY(text.startsWith(QStringLiteral("Medizinische Linearbeschleuniger für die")));
+    QVERIFY(text.contains(QStringLiteral("ob die Impulse der Elektronen voneinander abweichen")));
+    QVERIFY(text.contains(QStringLiteral("Röntgenbremsstrahlung")));
+    QVERIFY(text.endsWith(QStringLiteral("Geschwindigkeitsdispersion:")));
+    QVERIFY(!text.contains(QChar::SoftHyphen));
+    QVERIFY(!text.contains(QLatin1Char('<')));
+
+    const auto choose = [&form](const QString &language) {
+        form->MenuItem5->findChild<QAction *>("MenuItem5_" + language)->trigger();
+        QCoreApplication::processEvents(); // the LanguageChange event
+    };
+    choose(QStringLiteral("en"));
+    QVERIFY(form->Image2->accessibleName() != QStringLiteral("DER 270°\u2011UMLENKMAGNET"));
+    QVERIFY(!form->Image2->accessibleDescription().contains(QStringLiteral("Elektronen")));
+    choose(QStringLiteral("de"));
 }
 
 QTEST_MAIN(InfoPageTest)

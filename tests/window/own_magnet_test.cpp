@@ -195,8 +195,11 @@ void OwnMagnetTest::refusedFileKeepsTheMagnet_data()
     const QString unsupported = QStringLiteral(
         "Diese Art von Bild liest das Programm nicht: Ein Magnetbild ist ein BMP mit 24 Bit je "
         "Pixel ohne Kompression oder ein PNG mit höchstens 8 Bit je Farbkanal, ohne Transparenz.");
-    const QString wrongSize =
-        QStringLiteral("Ein Magnetbild muss genau 720 × 570 Pixel groß sein.");
+    const auto wrongSize = [](const QString &size) {
+        return "Das Bild ist " + size +
+               " Pixel groß; ein Magnetbild muss genau 720 × 570 Pixel "
+               "groß sein.";
+    };
     const auto write = [](const QString &name, const QByteArray &bytes) -> FileMaker {
         return [name, bytes](const QDir &folder) {
             const QString path = folder.filePath(name);
@@ -211,11 +214,13 @@ void OwnMagnetTest::refusedFileKeepsTheMagnet_data()
     const QByteArray whole = bmp(fixtures::FieldFreeMagnet());
 
     QTest::newRow("a BMP one column too wide")
-        << write("wide.bmp", bmp(fixtures::UniformPicture(721, 570, kWhite))) << wrongSize
+        << write("wide.bmp", bmp(fixtures::UniformPicture(721, 570, kWhite)))
+        << wrongSize("721 × 570")
         << "wide.bmp: not a usable picture: it has 721 x 570 pixels, not the 720 x 570 that are "
            "needed";
     QTest::newRow("a PNG of the size of the info picture")
-        << write("info.png", EncodePng(QImage(988, 577, QImage::Format_RGB32))) << wrongSize
+        << write("info.png", EncodePng(QImage(988, 577, QImage::Format_RGB32)))
+        << wrongSize("988 × 577")
         << "info.png: not a usable picture: it has 988 x 577 pixels, not the 720 x 570 that "
            "are needed";
     QTest::newRow("a pixel with alpha below 255")
@@ -282,8 +287,11 @@ void OwnMagnetTest::refusedFileKeepsTheMagnet()
 
     QTRY_COMPARE(room.dialogs.messages.size(), 1);
     const WindowMessage message = room.dialogs.messages.constFirst();
-    QCOMPARE(message.text,
-             "Das Magnetbild „" + QFileInfo(path).fileName() + "“ wurde nicht geladen.");
+    // A file that is no picture at all is called a file.
+    const QString what = why.startsWith(QStringLiteral("Die Datei ist kein Bild"))
+                             ? QStringLiteral("Die Datei")
+                             : QStringLiteral("Das Magnetbild");
+    QCOMPARE(message.text, what + " „" + QFileInfo(path).fileName() + "“ wurde nicht geladen.");
     QCOMPARE(message.informativeText,
              why + QStringLiteral(" Der Magnet im Fenster bleibt unverändert."));
     // The English detail names the file, as the tracer's message does.
@@ -377,7 +385,7 @@ void OwnMagnetTest::dropOpensTheMagnet()
     QVERIFY(DropOn(form, *notes, form.Panel1->geometry().center()));
     QTRY_COMPARE(room.dialogs.messages.size(), 1);
     QCOMPARE(room.dialogs.messages.constFirst().text,
-             QStringLiteral("Das Magnetbild „notes.txt“ wurde nicht geladen."));
+             QStringLiteral("Die Datei „notes.txt“ wurde nicht geladen."));
     QVERIFY(form.magnet() == fixtures::FieldFreeMagnet());
 
     // Nothing is taken while the info page covers the picture.

@@ -1,9 +1,11 @@
 // "Zurücksetzen": whatever the settings, it brings back the window as it is
-// after Start at start-up, with a single run.
+// after Start at start-up, with a single run. The command line's settings
+// take the same road to the sliders.
 
 #include "Unit1.h"
 #include "beam_controls.h"
 #include "builtin_field.h"
+#include "command_line.h"
 #include "scene_painter.h"
 #include "window_fixtures.h"
 
@@ -43,6 +45,7 @@ private slots:
     void initTestCase();
     void bringsBackTheStartUpWindow_data();
     void bringsBackTheStartUpWindow();
+    void commandLineSettings();
 
 private:
     QImage m_startUp; // the window after Start, right after start-up
@@ -103,6 +106,34 @@ void ResetTest::bringsBackTheStartUpWindow()
     QCOMPARE(form->PaintBox1->paths(), startUpPaths);
     // Pixel for pixel: picture, paths, target, read-out, sliders and labels.
     QCOMPARE(Grab(*form), m_startUp);
+}
+
+// quorastel --field 2.5 ...: the sliders stand where the tracer's options
+// put the run, a value between two positions at the nearer one, and the
+// window shows that run, once.
+void ResetTest::commandLineSettings()
+{
+    const std::vector<std::string_view> arguments{
+        "--field", "2.5", "--dispersion=0.04", "--divergence", "0.0496", "--target-top", "300"};
+    const WindowOptions options = ParseWindowArguments(arguments, {"de"});
+    QVERIFY(options.settings);
+    auto form = ShowForm();
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+
+    form->showSettings(*options.settings);
+
+    QCOMPARE(runs.count(), 1);
+    QCOMPARE(form->ScrollBar1->value(), 2500);
+    QCOMPARE(form->ScrollBar2->value(), 40);
+    QCOMPARE(form->ScrollBar4->value(), 50);
+    QCOMPARE(form->ScrollBar3->value(), 308);
+    QCOMPARE(form->Shape1->y(), 308);
+    QCOMPARE(form->Label6->text(), QStringLiteral("B = 2,500"));
+    QCOMPARE(form->Label9->text(), QStringLiteral("Zeile 300"));
+    QCOMPARE(form->Label5->text(), QStringLiteral("Geschwindigkeitsdispersion: 1,3 %"));
+    BeamPolylines paths;
+    ToPolylines(RunBeam(SettingsFromControls(2500, 40, 50, 308), BuiltinFieldPicture()), paths);
+    QCOMPARE(form->PaintBox1->paths(), paths);
 }
 
 QTEST_MAIN(ResetTest)

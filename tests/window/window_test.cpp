@@ -588,16 +588,17 @@ void WindowTest::tabOrder()
     form->ScrollBar1->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
 
+    // The buttons from left to right as drawn: Zurücksetzen, Start, Ende,
+    // Info. The info page's button is hidden.
     const QList<QWidget *> expected{form->ScrollBar2, form->ScrollBar4, form->ScrollBar3,
-                                    form->Button1,    form->Button3,    form->Button2,
-                                    form->Button5,    form->ScrollBar1}; // the info page's
-                                                                         // button is hidden
+                                    form->Button5,    form->Button1,    form->Button3,
+                                    form->Button2,    form->ScrollBar1};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form->Button5);
+    QCOMPARE(QApplication::focusWidget(), form->Button2);
 
     // On the info page the focus waits on its button, the only one there.
     form->Button2->click();

@@ -3,10 +3,13 @@
 // screen; and what it says where there is no display.
 
 #include "Unit1.h"
+#include "beam_controls.h"
 #include "command_line.h"
+#include "trace_options.h"
 #include "zoom.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +88,9 @@ private slots:
     void refusedArguments_data();
     void refusedArguments();
     void languageArguments();
+    void settingArguments();
+    void settingErrorsAreTheTracers_data();
+    void settingErrorsAreTheTracers();
     void programRefusesWithStatusTwo_data();
     void programRefusesWithStatusTwo();
     void programHelp();
@@ -93,6 +99,10 @@ private slots:
 
     void fittingZoom_data();
     void fittingZoom();
+    void zoomThatFits_data();
+    void zoomThatFits();
+    void programLowersAZoomThatDoesNotFit_data();
+    void programLowersAZoomThatDoesNotFit();
     void layoutExtentIsTheWindows();
     void keepOnScreen();
 };
@@ -224,6 +234,77 @@ void ZoomTest::languageArguments()
              std::optional<std::string>("de"));
 }
 
+// The run's four settings, as the tracer names them; the others stay at
+// their start-up values.
+void ZoomTest::settingArguments()
+{
+    std::vector<std::string> store;
+    QCOMPARE(ParseWindowArguments(Split({"--zoom", "2"}, store), kLanguages).settings,
+             std::nullopt);
+    const WindowOptions options = ParseWindowArguments(
+        Split({"--field", "2.5", "magnet.bmp", "--target-top=300", "--field=0.75"}, store),
+        kLanguages);
+    QVERIFY(options.settings);
+    BeamSettings expected = StartupSettings();
+    expected.field = 0.75; // the last wins
+    expected.target.top = 300;
+    QCOMPARE(options.settings->field, expected.field);
+    QCOMPARE(options.settings->dispersion, expected.dispersion);
+    QCOMPARE(options.settings->divergence, expected.divergence);
+    QCOMPARE(options.settings->target.top, expected.target.top);
+    QCOMPARE(options.settings->target.left, expected.target.left);
+    QCOMPARE(QString::fromStdString(*options.picturePath), QStringLiteral("magnet.bmp"));
+}
+
+void ZoomTest::settingErrorsAreTheTracers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("field too strong")
+        << QStringList{"--field", "3.7"}
+        << "--field \"3.7\" is out of range: it must lie between 0 and 3.6";
+    QTest::newRow("negative dispersion")
+        << QStringList{"--dispersion=-0.01"}
+        << "--dispersion \"-0.01\" is out of range: it must lie between 0 and 0.24";
+    QTest::newRow("decimal comma")
+        << QStringList{"--divergence", "0,05"}
+        << "--divergence needs a decimal number such as 2.011, not \"0,05\"";
+    QTest::newRow("target above its slider")
+        << QStringList{"--target-top", "246"}
+        << "--target-top \"246\" is out of range: it must lie between 247 and 552";
+    QTest::newRow("target between rows") << QStringList{"--target-top", "300.5"}
+                                         << "--target-top needs a whole number, not \"300.5\"";
+    QTest::newRow("empty") << QStringList{"--field="}
+                           << "--field needs a decimal number such as 2.011, not \"\"";
+    QTest::newRow("missing") << QStringList{"--field"} << "--field needs a value";
+    QTest::newRow("control characters")
+        << QStringList{"--field", "\x1b[2J"}
+        << "--field needs a decimal number such as 2.011, not \"\\x1b[2J\"";
+}
+
+// Each bad setting gets the tracer's own words.
+void ZoomTest::settingErrorsAreTheTracers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    std::vector<std::string> store;
+    const auto split = Split(arguments, store);
+    QString windowMessage;
+    QString tracerMessage;
+    try {
+        ParseWindowArguments(split, kLanguages);
+    } catch (const CommandLineError &error) {
+        windowMessage = QString::fromUtf8(error.what());
+    }
+    try {
+        ParseTraceArguments(split);
+    } catch (const UsageError &error) {
+        tracerMessage = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(windowMessage, message);
+    QCOMPARE(tracerMessage, message);
+}
+
 void ZoomTest::programRefusesWithStatusTwo_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -236,6 +317,9 @@ void ZoomTest::programRefusesWithStatusTwo_data()
         << "quorastel: only one picture can be opened, not both \"a.bmp\" and \"b.bmp\"\n";
     QTest::newRow("bad language") << QStringList{"--lang", "fr"}
                                   << "quorastel: --lang takes de or en, not \"fr\"\n";
+    QTest::newRow("bad setting")
+        << QStringList{"--target-top", "600"}
+        << "quorastel: --target-top \"600\" is out of range: it must lie between 247 and 552\n";
 }
 
 // It ends at once, with one line on the standard error, before any window.
@@ -332,6 +416,77 @@ void ZoomTest::fittingZoom()
     QFETCH(QSize, available);
     QFETCH(double, zoom);
     QCOMPARE(FittingZoom(available), zoom);
+}
+
+void ZoomTest::zoomThatFits_data()
+{
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("2 on a projector") << 2.0 << QSize(1920, 1080) << 1.5;
+    QTest::newRow("1.5 fits it") << 1.5 << QSize(1920, 1080) << 1.5;
+    QTest::newRow("4 on SXGA") << 4.0 << QSize(1280, 1024) << 1.25;
+    QTest::newRow("2 where nothing fits") << 2.0 << QSize(800, 600) << 1.0;
+    // QT_SCALE_FACTOR may be any number; one that fits stays.
+    QTest::newRow("1.3 that fits") << 1.3 << QSize(1920, 1080) << 1.3;
+    QTest::newRow("1.3 that does not") << 1.3 << QSize(1280, 800) << 1.0;
+    QTest::newRow("1 stays 1") << 1.0 << QSize(800, 600) << 1.0;
+    // 1.25 times the layout is 1251.25 x 831.25 pixels, under a title bar.
+    QTest::newRow("just fits") << 1.25 << QSize(1252, 864) << 1.25;
+    QTest::newRow("a pixel too low") << 1.25 << QSize(1252, 863) << 1.0;
+}
+
+void ZoomTest::zoomThatFits()
+{
+    QFETCH(double, wanted);
+    QFETCH(QSize, available);
+    QFETCH(double, zoom);
+    QCOMPARE(ZoomThatFits(wanted, available), zoom);
+}
+
+void ZoomTest::programLowersAZoomThatDoesNotFit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("--zoom") << QStringList{"--zoom", "2"} << Environment{}
+                            << "quorastel: at zoom 2 the window does not fit the 800 x 800 "
+                               "screen; it is zoomed by 1 instead\n";
+    QTest::newRow("QT_SCALE_FACTOR")
+        << QStringList{} << Environment{{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5")}}
+        << "quorastel: at zoom 1.5 the window does not fit the 800 x 800 screen; it is "
+           "zoomed by 1 instead\n";
+}
+
+// The off-screen platform's screen is 800 x 800 pixels, too small for any
+// zoom: the window says so in one line and opens at 1. It does not end by
+// itself, so it is ended once the line is there.
+void ZoomTest::programLowersAZoomThatDoesNotFit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Environment, environment);
+    QFETCH(QString, message);
+    QProcess program;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto &[name, value] : environment)
+        variables.insert(name, *value);
+    program.setProcessEnvironment(variables);
+    program.setReadChannel(QProcess::StandardError);
+    program.start(QStringLiteral(QUORASTEL_WINDOW_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    // Qt may say something of its own first.
+    const auto ours = [](const QString &err) {
+        QStringList lines = err.split(QLatin1Char('\n'));
+        lines.removeLast(); // not yet ended
+        return lines.filter(QRegularExpression(QStringLiteral("^quorastel:")));
+    };
+    QString err;
+    while (ours(err).isEmpty() && program.waitForReadyRead(10000))
+        err += QString::fromUtf8(program.readAllStandardError());
+    program.kill();
+    program.waitForFinished();
+    QCOMPARE(ours(err), QStringList{message.chopped(1)});
 }
 
 void ZoomTest::layoutExtentIsTheWindows()

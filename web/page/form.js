@@ -24,6 +24,11 @@ const kRestMilliseconds = 500;
 
 const byId = (id) => document.getElementById(id);
 
+// The number that a slider's value label shows for `position`, as the
+// design says: 2.011 for the field slider's 2011, row 492 for the target's 500.
+const shownNumber = ({ shownNumber: { offset, divisor } }, position) =>
+  String((position + offset) / divisor);
+
 export class Form1 {
   // `core` holds the field picture; `unpackInfoPicture(language)` gives the
   // info picture's BMP bytes in a language, once asked; `languages` are the
@@ -35,8 +40,8 @@ export class Form1 {
     this.language = language;
     const { controls } = design;
     // Each control of the design as a member of its name, as in the window.
-    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Announcement', 'Ended',
-      'EndedNotice',
+    for (const id of ['Form1', ...controls.map(({ name }) => name), 'InfoText', 'Announcement',
+      'Ended', 'EndedNotice',
       'Restart']) {
       this[id] = byId(id);
     }
@@ -93,6 +98,10 @@ export class Form1 {
       input.max = range.maximum;
       input.step = 1;
       input.setAttribute('aria-orientation', entry.orientation);
+      // A screen reader is told the numbers that the value label shows
+      // (row 492 for position 500), not the positions.
+      input.setAttribute('aria-valuemin', shownNumber(entry, range.minimum));
+      input.setAttribute('aria-valuemax', shownNumber(entry, range.maximum));
       caption.htmlFor = input.id;
       value.setAttribute('for', input.id);
     }
@@ -197,6 +206,7 @@ export class Form1 {
     }
     // The info page is named as the button that opens it.
     this.Panel3.setAttribute('aria-label', this.Button2.textContent);
+    this.describePictures();
     this.showReadOut();
     this.showHits();
     this.plot.retranslate();
@@ -210,6 +220,30 @@ export class Form1 {
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
     if (this.infoShowing()) this.showInfoPicture();
     this.fitTexts();
+  }
+
+  // The picture's name and description, and the info page's text, for a
+  // screen reader: the info page shows a picture set from the same text.
+  describePictures() {
+    const phrase = (context, name) => this.languages.phrase(this.language, context, name);
+    this.Image1.setAttribute('aria-label', phrase('Window', 'picture name'));
+    this.Image1.setAttribute('aria-description', phrase('Window', 'picture description'));
+    const text = this.languages.infoPageText(this.language);
+    // Only the words: the HTML is parsed inert and its paragraphs copied
+    // as plain text, without the soft hyphens.
+    const paragraphs = (html) => {
+      const parsed = document.createElement('template');
+      parsed.innerHTML = html;
+      return [...parsed.content.querySelectorAll('p')].map((paragraph) => {
+        const element = document.createElement('p');
+        element.textContent = paragraph.textContent.replaceAll('\u00ad', '');
+        return element;
+      });
+    };
+    const heading = document.createElement('h2');
+    heading.textContent = text.heading;
+    this.InfoText.replaceChildren(heading, ...paragraphs(text.leftColumn),
+      ...paragraphs(text.rightColumn), ...paragraphs(text.figureCaption));
   }
 
   // The words' boxes: each the design's, or wider where the language needs
@@ -268,11 +302,13 @@ export class Form1 {
 
   // The slider's value in words: below it, for assistive technology and as
   // its tooltip.
-  showValue({ slider, input, value }) {
+  showValue(entry) {
+    const { slider, input, value } = entry;
     const position = input.valueAsNumber;
     value.textContent = this.core.sliderValueLabel(slider, position);
     const text = this.core.sliderValueText(slider, position);
     input.setAttribute('aria-valuetext', text);
+    input.setAttribute('aria-valuenow', shownNumber(entry, position));
     input.title = text;
   }
 

@@ -113,8 +113,9 @@ test('at start the window shows its design values and no paths', async () => {
   for (const [caption, toolTip] of state.buttons) {
     assert.match(toolTip, /\.\s\((F5|Strg\+Q|F1|Strg\+0|Esc)\)$/, caption);
   }
+  // The buttons from left to right as drawn: Zurücksetzen, Start, Ende, Info.
   assert.deepEqual(state.focusOrder, ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3',
-    'Button1', 'Button3', 'Button2', 'Button5', 'Button4', 'Restart']);
+    'Button5', 'Button1', 'Button3', 'Button2', 'Button4', 'Restart']);
   assert.equal(await runs(page), 0);
   assert.equal(await pathPixelCount(page), 0);
   assert.deepEqual(errors, []);

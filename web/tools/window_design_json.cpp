@@ -14,8 +14,9 @@
 //     hiddenAtStart, and where it has them fill and ink ("#rrggbb"),
 //     orientation, slider (the number the module's text functions take)
 //     and, for a scroll bar, range {minimum, maximum, startup, smallChange,
-//     largeChange}, command (the number the text functions take) and key
-//     {control, key, windowWide};
+//     largeChange} and shownNumber {offset, divisor} (the number its value
+//     label shows is (position + offset) / divisor), command (the number the
+//     text functions take) and key {control, key, windowWide};
 //   keyboardOrder [...], the controls' names in the order Tab reaches them;
 //   speedColoursKey {control, key, windowWide}: the key of the picture
 //     menu's entry that colours the paths by speed;
@@ -187,6 +188,11 @@ void WriteControl(JsonWriter &json, const design::Control &control)
         const bool vertical = control.orientation == design::Orientation::Vertical;
         json.member("orientation", vertical ? "vertical" : "horizontal");
         WriteRange(json, RangeOf(control.slider.value()));
+        const ShownNumber shown = ShownNumberOf(control.slider.value());
+        json.openObject("shownNumber");
+        json.member("offset", shown.offset);
+        json.member("divisor", shown.divisor);
+        json.closeObject();
     }
     if (control.slider)
         json.member("slider", static_cast<int>(*control.slider));

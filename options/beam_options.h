@@ -1,0 +1,37 @@
+#pragma once
+
+// The four settings of a beam run as command-line options, the same in the
+// tracer and the window: --field, --dispersion, --divergence and
+// --target-top, with their names, their sliders' ranges and their messages
+// in one place.
+
+#include "beam_run.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quorastel {
+
+// A value that a setting cannot take; the message names the option and
+// quotes the value with its control characters escaped.
+class BeamOptionError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whether `name` ("--field") is one of the four settings' options.
+bool IsBeamOption(std::string_view name);
+
+// Sets the setting that option `name` names from `value`. Numbers are read
+// the same whatever the locale, with a decimal point, and must lie in their
+// slider's range. Throws BeamOptionError; `name` must be a beam option.
+void SetBeamOption(std::string_view name, std::string_view value, BeamSettings &settings);
+
+// The help text's lines for the four options, their ranges and defaults
+// taken from the controls' constants; each line starts with `indent`
+// blanks and the descriptions line up after `nameWidth` characters.
+std::string BeamOptionsUsage(int indent, int nameWidth);
+
+} // namespace quorastel
