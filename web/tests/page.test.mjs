@@ -114,7 +114,9 @@ test('at start the window shows its design values and no paths', async () => {
     assert.match(toolTip, /\.\s\((F5|Strg\+Q|F1|Strg\+0|Esc)\)$/, caption);
   }
   assert.deepEqual(state.focusOrder, ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3',
-    'Button1', 'Button3', 'Button2', 'Button5', 'Button4', 'Restart']);
+    'Button1', 'Button3', 'Button2', 'Button5', 'Button4',
+    // The message box's, closed, and the magnet's file chooser, hidden.
+    'MessageLink', 'MessageOk', 'MagnetFile', 'Restart']);
   assert.equal(await runs(page), 0);
   assert.equal(await pathPixelCount(page), 0);
   assert.deepEqual(errors, []);
