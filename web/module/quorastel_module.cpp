@@ -620,13 +620,16 @@ EMSCRIPTEN_KEEPALIVE const char *qs_widest_hit_read_out(int which)
 //
 // 1. qs_magnet_read_limit: how many bytes of the file to read, from its
 //    first kPictureHeaderSize bytes: one more than its header allows, so
-//    that a longer file is refused as the loader refuses it.
+//    that a longer file is refused as the loader refuses it; of a file
+//    that is no magnet picture by its header (not a picture, the wrong
+//    size), no more than those first bytes, as the loader reads.
 EMSCRIPTEN_KEEPALIVE int qs_magnet_read_limit(const std::uint8_t *start, std::size_t size)
 {
     try {
         const PictureHeader header = InspectPictureHeader({start, size});
-        constexpr std::uint64_t kMost = 1u << 30;
-        return static_cast<int>(std::min(header.largestFileSize + 1, kMost));
+        if (PictureSize{header.width, header.height} != kMagnetSize)
+            return static_cast<int>(kPictureHeaderSize);
+        return static_cast<int>(header.largestFileSize + 1);
     } catch (const std::exception &) {
         return static_cast<int>(kPictureHeaderSize); // enough to say what is wrong
     }

@@ -32,12 +32,34 @@ after(async () => {
 const W = kMagnetWidth;
 const H = kMagnetHeight;
 
-// Opens `bytes` as the file `name` through the page's file chooser.
+// Opens `bytes` as the file `name`, as if chosen in the page's file
+// chooser.
 async function choose(page, name, bytes) {
-  const chooser = page.waitForEvent('filechooser');
-  await page.keyboard.press('Control+O');
-  await (await chooser).setFiles({ name, mimeType: 'application/octet-stream', buffer: bytes });
+  await page.setInputFiles('#MagnetFile',
+    { name, mimeType: 'application/octet-stream', buffer: bytes });
 }
+
+test('Ctrl+O and the picture menu open the file chooser for a magnet picture', async () => {
+  const { page } = await openPage(browser.context);
+  await page.bringToFront();
+  for (const open of [
+    () => page.keyboard.press('Control+O'),
+    async () => {
+      await page.click('#Image1', { button: 'right' });
+      assert.equal(await page.textContent('#MenuItem2'), 'Magnetbild laden …');
+      await page.click('#MenuItem2');
+    },
+  ]) {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), open()]);
+    assert.equal(chooser.isMultiple(), false);
+    await chooser.setFiles({ name: 'free.bmp', mimeType: 'image/bmp',
+      buffer: bmpFile(W, H, fieldFree) });
+    await waitForTitle(page, 'Quorastel – free.bmp');
+    await page.evaluate(() => document.getElementById('MenuItem4').click());
+    await waitForTitle(page, 'Quorastel');
+  }
+  await page.close();
+});
 
 // What the page's magnet picture shows, as one string of its RGB bytes'
 // checksum, and its title.
