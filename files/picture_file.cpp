@@ -127,6 +127,44 @@ PictureHeader InspectPictureHeader(std::span<const std::uint8_t> start)
                        "nor the PNG signature)");
 }
 
+namespace {
+
+// The header of a picture whose first bytes are `start`, checked against
+// the size the caller requires.
+PictureHeader CheckedHeader(std::span<const std::uint8_t> start,
+                            std::optional<PictureSize> requiredSize)
+{
+    const PictureHeader header = InspectPictureHeader(start);
+    if (requiredSize && *requiredSize != PictureSize{header.width, header.height})
+        throw PictureError("it has " + SizeText(header.width, header.height) + " pixels, not the " +
+                               SizeText(requiredSize->width, requiredSize->height) +
+                               " that are needed",
+                           header.width, header.height);
+    return header;
+}
+
+PictureError TooLong(const PictureHeader &header)
+{
+    return PictureError(PictureProblem::TooLarge,
+                        "the file is longer than a picture of " +
+                            SizeText(header.width, header.height) + " pixels may be (at most " +
+                            std::to_string(header.largestFileSize) + " bytes)");
+}
+
+// The pixels of a whole file, no longer than its header allows.
+PixelImage DecodeChecked(const PictureHeader &header, std::span<const std::uint8_t> bytes,
+                         const PngDecoder &decodePng)
+{
+    PixelImage picture = header.format == PictureFormat::Bmp ? DecodeBmp(bytes) : decodePng(bytes);
+    if (picture.width != header.width || picture.height != header.height)
+        throw PictureError(PictureProblem::Damaged,
+                           "its pixels do not match the size in its header, " +
+                               SizeText(header.width, header.height));
+    return picture;
+}
+
+} // namespace
+
 PixelImage LoadPicture(const std::string &path, std::optional<PictureSize> requiredSize,
                        const PngDecoder &decodePng, const WaitLimit *limit)
 {
@@ -135,37 +173,33 @@ PixelImage LoadPicture(const std::string &path, std::optional<PictureSize> requi
     file.readUpTo(bytes, kPictureHeaderSize);
 
     try {
-        const PictureHeader header = InspectPictureHeader(bytes);
-        const std::string size = SizeText(header.width, header.height);
-        if (requiredSize && *requiredSize != PictureSize{header.width, header.height})
-            throw PictureError("it has " + size + " pixels, not the " +
-                                   SizeText(requiredSize->width, requiredSize->height) +
-                                   " that are needed",
-                               header.width, header.height);
-        const auto tooLong = [&] {
-            return PictureError(PictureProblem::TooLarge,
-                                "the file is longer than a picture of " + size +
-                                    " pixels may be (at most " +
-                                    std::to_string(header.largestFileSize) + " bytes)");
-        };
+        const PictureHeader header = CheckedHeader(bytes, requiredSize);
         // A regular file is measured before it is read, a stream while.
         const std::optional<std::uint64_t> fileSize = file.size();
         if (fileSize && *fileSize > header.largestFileSize)
-            throw tooLong();
+            throw TooLong(header);
         bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
             fileSize.value_or(kPictureHeaderSize), header.largestFileSize)));
         file.readUpTo(bytes, header.largestFileSize + 1);
         if (bytes.size() > header.largestFileSize)
-            throw tooLong();
-
-        PixelImage picture =
-            header.format == PictureFormat::Bmp ? DecodeBmp(bytes) : decodePng(bytes);
-        if (picture.width != header.width || picture.height != header.height)
-            throw PictureError(PictureProblem::Damaged,
-                               "its pixels do not match the size in its header, " + size);
-        return picture;
+            throw TooLong(header);
+        return DecodeChecked(header, bytes, decodePng);
     } catch (const PictureError &error) {
         throw error.path().empty() ? error.named(path) : error;
+    }
+}
+
+PixelImage DecodePictureFile(std::span<const std::uint8_t> bytes, const std::string &name,
+                             std::optional<PictureSize> requiredSize, const PngDecoder &decodePng)
+{
+    try {
+        const PictureHeader header =
+            CheckedHeader(bytes.first(std::min(bytes.size(), kPictureHeaderSize)), requiredSize);
+        if (bytes.size() > header.largestFileSize)
+            throw TooLong(header);
+        return DecodeChecked(header, bytes, decodePng);
+    } catch (const PictureError &error) {
+        throw error.path().empty() ? error.named(name) : error;
     }
 }
 

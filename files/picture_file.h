@@ -72,4 +72,11 @@ using PngDecoder = std::function<PixelImage(std::span<const std::uint8_t> png)>;
 PixelImage LoadPicture(const std::string &path, std::optional<PictureSize> requiredSize,
                        const PngDecoder &decodePng, const WaitLimit *limit = nullptr);
 
+// The same rules for a whole file that is already in memory, `name` being
+// how the messages call it: where a program is handed the file's bytes (the
+// browser edition is given a file, never a path). Throws PictureError
+// naming it, and std::bad_alloc.
+PixelImage DecodePictureFile(std::span<const std::uint8_t> bytes, const std::string &name,
+                             std::optional<PictureSize> requiredSize, const PngDecoder &decodePng);
+
 } // namespace quorastel

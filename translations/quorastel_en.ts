@@ -29,6 +29,38 @@
         <comment>unsupported</comment>
         <translation>Quorastel needs a current browser, such as Chrome, Edge, Firefox or Safari.</translation>
     </message>
+    <message>
+        <source>Aus dem Link nicht übernommen: %1</source>
+        <comment>link ignored</comment>
+        <extracomment>%1 lists the settings of the address that were not used, &quot;field=9&quot;.</extracomment>
+        <translation>Not taken from the link: %1</translation>
+    </message>
+    <message>
+        <source>Link kopieren</source>
+        <comment>copy link</comment>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Der Link zu diesen Einstellungen:</source>
+        <comment>link to copy</comment>
+        <extracomment>Shown above the link where the browser does not let the page copy it.</extracomment>
+        <translation>The link to these settings:</translation>
+    </message>
+    <message>
+        <source>Der Link ist kopiert.</source>
+        <comment>link copied</comment>
+        <translation>The link has been copied.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>ok</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <comment>details</comment>
+        <translation>Details</translation>
+    </message>
 </context>
 <context>
     <name>Colours</name>

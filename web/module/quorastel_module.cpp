@@ -20,13 +20,19 @@
 #include "path_colours.h"
 #include "path_layer.h"
 #include "path_raster.h"
+#include "picture_error.h"
+#include "picture_file.h"
+#include "png_pixels.h"
 #include "text_boxes.h"
 #include "translation.h"
 #include "window_design.h"
+#include "window_texts.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -63,6 +69,7 @@ struct LoadedPicture
 struct Session
 {
     std::optional<LoadedPicture> field; // the magnets, also the map of the field
+    bool ownMagnet = false;             // a magnet picture of the user's, not the built-in one
     std::optional<LoadedPicture> info;  // the info page
     BeamRun run;
     std::unique_ptr<BeamRaster> raster;
@@ -71,6 +78,12 @@ struct Session
     PixelRect changed;
     std::string text;  // the last text returned
     std::string error; // why the last picture did not load
+    // Why the last magnet picture of the user's was refused, if it was.
+    std::optional<PictureProblem> problem;
+    // The compressed image data of the PNG about to be opened, and the
+    // numbers that the page needs to inflate it (MagnetInflation).
+    PngParts png;
+    std::array<int, 3> inflation{};
     // The scan of the hits along the field slider, for the positions of the
     // other sliders it was made for, and the hits it last returned.
     std::optional<HitScan> scan;
@@ -130,18 +143,23 @@ constexpr std::uint32_t CanvasPixel(Colour colour)
     return 0xFF000000u | colour;
 }
 
+// Puts `pixels` into `slot`. Returns the picture.
+const PageImage *Keep(std::optional<LoadedPicture> &slot, PixelImage pixels)
+{
+    FieldPicture picture(pixels.width, pixels.height, std::move(pixels.pixels));
+    std::vector<std::uint8_t> rgba = ToRgba(picture);
+    const PageImage image{picture.width(), picture.height(), rgba.data()};
+    slot = LoadedPicture{std::move(picture), std::move(rgba), image};
+    return &slot->image;
+}
+
 // Decodes the BMP file of `size` bytes at `bytes` into `slot`. Returns the
 // picture, or null with the session's error telling why.
 const PageImage *Load(std::optional<LoadedPicture> &slot, const std::uint8_t *bytes,
                       std::size_t size)
 {
     try {
-        PixelImage pixels = DecodeBmp({bytes, size});
-        FieldPicture picture(pixels.width, pixels.height, std::move(pixels.pixels));
-        std::vector<std::uint8_t> rgba = ToRgba(picture);
-        const PageImage image{picture.width(), picture.height(), rgba.data()};
-        slot = LoadedPicture{std::move(picture), std::move(rgba), image};
-        return &slot->image;
+        return Keep(slot, DecodeBmp({bytes, size}));
     } catch (const std::exception &error) {
         TheSession().error = error.what();
         return nullptr;
@@ -169,7 +187,7 @@ bool RunWith(int field, int dispersion, int divergence, int targetTop)
     if (!session.field)
         return false;
     RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), session.field->picture,
-            session.run);
+            session.run, StepLimitFor(session.ownMagnet));
     return true;
 }
 
@@ -183,7 +201,7 @@ const HitScan *ScanFor(int dispersion, int divergence, int targetTop)
     if (!session.scan || session.scanPositions != positions) {
         session.scan.reset();
         session.scan.emplace(SettingsFromControls(0, dispersion, divergence, targetTop),
-                             session.field->picture);
+                             session.field->picture, StepLimitFor(session.ownMagnet));
         session.scanPositions = positions;
     }
     return &*session.scan;
@@ -201,6 +219,85 @@ const int *Returned(const std::vector<hitplot::Fill> &fills)
     return kept.data();
 }
 
+// The field picture just loaded is the magnet from now on, the user's own
+// or the built-in one. The drawing surface stays where it is as long as
+// the picture's size does, so that the page's view of it stays valid.
+void UseField(bool own)
+{
+    Session &session = TheSession();
+    session.ownMagnet = own;
+    const RasterSize rasterSize{session.field->image.width, session.field->image.height};
+    if (!session.layer || session.paths.width != rasterSize.width ||
+        session.paths.height != rasterSize.height) {
+        session.raster = std::make_unique<BeamRaster>(rasterSize);
+        session.layer = std::make_unique<PathLayer>(rasterSize, CanvasPixel(design::kPathColour));
+        session.paths = {rasterSize.width, rasterSize.height,
+                         reinterpret_cast<const std::uint8_t *>(session.layer->bits())};
+    }
+    session.scan.reset(); // made for the picture before
+}
+
+constexpr PictureSize kMagnetSize{design::kPictureWidth, design::kPictureHeight};
+
+// The settings that the page's address carries, by the tracer's option
+// names, and the range of each as the tracer has it: the slider's, the
+// target's top as a picture row.
+struct LinkSetting
+{
+    const char *name;
+    double lowest;
+    double highest;
+    bool whole; // a row, not a decimal number
+};
+constexpr std::array<LinkSetting, 4> kLinkSettings{
+    {{"field", 0.0, kMaxField, false},
+     {"dispersion", 0.0, kMaxDispersion, false},
+     {"divergence", 0.0, kMaxDivergence, false},
+     {"target-top", kMinTargetTop, kMaxTargetTop, true}}};
+
+// A number as the tracer's options take it, whatever the locale: digits
+// with at most one decimal point (a whole number for a row), no sign, no
+// blanks, no exponent; the value inside the setting's range.
+std::optional<double> LinkValue(const LinkSetting &setting, std::string_view text)
+{
+    const std::size_t digits =
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::size_t points = static_cast<std::size_t>(std::count(text.begin(), text.end(), '.'));
+    if (digits == 0 || digits + points != text.size() || points > (setting.whole ? 0u : 1u))
+        return std::nullopt;
+    // In thousandths, exactly, the fourth decimal rounding half up; far
+    // too many digits are out of range anyway.
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals = text.substr(std::min(point + 1, text.size()));
+    const std::size_t firstDigit = std::min(whole.find_first_not_of('0'), whole.size());
+    if (whole.size() - firstDigit > 6)
+        return std::nullopt;
+    long long thousandths = 0;
+    for (const char c : whole.substr(firstDigit))
+        thousandths = thousandths * 10 + (c - '0');
+    thousandths *= 1000;
+    for (std::size_t i = 0; i < 3; ++i)
+        thousandths += (i < decimals.size() ? decimals[i] - '0' : 0) * (i == 0   ? 100
+                                                                        : i == 1 ? 10
+                                                                                 : 1);
+    if (decimals.size() > 3 && decimals[3] >= '5')
+        ++thousandths;
+    const double value = static_cast<double>(thousandths) / 1000;
+    if (!(value >= setting.lowest && value <= setting.highest))
+        return std::nullopt;
+    return value;
+}
+
+// A position in thousandths as the tracer takes it: "2.011", "0.040".
+std::string Thousandths(int position)
+{
+    std::string digits = std::to_string(position);
+    digits.insert(0, std::max<std::size_t>(0, 4 - digits.size()), '0');
+    digits.insert(digits.size() - 3, ".");
+    return digits;
+}
+
 } // namespace
 
 extern "C" {
@@ -212,14 +309,8 @@ EMSCRIPTEN_KEEPALIVE const PageImage *qs_load_field(const std::uint8_t *bytes, s
 {
     Session &session = TheSession();
     const PageImage *image = Load(session.field, bytes, size);
-    if (image) {
-        const RasterSize rasterSize{image->width, image->height};
-        session.raster = std::make_unique<BeamRaster>(rasterSize);
-        session.layer = std::make_unique<PathLayer>(rasterSize, CanvasPixel(design::kPathColour));
-        session.paths = {rasterSize.width, rasterSize.height,
-                         reinterpret_cast<const std::uint8_t *>(session.layer->bits())};
-        session.scan.reset(); // made for the picture before
-    }
+    if (image)
+        UseField(false);
     return image;
 }
 
@@ -521,6 +612,206 @@ EMSCRIPTEN_KEEPALIVE int qs_smallest_hit_read_out_pixels()
 EMSCRIPTEN_KEEPALIVE const char *qs_widest_hit_read_out(int which)
 {
     return Returned(WidestHitReadOuts(TheSession().language)[which == 0 ? 0 : 1]);
+}
+
+// Opening a magnet picture of the user's own, a file that the page was
+// given (chosen or dropped), by the rules of the window's and the tracer's
+// loader (DecodePictureFile), in three steps:
+//
+// 1. qs_magnet_read_limit: how many bytes of the file to read, from its
+//    first kPictureHeaderSize bytes: one more than its header allows, so
+//    that a longer file is refused as the loader refuses it; of a file
+//    that is no magnet picture by its header (not a picture, the wrong
+//    size), no more than those first bytes, as the loader reads.
+EMSCRIPTEN_KEEPALIVE int qs_magnet_read_limit(const std::uint8_t *start, std::size_t size)
+{
+    try {
+        const PictureHeader header = InspectPictureHeader({start, size});
+        if (PictureSize{header.width, header.height} != kMagnetSize)
+            return static_cast<int>(kPictureHeaderSize);
+        return static_cast<int>(header.largestFileSize + 1);
+    } catch (const std::exception &) {
+        return static_cast<int>(kPictureHeaderSize); // enough to say what is wrong
+    }
+}
+
+// 2. qs_magnet_inflation: for a PNG that may be opened, where its image
+//    data lies and how many bytes it inflates to (three ints: pointer,
+//    size, inflated size), for the browser to inflate; all 0 for any other
+//    file, whose fault step 3 tells.
+EMSCRIPTEN_KEEPALIVE const int *qs_magnet_inflation(const std::uint8_t *bytes, std::size_t size)
+{
+    Session &session = TheSession();
+    session.inflation = {};
+    session.png = {};
+    try {
+        const std::span<const std::uint8_t> file(bytes, size);
+        if (!HasPngSignature(file))
+            return session.inflation.data();
+        const PictureHeader header =
+            InspectPictureHeader(file.first(std::min(size, kPictureHeaderSize)));
+        if (PictureSize{header.width, header.height} != kMagnetSize ||
+            size > header.largestFileSize)
+            return session.inflation.data();
+        session.png = ReadPngParts(file);
+        session.inflation = {
+            static_cast<int>(reinterpret_cast<std::uintptr_t>(session.png.compressed.data())),
+            static_cast<int>(session.png.compressed.size()),
+            static_cast<int>(InflatedPngSize(session.png.header))};
+    } catch (const std::exception &) {
+        session.png = {};
+    }
+    return session.inflation.data();
+}
+
+// 3. qs_open_magnet: the file of `size` bytes at `bytes`, called `name`,
+//    with a PNG's image data inflated by the browser (`inflatedSize` bytes
+//    at `inflated`; `inflatedSize` -1 where the browser found the data
+//    damaged). Shows it from the next run on, a run stopping after the
+//    tracer's kUserPictureStepLimit steps, and returns it (PageImage); or
+//    returns null and keeps the magnet on show, with qs_magnet_problem and
+//    qs_error telling why.
+EMSCRIPTEN_KEEPALIVE const PageImage *qs_open_magnet(const std::uint8_t *bytes, std::size_t size,
+                                                     const char *name, const std::uint8_t *inflated,
+                                                     int inflatedSize)
+{
+    Session &session = TheSession();
+    session.problem.reset();
+    const auto decodePng = [&](std::span<const std::uint8_t>) {
+        if (inflatedSize < 0 || session.png.compressed.empty())
+            throw PictureError(PictureProblem::Damaged,
+                               "the PNG's compressed pixel data is damaged");
+        return DecodePngPixels(session.png,
+                               {inflated, static_cast<std::size_t>(std::max(inflatedSize, 0))});
+    };
+    try {
+        PixelImage pixels = DecodePictureFile({bytes, size}, name, kMagnetSize, decodePng);
+        session.png = {};
+        const PageImage *image = Keep(session.field, std::move(pixels));
+        UseField(true);
+        return image;
+    } catch (const PictureError &error) {
+        session.problem = error.problem();
+        session.error = error.what();
+    } catch (const std::bad_alloc &) {
+        session.error = "out of memory";
+    }
+    session.png = {};
+    return nullptr;
+}
+
+// The field picture on show as a BMP file (three ints: pointer, size, 1 if
+// it is the user's own), for the plot's worker.
+EMSCRIPTEN_KEEPALIVE const int *qs_field_bmp()
+{
+    Session &session = TheSession();
+    static std::vector<std::uint8_t> bmp;
+    static std::array<int, 3> kept{};
+    if (!session.field)
+        return nullptr;
+    const FieldPicture &picture = session.field->picture;
+    PixelImage pixels{picture.width(), picture.height(), {}};
+    pixels.pixels.reserve(static_cast<std::size_t>(picture.width()) * picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            pixels.pixels.push_back(picture.pixel(x, y));
+    bmp = EncodeBmp(pixels);
+    kept = {static_cast<int>(reinterpret_cast<std::uintptr_t>(bmp.data())),
+            static_cast<int>(bmp.size()), session.ownMagnet ? 1 : 0};
+    return kept.data();
+}
+
+// The field picture just loaded (qs_load_field) is a magnet of the user's
+// own when `own`: each run stops after kUserPictureStepLimit steps.
+EMSCRIPTEN_KEEPALIVE void qs_set_own_magnet(int own)
+{
+    TheSession().ownMagnet = own != 0;
+    TheSession().scan.reset();
+}
+
+// The message, in the page's language, that the magnet picture `name` was
+// not opened: a heading, and then why and what stays as it was, as the
+// window's message box says them.
+EMSCRIPTEN_KEEPALIVE const char *qs_magnet_not_opened(const char *name)
+{
+    return Returned(
+        Fill(TheSession().language.translate(windowtext::kMagnetNotOpened), {std::string(name)}));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_magnet_problem_text()
+{
+    const Session &session = TheSession();
+    const std::string why =
+        session.problem ? windowtext::PictureProblemText(*session.problem, kMagnetSize.width,
+                                                         kMagnetSize.height, session.language)
+                        : session.language.translate(windowtext::kOutOfMemory);
+    return Returned(why + " " + session.language.translate(windowtext::kMagnetKept));
+}
+
+// The same when the browser could not read the file at all.
+EMSCRIPTEN_KEEPALIVE const char *qs_magnet_unreadable_text()
+{
+    const Session &session = TheSession();
+    return Returned(windowtext::ReadFailureText(0, session.language) + " " +
+                    session.language.translate(windowtext::kMagnetKept));
+}
+
+// The words of the picture menu's file entries: 0 opens a magnet picture,
+// 1 goes back to the built-in magnet; and the title with the name of a
+// magnet of the user's own ("Quorastel – Ring.png").
+EMSCRIPTEN_KEEPALIVE const char *qs_magnet_menu_text(int entry)
+{
+    return Returned(TheSession().language.translate(entry == 0 ? windowtext::kOpenMagnet
+                                                               : windowtext::kBuiltinMagnet));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_title(const char *magnetName)
+{
+    std::string title = windowtext::kTitle;
+    if (magnetName && *magnetName)
+        title += windowtext::kTitleSeparator + std::string(magnetName);
+    return Returned(title);
+}
+
+// A setting of the page's address, `name=value` with the tracer's option
+// name, range and number format: the position of the slider it sets (the
+// target slider's in window coordinates, a value between two positions
+// the nearer one), or -1 for a name that is no such setting or a value the
+// tracer refuses, with qs_error saying why in English.
+EMSCRIPTEN_KEEPALIVE int qs_link_setting(const char *name, const char *value)
+{
+    const auto setting =
+        std::find_if(kLinkSettings.begin(), kLinkSettings.end(), [&](const LinkSetting &known) {
+            return std::string_view(known.name) == name;
+        });
+    Session &session = TheSession();
+    if (setting == kLinkSettings.end()) {
+        session.error = "unknown setting " + std::string(name);
+        return -1;
+    }
+    const std::optional<double> number = LinkValue(*setting, value);
+    if (!number) {
+        session.error =
+            std::string(name) + " must be a number from " +
+            std::string(setting->whole ? std::to_string(kMinTargetTop) : "0") + " to " +
+            (setting->whole ? std::to_string(kMaxTargetTop)
+                            : Thousandths(static_cast<int>(std::lround(setting->highest * 1000)))) +
+            ", not " + value;
+        return -1;
+    }
+    if (setting->whole)
+        return static_cast<int>(*number) + kPictureOffset;
+    return static_cast<int>(std::lround(*number * 1000));
+}
+
+// The settings as the page's address carries them, with the tracer's option
+// names: "field=2.011&dispersion=0.040&divergence=0.050&target-top=492".
+EMSCRIPTEN_KEEPALIVE const char *qs_link_settings(int field, int dispersion, int divergence,
+                                                  int targetTop)
+{
+    return Returned("field=" + Thousandths(field) + "&dispersion=" + Thousandths(dispersion) +
+                    "&divergence=" + Thousandths(divergence) +
+                    "&target-top=" + std::to_string(TargetTopInPicture(targetTop)));
 }
 
 } // extern "C"

@@ -25,6 +25,27 @@ export class Core {
       width, height);
   }
 
+  // `text` as a UTF-8 string in the module's memory, which the caller frees.
+  textIn(text) {
+    const bytes = new TextEncoder().encode(`${text}\0`);
+    const pointer = this.module._malloc(bytes.length);
+    this.module.HEAPU8.set(bytes, pointer);
+    return pointer;
+  }
+
+  // What `use(pointer, size)` returns for `bytes` copied into the module's
+  // memory for the call.
+  withBytes(bytes, use) {
+    const m = this.module;
+    const pointer = m._malloc(Math.max(1, bytes.length));
+    m.HEAPU8.set(bytes, pointer);
+    try {
+      return use(pointer, bytes.length);
+    } finally {
+      m._free(pointer);
+    }
+  }
+
   // A BMP file decoded by the module's `load`; throws with the decoder's
   // reason.
   decode(load, bytes) {
@@ -42,6 +63,51 @@ export class Core {
   loadField(bytes) {
     this.fieldImage = this.decode(this.module._qs_load_field, bytes);
     this.pathsImage = this.imageAt(this.module._qs_paths());
+  }
+
+  // The built-in magnet again, after one of the user's.
+  loadBuiltinField(bytes) {
+    this.fieldImage = this.decode(this.module._qs_load_field, bytes);
+  }
+
+  // The magnet on show as a BMP file, and whether it is the user's own:
+  // what the plot's worker computes over.
+  fieldFile() {
+    const m = this.module;
+    const at = m._qs_field_bmp() >> 2;
+    const [pointer, size, own] = m.HEAP32.subarray(at, at + 3);
+    return { bytes: m.HEAPU8.slice(pointer, pointer + size), own: own === 1 };
+  }
+
+  magnetMenuText(entry) {
+    return this.text(this.module._qs_magnet_menu_text(entry));
+  }
+
+  // "Quorastel", or "Quorastel – NAME" over a magnet of the user's own.
+  title(magnetName = '') {
+    const at = this.textIn(magnetName);
+    try {
+      return this.text(this.module._qs_title(at));
+    } finally {
+      this.module._free(at);
+    }
+  }
+
+  // A setting of the address, by the tracer's option name: the position of
+  // the slider it sets, or null with the tracer's reason.
+  linkSetting(name, value) {
+    const m = this.module;
+    const nameAt = this.textIn(name);
+    const valueAt = this.textIn(value);
+    const position = m._qs_link_setting(nameAt, valueAt);
+    m._free(nameAt);
+    m._free(valueAt);
+    return position < 0 ? { position: null, reason: this.text(m._qs_error()) } : { position };
+  }
+
+  // The settings for the address: "field=2.011&dispersion=0.040&...".
+  linkSettings(field, dispersion, divergence, targetTop) {
+    return this.text(this.module._qs_link_settings(field, dispersion, divergence, targetTop));
   }
 
   // The info page's picture.

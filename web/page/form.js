@@ -6,12 +6,19 @@
 // Zurücksetzen puts every slider back and runs once; Ende ends. Under the
 // picture each run's hits are read out, and the plot of the hits over the
 // field slider follows the other sliders and sets the field where it is
-// pressed. A right click on the picture opens its menu, whose Sprache /
-// Language switches every word to another language and keeps all else.
+// pressed. A right click or a long press on the picture opens its menu,
+// which opens a magnet picture of the user's own (as Ctrl+O and a file
+// dropped on the page do) or brings back the built-in one, copies the link
+// to the settings on show, and whose Sprache / Language switches every word
+// to another language and keeps all else. The address carries the sliders'
+// settings, updated once they rest.
 
 import { BandPlot } from './band_plot.js';
 import { HitCurve } from './hit_curve.js';
 import { Languages } from './language.js';
+import { linkWith, linkWithoutSettings } from './link.js';
+import { onLongPress } from './long_press.js';
+import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
 import { SpeedLegend } from './speed_legend.js';
 // The window's design (sim/window_design.h), written for the page when it
@@ -41,8 +48,7 @@ export class Form1 {
     const { controls } = design;
     // Each control of the design as a member of its name, as in the window.
     for (const id of ['Form1', ...controls.map(({ name }) => name), 'InfoText', 'Announcement',
-      'Ended', 'EndedNotice',
-      'Restart']) {
+      'Ended', 'EndedNotice', 'Restart', 'MagnetFile', 'MessageBox', 'LinkNotice']) {
       this[id] = byId(id);
     }
     this.runs = 0;
@@ -56,6 +62,8 @@ export class Form1 {
     this.hitCurve = null; // started once the window shows
     this.hitCurveFor = ''; // the settings of the curve on show or in work
     this.rest = 0; // the timer that tells the hits once the sliders rest
+    this.magnetName = ''; // the name of the user's magnet on show, if one is
+    this.builtinField = null; // the built-in magnet's BMP file, for Standardmagnet
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -119,10 +127,21 @@ export class Form1 {
       entry.input.addEventListener('keydown', (event) => this.sliderKey(entry, event));
     }
     for (const { button, click } of this.buttons) button.addEventListener('click', click);
-    this.Restart.addEventListener('click', () => location.reload());
-    for (const onPicture of [this.Image1, this.Shape1, this.Label5]) {
+    // Started again as at first, in the same language.
+    this.Restart.addEventListener('click', () => {
+      history.replaceState(null, '', linkWithoutSettings(location.hash));
+      location.reload();
+    });
+    const picture = [this.Image1, this.Shape1, this.Label5, this.PaintBox1];
+    for (const onPicture of picture) {
       onPicture.addEventListener('contextmenu', (event) => this.pictureMenuAt(event));
     }
+    onLongPress(picture, (event) => this.pictureMenuAt(event));
+    this.MagnetFile.addEventListener('change', () => {
+      const [file] = this.MagnetFile.files;
+      this.MagnetFile.value = '';
+      if (file) this.openMagnet(file);
+    });
 
     // A press in the plot, and each move while it lasts (the pointer is
     // captured, so a drag may leave the plot), is a move of the field slider.
@@ -144,6 +163,11 @@ export class Form1 {
   // submenu lists each language by its own name.
   makePictureMenu() {
     this.PopupMenu1 = new Menu(this.Form1, 'PopupMenu1');
+    this.PopupMenu1.addItem('MenuItem2', () => this.MenuItem2Click());
+    this.PopupMenu1.addItem('MenuItem4', () => this.MenuItem4Click());
+    this.PopupMenu1.setEnabled('MenuItem4', false); // the built-in magnet is on show
+    this.PopupMenu1.addItem('MenuItem7', () => this.MenuItem7Click());
+    this.PopupMenu1.addSeparator();
     this.PopupMenu1.addCheckbox('MenuItem6', () => this.MenuItem6Click());
     this.PopupMenu1.addSeparator();
     this.MenuItem5 = this.PopupMenu1.addSubmenu('MenuItem5');
@@ -174,6 +198,107 @@ export class Form1 {
     this.PopupMenu1.setTicked('MenuItem6', this.coloursBySpeed);
     this.PaintBox3.hidden = !this.coloursBySpeed;
     if (this.runs) this.Button1.click();
+  }
+
+  // Magnetbild laden …: the browser's file chooser; Ctrl+O too.
+  MenuItem2Click() {
+    if (this.infoShowing() || this.ended() || this.MessageBox.open) return;
+    this.MagnetFile.click();
+  }
+
+  // Standardmagnet: the built-in magnet again.
+  MenuItem4Click() {
+    this.core.loadBuiltinField(this.builtinField);
+    this.showMagnet('');
+  }
+
+  // Link kopieren: the address with the settings on show, to the
+  // clipboard; where the browser does not allow it, shown to be copied.
+  async MenuItem7Click() {
+    this.rememberSettings();
+    const link = location.href;
+    const phrase = (name) => this.languages.phrase(this.language, 'BrowserPage', name);
+    try {
+      await navigator.clipboard.writeText(link);
+      this.tellNotice(phrase('link copied'));
+    } catch {
+      this.showMessage({ heading: phrase('link to copy'), text: '', link });
+    }
+  }
+
+  // A magnet picture of the user's own, chosen or dropped: on show at once,
+  // or a message why not, with the magnet on show kept.
+  async openMagnet(file) {
+    const outcome = await openMagnetFile(this.core, file);
+    if (outcome.message) {
+      this.showMessage(outcome.message);
+      return;
+    }
+    this.showMagnet(file.name);
+  }
+
+  // The magnet now in the module on show, named `name` if it is the user's
+  // own. As in the window, paths on show are made anew over it; without
+  // any, it shows bare.
+  showMagnet(name) {
+    this.magnetName = name;
+    this.Image1.getContext('2d').putImageData(this.core.fieldImage, 0, 0);
+    document.title = this.core.title(name);
+    this.PopupMenu1.setEnabled('MenuItem4', name !== '');
+    this.hitCurve?.setField(this.core.fieldFile());
+    this.hitCurveFor = '';
+    if (this.runs) this.Button1.click();
+    else this.updateHitCurve();
+  }
+
+  // The page's message box: a heading, what happened, and the English
+  // detail or a link to copy.
+  showMessage({ heading, text, detail = '', link = '' }) {
+    const part = (id) => byId(id);
+    const phrase = (name) => this.languages.phrase(this.language, 'BrowserPage', name);
+    part('MessageHeading').textContent = heading;
+    part('MessageText').textContent = text;
+    part('MessageText').hidden = !text;
+    part('MessageDetail').textContent = detail;
+    part('MessageDetails').hidden = !detail;
+    part('MessageDetailsLabel').textContent = phrase('details');
+    part('MessageOk').textContent = phrase('ok');
+    part('MessageLink').value = link;
+    part('MessageLink').hidden = !link;
+    if (this.MessageBox.open) this.MessageBox.close();
+    this.MessageBox.showModal();
+    if (link) part('MessageLink').select();
+  }
+
+  // A short line over the window, until it is clicked.
+  tellNotice(text) {
+    this.LinkNotice.textContent = text;
+    this.LinkNotice.hidden = false;
+    this.LinkNotice.onclick = () => {
+      this.LinkNotice.hidden = true;
+    };
+  }
+
+  // The address holds the settings on show, without a new history entry.
+  rememberSettings() {
+    const positions = Object.fromEntries(
+      this.sliders.map(({ name, input }) => [name, input.valueAsNumber]));
+    history.replaceState(null, '', linkWith(this.core, positions, location.hash));
+  }
+
+  // The positions that an address set, by slider name, all at once; then
+  // one run.
+  applySettings(positions) {
+    for (const entry of this.sliders) {
+      const position = positions[entry.name];
+      if (position === undefined) continue;
+      entry.input.value = position;
+      entry.position = entry.input.valueAsNumber;
+      this.showValue(entry);
+    }
+    this.placeTarget();
+    this.showReadOut();
+    this.Button1.click();
   }
 
   // Sprache / Language: the words change, the address remembers the
@@ -214,6 +339,10 @@ export class Form1 {
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
     this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
+    this.PopupMenu1.setLabel('MenuItem2', core.magnetMenuText(0));
+    this.PopupMenu1.setLabel('MenuItem4', core.magnetMenuText(1));
+    this.PopupMenu1.setLabel('MenuItem7', phrase('BrowserPage', 'copy link'));
+    byId('MenuItem2').setAttribute('aria-keyshortcuts', 'Control+O');
     this.PopupMenu1.setLabel('MenuItem6', core.speedColoursCaption());
     byId('MenuItem6').setAttribute('aria-keyshortcuts', core.speedColoursShortcut());
     this.legend.draw();
@@ -360,7 +489,10 @@ export class Form1 {
     this.PaintBox1.dataset.runs = ++this.runs;
     this.showHits();
     clearTimeout(this.rest);
-    this.rest = setTimeout(() => this.announceHits(), kRestMilliseconds);
+    this.rest = setTimeout(() => {
+      this.announceHits();
+      this.rememberSettings();
+    }, kRestMilliseconds);
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.updateHitCurve();
   }
@@ -397,6 +529,7 @@ export class Form1 {
   // nothing.
   startHitCurve(field) {
     this.hitCurve = new HitCurve(field, (hits) => this.plot.setCurve(hits));
+    if (this.magnetName) this.hitCurve.setField(this.core.fieldFile());
     this.hitCurveFor = '';
     this.updateHitCurve();
   }

@@ -23,6 +23,12 @@ export class HitCurve {
     this.worker.postMessage({ field });
   }
 
+  // The magnet to compute over from now on: its BMP file, and whether it is
+  // the user's own (its runs stop after the tracer's step limit).
+  setField({ bytes, own }) {
+    this.worker.postMessage({ field: bytes, own });
+  }
+
   request(dispersion, divergence, targetTop) {
     this.worker.postMessage({ generation: ++this.generation, dispersion, divergence, targetTop });
   }

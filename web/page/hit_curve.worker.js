@@ -19,13 +19,15 @@ let core = null;
 let ready = null;
 let latest = 0;
 
-async function start(field) {
-  core = await createQuorastelCore();
+// The magnet: the built-in one first, later perhaps the user's own.
+async function load(field, own) {
+  core ??= await createQuorastelCore();
   const pointer = core._malloc(field.length);
   core.HEAPU8.set(field, pointer);
   const loaded = core._qs_load_field(pointer, field.length);
   core._free(pointer);
   if (!loaded) throw new Error(core.UTF8ToString(core._qs_error()));
+  core._qs_set_own_magnet(own ? 1 : 0);
 }
 
 // Lets the messages that have come in be handled; a message channel, since
@@ -52,7 +54,7 @@ async function scan({ generation, dispersion, divergence, targetTop }) {
 
 self.onmessage = ({ data }) => {
   if (data.field) {
-    ready = start(data.field);
+    ready = ready ? ready.then(() => load(data.field, data.own)) : load(data.field, data.own);
     return;
   }
   latest = data.generation;

@@ -5,7 +5,8 @@
 // would reload the page, F1 open its help); a key of the whole window,
 // Ctrl+Q, works there too. While the info page shows, Tab reaches only
 // Zurück. The menu key and Shift+F10 open the picture's menu, as on the
-// desktop; F is its entry "Farben nach Geschwindigkeit".
+// desktop; F is its entry "Farben nach Geschwindigkeit", Ctrl+O its
+// "Magnetbild laden …".
 
 // Whether `event` is the key `stroke` of the design, which names a key as
 // the browsers do ("F5", "Escape") or by the character on its cap ("Q",
@@ -27,6 +28,9 @@ function action(form, event) {
     if (button.closest('[hidden]')) return null; // Esc without the info page
     if (key.windowWide || !button.closest('[inert]')) return () => button.click();
     return () => {}; // under the info page
+  }
+  if (isStroke(event, { control: true, key: 'O' })) {
+    return form.infoShowing() ? () => {} : () => form.MenuItem2Click();
   }
   if (form.infoShowing() && event.key === 'Tab') return () => form.Button4.focus();
   if (!form.infoShowing() && (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')))

@@ -8,6 +8,7 @@ import { fitToWindow } from './fit.js';
 import { Form1 } from './form.js';
 import { connectKeys } from './keys.js';
 import { Languages } from './language.js';
+import { readLink } from './link.js';
 import { unpackPicture } from './pictures.js';
 import { keepSettingsLine } from './print.js';
 import { connectTouchSliders } from './touch.js';
@@ -28,6 +29,30 @@ function tell(name, detail = '') {
   notice.hidden = false;
 }
 
+// A file dropped anywhere on the page opens as a magnet picture; the
+// browser never leaves the page for it.
+function takeDroppedFiles(form) {
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    const [file] = event.dataTransfer?.files ?? [];
+    if (file && !form.ended()) form.openMagnet(file);
+  });
+}
+
+// The settings that the address carries are on show, and run once; what
+// cannot be used is named in a short notice.
+function applyLink(form, core) {
+  const { positions, ignored } = readLink(core, location.hash);
+  if (Object.keys(positions).length > 0) form.applySettings(positions);
+  if (ignored.length > 0) {
+    const settings = ignored.map(({ setting }) => setting).join(', ');
+    form.tellNotice(languages.phrase(form.language, 'BrowserPage', 'link ignored')
+      .replace('%1', settings));
+    form.LinkNotice.title = ignored.map(({ reason }) => reason).join('\n');
+  }
+}
+
 async function start() {
   if (!supported()) {
     tell('unsupported');
@@ -42,6 +67,7 @@ async function start() {
   core.loadField(fieldBytes);
   performance.mark('quorastel-field');
   const form = new Form1(core, (code) => unpackPicture('info', code), languages, language);
+  form.builtinField = fieldBytes;
   connectKeys(form);
   connectTouchSliders(form.sliders.map(({ input }) => input));
   keepSettingsLine(form);
@@ -52,6 +78,8 @@ async function start() {
     form.plot.setScale(controls);
     form.legend.setScale(picture);
   });
+  takeDroppedFiles(form);
+  applyLink(form, core);
   performance.mark('quorastel-shown');
   requestAnimationFrame(() => {
     performance.mark('quorastel-painted');

@@ -85,6 +85,13 @@ export class Menu {
     return submenu;
   }
 
+  // An entry that cannot be chosen now is shown greyed and skipped.
+  setEnabled(id, enabled) {
+    const item = this.element.querySelector(`#${id}`);
+    if (enabled) item.removeAttribute('aria-disabled');
+    else item.setAttribute('aria-disabled', 'true');
+  }
+
   setLabel(id, text) {
     this.element.querySelector(`#${id}`).textContent = text;
   }
@@ -162,6 +169,7 @@ export class Menu {
   }
 
   choose(item) {
+    if (item.getAttribute('aria-disabled') === 'true') return;
     if (item.submenu) {
       this.openSubmenu(item, true);
       return;

@@ -1,0 +1,146 @@
+// The browser edition's PNG decoder (files/png_pixels.h), which has no
+// libpng, reads every picture exactly as Qt's does for the window, and
+// refuses the same ones with the same reasons. Here the image data is
+// inflated by Qt's zlib where the page has its browser's.
+
+#include "picture_error.h"
+#include "png_codec.h"
+#include "png_fixtures.h"
+#include "png_pixels.h"
+#include "thrown_by.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+using namespace quorastel;
+using fixtures::Bytes;
+using fixtures::HandMadePng;
+using fixtures::PngChunk;
+
+namespace {
+
+// What the page's decoder makes of a whole PNG file.
+PixelImage PagePixels(const Bytes &png)
+{
+    const PngParts parts = ReadPngParts(png);
+    // qUncompress takes a zlib stream after the size it inflates to.
+    const std::size_t size = InflatedPngSize(parts.header);
+    QByteArray stream(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        stream[i] = static_cast<char>(size >> (24 - 8 * i));
+    stream.append(reinterpret_cast<const char *>(parts.compressed.data()),
+                  static_cast<qsizetype>(parts.compressed.size()));
+    const QByteArray inflated = qUncompress(stream);
+    return DecodePngPixels(parts, {reinterpret_cast<const std::uint8_t *>(inflated.constData()),
+                                   static_cast<std::size_t>(inflated.size())});
+}
+
+Bytes BytesOfPng(const QImage &image)
+{
+    const QByteArray png = EncodePng(image);
+    return {png.begin(), png.end()};
+}
+
+// The problem and reason of a refusal, or nothing where `decode` reads.
+std::optional<std::string> RefusalOf(const std::function<void()> &decode)
+{
+    try {
+        decode();
+    } catch (const PictureError &error) {
+        return std::to_string(static_cast<int>(error.problem())) + ": " + error.reason();
+    }
+    return std::nullopt;
+}
+
+HandMadePng OneRow(int colourType, int bitDepth, int width, Bytes row)
+{
+    HandMadePng png;
+    png.width = width;
+    png.colourType = colourType;
+    png.bitDepth = bitDepth;
+    png.rows = {std::move(row)};
+    return png;
+}
+
+} // namespace
+
+// Qt's encoder filters each row as zlib's heuristics choose, and writes
+// each of its formats in another colour type and depth.
+TEST(PngPixels, ReadsWhatQtWritesAsQtReadsIt)
+{
+    QRandomGenerator random(16);
+    QImage rgb(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            rgb.setPixel(x, y,
+                         random.bounded(4) == 0 ? qRgb(255, 255, 255)
+                                                : random.generate() | 0xff000000u);
+    QImage indexed = rgb.convertToFormat(QImage::Format_Indexed8);
+    for (const QImage &image :
+         {rgb, rgb.convertToFormat(QImage::Format_Grayscale8),
+          rgb.convertToFormat(QImage::Format_Mono), indexed,
+          rgb.convertToFormat(QImage::Format_ARGB32), rgb.convertToFormat(QImage::Format_RGB888)}) {
+        const Bytes png = BytesOfPng(image);
+        EXPECT_EQ(PagePixels(png), DecodePngPicture(png)) << "format " << image.format();
+    }
+}
+
+TEST(PngPixels, ReadsAndRefusesHandMadeFilesAsQtDoes)
+{
+    const Bytes palette{255, 255, 255, 254, 254, 254, 184, 184, 184};
+    HandMadePng indexed = OneRow(3, 8, 4, {0, 1, 2, 7}); // 7 lies beyond the palette
+    indexed.chunksBeforeData = {PngChunk("PLTE", palette)};
+    HandMadePng indexed1 = OneRow(3, 1, 9, {0x5a, 0x80});
+    indexed1.chunksBeforeData = {PngChunk("PLTE", palette)};
+    HandMadePng transparentIndex = indexed;
+    transparentIndex.chunksBeforeData.push_back(PngChunk("tRNS", {255, 255, 128}));
+    HandMadePng greyKey = OneRow(0, 4, 4, {0x7f, 0x3a});
+    greyKey.chunksBeforeData = {PngChunk("tRNS", {0, 3})};
+    HandMadePng rgbKey = OneRow(2, 8, 2, {1, 2, 3, 1, 2, 4});
+    rgbKey.chunksBeforeData = {PngChunk("tRNS", {0, 1, 0, 2, 0, 4})};
+    HandMadePng filterFive = OneRow(2, 8, 1, {1, 2, 3});
+
+    const struct
+    {
+        const char *what;
+        Bytes png;
+    } cases[] = {
+        {"grey, 4 bits", OneRow(0, 4, 4, {0x0f, 0x8a}).file()},
+        {"grey, 2 bits", OneRow(0, 2, 5, {0x1b, 0xc0}).file()},
+        {"palette, an index beyond it", indexed.file()},
+        {"palette, 1 bit", indexed1.file()},
+        {"grey and alpha", OneRow(4, 8, 2, {255, 255, 7, 255}).file()},
+        {"palette with a transparent entry", transparentIndex.file()},
+        {"grey with a transparent key", greyKey.file()},
+        {"RGB with a transparent key", rgbKey.file()},
+        {"RGBA, alpha 1", OneRow(6, 8, 2, {255, 255, 255, 255, 9, 9, 9, 1}).file()},
+        {"16 bits", OneRow(0, 16, 1, {255, 255}).file()},
+    };
+    for (const auto &c : cases) {
+        std::optional<PixelImage> qt;
+        std::optional<PixelImage> page;
+        const std::optional<std::string> qtRefusal =
+            RefusalOf([&] { qt = DecodePngPicture(c.png); });
+        const std::optional<std::string> pageRefusal = RefusalOf([&] { page = PagePixels(c.png); });
+        EXPECT_EQ(pageRefusal, qtRefusal) << c.what;
+        EXPECT_EQ(page, qt) << c.what;
+    }
+
+    // Rows that are missing or filtered by no filter there is.
+    const PngParts parts = ReadPngParts(OneRow(2, 8, 2, {1, 2, 3, 4, 5, 6}).file());
+    const Bytes shortRows{0, 1, 2, 3};
+    const Bytes unknownFilter{5, 1, 2, 3, 4, 5, 6};
+    for (const Bytes &rows : {shortRows, unknownFilter}) {
+        const std::optional<PictureError> error =
+            fixtures::ThrownBy<PictureError>([&] { DecodePngPixels(parts, rows); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->problem(), PictureProblem::Damaged);
+    }
+}

@@ -1,0 +1,98 @@
+// The page's address carries the settings with the tracer's option names:
+// it follows the sliders once they rest, without a history entry for each
+// position; a page opened with it shows them and runs once; what cannot be
+// used is named in a notice and the rest applies. "Link kopieren" copies it.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { kPageUrl, launchBrowser, openPage, runs, setSliders } from './browser.mjs';
+
+let browser;
+before(async () => {
+  browser = await launchBrowser({ permissions: ['clipboard-read', 'clipboard-write'] });
+});
+after(() => browser.close());
+
+function positions(page) {
+  return page.evaluate(() => Object.fromEntries(['ScrollBar1', 'ScrollBar2', 'ScrollBar4',
+    'ScrollBar3'].map((id) => [id, document.getElementById(id).valueAsNumber])));
+}
+
+test('a link round trip: the address follows the rested sliders and opens to the same run', async () => {
+  const { page, errors } = await openPage(browser.context, `${kPageUrl}#lang=en`);
+  const historyLength = await page.evaluate(() => history.length);
+  await setSliders(page, { field: 1234, dispersion: 37, divergence: 5, target: 300 });
+  await page.waitForFunction(() => location.hash.includes('field='));
+  const hash = await page.evaluate(() => location.hash);
+  assert.equal(hash, '#field=1.234&dispersion=0.037&divergence=0.005&target-top=292&lang=en');
+  assert.equal(await page.evaluate(() => history.length), historyLength);
+  const shown = await page.evaluate(() => document.getElementById('Label10').textContent);
+
+  const { page: opened } = await openPage(browser.context, `${kPageUrl}${hash}`);
+  assert.deepEqual(await positions(opened),
+    { ScrollBar1: 1234, ScrollBar2: 37, ScrollBar4: 5, ScrollBar3: 300 });
+  assert.equal(await runs(opened), 1);
+  assert.equal(await opened.evaluate(() => document.getElementById('Label10').textContent), shown);
+  assert.equal(await opened.evaluate(() => document.documentElement.lang), 'en');
+  assert.equal(await opened.evaluate(() => document.getElementById('Shape1').style.top), '300px');
+  assert.equal(await opened.isHidden('#LinkNotice'), true);
+
+  // The issue's example, as a teacher would type it.
+  const { page: typed } = await openPage(browser.context,
+    `${kPageUrl}#field=2.011&dispersion=0.040&divergence=0.050&target-top=492`);
+  assert.deepEqual(await positions(typed),
+    { ScrollBar1: 2011, ScrollBar2: 40, ScrollBar4: 50, ScrollBar3: 500 });
+  assert.deepEqual(errors, []);
+});
+
+test('bad and out-of-range values are left out with a notice, and the rest applies', async () => {
+  const cases = [
+    ['field=3.7&dispersion=0.1', { ScrollBar1: 2011, ScrollBar2: 100 }, ['field=3.7']],
+    ['field=-1&divergence=0.2', { ScrollBar1: 2011, ScrollBar4: 200 }, ['field=-1']],
+    ['field=2,5&dispersion=1e-2&target-top=600&divergence=.1',
+      { ScrollBar1: 2011, ScrollBar2: 0, ScrollBar3: 500, ScrollBar4: 100 },
+      ['field=2,5', 'dispersion=1e-2', 'target-top=600']],
+    ['target-top=246.5&field=0&colour=red', { ScrollBar3: 500, ScrollBar1: 0 },
+      ['target-top=246.5', 'colour=red']],
+    ['target-top=247&field=3.6', { ScrollBar3: 255, ScrollBar1: 3600 }, []],
+  ];
+  for (const [hash, expected, ignored] of cases) {
+    const { page, errors } = await openPage(browser.context, `${kPageUrl}#${hash}`);
+    const shown = await positions(page);
+    for (const [slider, position] of Object.entries(expected)) {
+      assert.equal(shown[slider], position, `${hash}: ${slider}`);
+    }
+    const notice = await page.evaluate(() => {
+      const element = document.getElementById('LinkNotice');
+      return element.hidden ? '' : element.textContent;
+    });
+    if (ignored.length === 0) assert.equal(notice, '', hash);
+    else assert.equal(notice, `Aus dem Link nicht übernommen: ${ignored.join(', ')}`, hash);
+    assert.deepEqual(errors, [], hash);
+    await page.close();
+  }
+});
+
+test('"Link kopieren" puts the address with the settings on show on the clipboard', async () => {
+  const { page } = await openPage(browser.context);
+  await setSliders(page, { field: 1500, dispersion: 0, divergence: 20, target: 400 });
+  await page.evaluate(() => {
+    const picture = document.getElementById('Image1');
+    picture.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, clientX: 50, clientY: 50 }));
+  });
+  assert.equal(await page.textContent('#MenuItem7'), 'Link kopieren');
+  await page.click('#MenuItem7');
+  await page.waitForSelector('#LinkNotice:not([hidden])');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied,
+    `${kPageUrl}#field=1.500&dispersion=0.000&divergence=0.020&target-top=392`);
+
+  // Where the browser will not copy, the link is shown to be copied.
+  await page.evaluate(() => {
+    Object.defineProperty(navigator, 'clipboard', { value: undefined });
+    document.getElementById('MenuItem7').click();
+  });
+  await page.waitForSelector('#MessageBox[open]');
+  assert.equal(await page.inputValue('#MessageLink'), copied);
+});
