@@ -618,19 +618,30 @@ EMSCRIPTEN_KEEPALIVE const PageImage *qs_field_picture()
 }
 
 // The rows of `image` as a PNG's image data before compression
-// (PngRowsOfRgba), as PageBytes.
+// (PngRowsOfRgba), as PageBytes; null, with qs_error() telling why, for
+// no picture.
 EMSCRIPTEN_KEEPALIVE const PageBytes *qs_png_rows(const PageImage *image)
 {
+    if (!image) {
+        TheSession().error = "there is no picture to save";
+        return nullptr;
+    }
     const std::size_t size = static_cast<std::size_t>(image->width) * image->height * 4;
     return ReturnedBytes(PngRowsOfRgba({image->rgba, size}, image->width, image->height));
 }
 
 // The PNG file of a `width` × `height` picture whose rows, compressed as a
-// zlib stream, are the `size` bytes at `compressed` (PageBytes).
+// zlib stream, are the `size` bytes at `compressed` (PageBytes); null, with
+// qs_error() telling why, for a picture without pixels.
 EMSCRIPTEN_KEEPALIVE const PageBytes *qs_png_file(int width, int height,
                                                   const std::uint8_t *compressed, std::size_t size)
 {
-    return ReturnedBytes(PngFileOfRows(width, height, {compressed, size}));
+    try {
+        return ReturnedBytes(PngFileOfRows(width, height, {compressed, size}));
+    } catch (const std::exception &error) {
+        TheSession().error = error.what();
+        return nullptr;
+    }
 }
 
 // The names that saving suggests: the picture's with the settings that made

@@ -254,8 +254,10 @@ export class Core {
     return this.module._qs_field_picture();
   }
 
-  // A copy of the bytes that the module returned at `pointer` (PageBytes).
+  // A copy of the bytes that the module returned at `pointer` (PageBytes);
+  // throws with the module's reason where it returned none.
   bytesAt(pointer) {
+    if (!pointer) throw new Error(this.text(this.module._qs_error()));
     const [bytes, size] = this.module.HEAPU32.subarray(pointer >> 2, (pointer >> 2) + 2);
     return this.module.HEAPU8.slice(bytes, bytes + size);
   }
@@ -264,13 +266,16 @@ export class Core {
   // `deflate` (bytes to a promise of their zlib stream).
   async png(image, deflate) {
     const m = this.module;
+    const rows = this.bytesAt(m._qs_png_rows(image));
     const [width, height] = m.HEAPU32.subarray(image >> 2, (image >> 2) + 2);
-    const compressed = await deflate(this.bytesAt(m._qs_png_rows(image)));
+    const compressed = await deflate(rows);
     const pointer = m._malloc(compressed.length);
     m.HEAPU8.set(compressed, pointer);
-    const png = this.bytesAt(m._qs_png_file(width, height, pointer, compressed.length));
-    m._free(pointer);
-    return png;
+    try {
+      return this.bytesAt(m._qs_png_file(width, height, pointer, compressed.length));
+    } finally {
+      m._free(pointer);
+    }
   }
 
   pictureFileName(field, dispersion, divergence, targetTop) {

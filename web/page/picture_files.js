@@ -25,8 +25,9 @@ function download(png, name) {
   document.body.append(link);
   link.click();
   link.remove();
-  // The download has taken the blob's bytes once the click's task is done.
-  setTimeout(() => URL.revokeObjectURL(url), 0);
+  // Some browsers read the blob only after the click's task; a minute is
+  // ample, and a picture's bytes are little to keep meanwhile.
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
 export class PictureFiles {
