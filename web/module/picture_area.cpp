@@ -4,7 +4,7 @@
 #include "magnet_design.h"
 #include "window_design.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace quorastel {
 
@@ -13,10 +13,10 @@ namespace {
 class Canvas
 {
 public:
-    Canvas(int width, int height)
+    Canvas(int width, int height, std::vector<std::uint8_t> rgba)
         : m_width(width)
         , m_height(height)
-        , m_rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0xFF)
+        , m_rgba(std::move(rgba))
     {}
 
     void set(int x, int y, int red, int green, int blue)
@@ -59,11 +59,8 @@ private:
 
 std::vector<std::uint8_t> PictureAreaRgba(const PictureArea &area)
 {
-    const FieldPicture &picture = area.picture;
-    Canvas canvas(picture.width(), picture.height());
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            canvas.fill(x, y, 1, 1, picture.pixel(x, y));
+    const RasterSize size = area.paths.size();
+    Canvas canvas(size.width, size.height, area.picture);
     // The target as the scene paints it: its outline a frame of whole
     // pixels, the fill inside.
     const TargetRect &target = area.target;
@@ -78,7 +75,6 @@ std::vector<std::uint8_t> PictureAreaRgba(const PictureArea &area)
     // The paths over everything: their layer's pixels are transparent or
     // opaque.
     const std::uint32_t *paths = area.paths.bits();
-    const RasterSize size = area.paths.size();
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
             const std::uint32_t pixel = paths[static_cast<std::size_t>(y) * size.width + x];

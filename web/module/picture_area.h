@@ -7,7 +7,6 @@
 // scene's own painters drew for them when the page was built.
 
 #include "beam_run.h"
-#include "field_picture.h"
 #include "path_layer.h"
 #include "text_strips.h"
 
@@ -18,8 +17,8 @@ namespace quorastel {
 
 struct PictureArea
 {
-    const FieldPicture &picture;
-    TargetRect target; // in picture coordinates
+    const std::vector<std::uint8_t> &picture; // RGBA, opaque, of the paths' size
+    TargetRect target;                        // in picture coordinates
     const TextStrip &readOut;
     const TextStrip *speedLegend; // none while the paths are all blue
     const PathLayer &paths;       // of the picture's size; pixels 0xAABBGGRR

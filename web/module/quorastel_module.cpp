@@ -600,7 +600,7 @@ EMSCRIPTEN_KEEPALIVE const PageImage *qs_picture_area(int dispersion, int target
         if (session.coloursBySpeed)
             legend = StripOf(words[0] + "\n" + words[1]);
         session.pictureArea =
-            PictureAreaRgba({session.field->picture, TargetInPicture(targetTop), readOut,
+            PictureAreaRgba({session.field->rgba, TargetInPicture(targetTop), readOut,
                              legend ? &*legend : nullptr, *session.layer});
         session.pictureAreaImage = {session.field->picture.width(), session.field->picture.height(),
                                     session.pictureArea.data()};
