@@ -39,6 +39,14 @@ if(TARGET drawn_info_pictures)
     string(REPLACE ";" "|" drawnPictures "${QUORASTEL_DRAWN_INFO_PICTURES}")
     set(drawnPicturesTarget DEPENDS drawn_info_pictures)
 endif()
+set(textStripsArgument)
+if(TARGET text_strips)
+    list(APPEND drawnPicturesTarget text_strips)
+    set(textStripsArgument "-DQUORASTEL_TEXT_STRIPS=${QUORASTEL_TEXT_STRIPS}")
+endif()
+if(drawnPicturesTarget AND NOT drawnPicturesTarget MATCHES "^DEPENDS")
+    list(PREPEND drawnPicturesTarget DEPENDS)
+endif()
 ExternalProject_Add(web
     SOURCE_DIR "${PROJECT_SOURCE_DIR}/web"
     BINARY_DIR "${QUORASTEL_WEB_BINARY_DIR}"
@@ -47,6 +55,7 @@ ExternalProject_Add(web
     CONFIGURE_COMMAND ${webEnvironment} "${EMCMAKE_EXECUTABLE}" "${CMAKE_COMMAND}"
         -S <SOURCE_DIR> -B <BINARY_DIR> -DCMAKE_BUILD_TYPE=Release
         "-DQUORASTEL_INFO_PICTURES=${drawnPictures}"
+        ${textStripsArgument}
     BUILD_COMMAND ${webEnvironment} "${CMAKE_COMMAND}" --build <BINARY_DIR>
     INSTALL_COMMAND ""
     # Its own build knows when the page is out of date.

@@ -14,6 +14,7 @@
 #include "bmp_codec.h"
 #include "control_texts.h"
 #include "dispersion_percent.h"
+#include "file_names.h"
 #include "hit_plot.h"
 #include "hit_scan.h"
 #include "magnet_design.h"
@@ -23,7 +24,10 @@
 #include "picture_error.h"
 #include "picture_file.h"
 #include "png_pixels.h"
+#include "picture_area.h"
+#include "png_writer.h"
 #include "text_boxes.h"
+#include "text_strips.h"
 #include "translation.h"
 #include "window_design.h"
 #include "window_texts.h"
@@ -37,6 +41,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +60,15 @@ struct PageImage
     const std::uint8_t *rgba = nullptr;
 };
 static_assert(offsetof(PageImage, rgba) == 2 * sizeof(int) && sizeof(void *) == sizeof(int));
+
+// Bytes that the module made, for the page to read: two ints, their
+// address and their count.
+struct PageBytes
+{
+    const std::uint8_t *bytes = nullptr;
+    std::size_t size = 0;
+};
+static_assert(sizeof(PageBytes) == 2 * sizeof(int));
 
 // A decoded picture and its pixels as a canvas takes them.
 struct LoadedPicture
@@ -98,6 +112,15 @@ struct Session
     // position, which the page writes here, and the plot's rectangles.
     std::vector<HitMask> curve = std::vector<HitMask>(kFieldPositions);
     std::vector<int> fills;
+    // The texts over the picture as the scene's painters drew them, for the
+    // saved picture; whether the paths are coloured by speed, with the
+    // legend; the saved picture's pixels and the last bytes made.
+    std::vector<std::uint8_t> textStrips;
+    bool coloursBySpeed = false;
+    std::vector<std::uint8_t> pictureArea;
+    PageImage pictureAreaImage;
+    std::vector<std::uint8_t> bytes;
+    PageBytes madeBytes;
 };
 
 // The words' widths and boxes cross the boundary as plain ints, in the
@@ -298,6 +321,23 @@ std::string Thousandths(int position)
     return digits;
 }
 
+const PageBytes *ReturnedBytes(std::vector<std::uint8_t> bytes)
+{
+    Session &session = TheSession();
+    session.bytes = std::move(bytes);
+    session.madeBytes = {session.bytes.data(), session.bytes.size()};
+    return &session.madeBytes;
+}
+
+// The strip of `words` that the page carries; throws where it has none.
+TextStrip StripOf(const std::string &words)
+{
+    std::optional<TextStrip> strip = FindTextStrip(TheSession().textStrips, words);
+    if (!strip)
+        throw std::runtime_error("the page carries no picture of the text \"" + words + "\"");
+    return std::move(*strip);
+}
+
 } // namespace
 
 extern "C" {
@@ -356,6 +396,7 @@ EMSCRIPTEN_KEEPALIVE void qs_set_speed_colours(int bySpeed)
     Session &session = TheSession();
     if (!session.layer)
         return;
+    session.coloursBySpeed = bySpeed != 0;
     std::array<std::uint32_t, kParticleCount> pixels{};
     const std::array<Colour, kParticleCount> colours = PathColours(bySpeed != 0);
     for (std::size_t i = 0; i < pixels.size(); ++i)
@@ -812,6 +853,109 @@ EMSCRIPTEN_KEEPALIVE const char *qs_link_settings(int field, int dispersion, int
     return Returned("field=" + Thousandths(field) + "&dispersion=" + Thousandths(dispersion) +
                     "&divergence=" + Thousandths(divergence) +
                     "&target-top=" + std::to_string(TargetTopInPicture(targetTop)));
+}
+
+// The texts over the picture as the scene's painters drew them (the text
+// strips file of `size` bytes at `bytes`). Returns 1, or 0 with qs_error()
+// telling why.
+EMSCRIPTEN_KEEPALIVE int qs_load_text_strips(const std::uint8_t *bytes, std::size_t size)
+{
+    try {
+        std::vector<std::uint8_t> file(bytes, bytes + size);
+        FindTextStrip(file, {}); // walks it all: damaged or cut short, it is refused
+        TheSession().textStrips = std::move(file);
+        return 1;
+    } catch (const std::exception &error) {
+        TheSession().error = error.what();
+        return 0;
+    }
+}
+
+// The picture area as the window saves it (PageImage): the field picture,
+// the target at `targetTop` (window coordinates), the read-out of the
+// dispersion slider's `dispersion` in the page's language, the legend while
+// the paths are coloured by speed, and the last run's paths. Null, with
+// qs_error() telling why, without the field picture or a text's pixels.
+EMSCRIPTEN_KEEPALIVE const PageImage *qs_picture_area(int dispersion, int targetTop)
+{
+    Session &session = TheSession();
+    try {
+        if (!session.field || !session.layer)
+            throw std::runtime_error("there is no field picture");
+        const Language &language = session.language;
+        const TextStrip readOut =
+            StripOf(DispersionReadOut(DispersionPercent(dispersion), language));
+        const std::array<std::string, 2> words = SpeedLegendText(language);
+        std::optional<TextStrip> legend;
+        if (session.coloursBySpeed)
+            legend = StripOf(words[0] + "\n" + words[1]);
+        session.pictureArea =
+            PictureAreaRgba({session.field->rgba, TargetInPicture(targetTop), readOut,
+                             legend ? &*legend : nullptr, *session.layer});
+        session.pictureAreaImage = {session.field->picture.width(), session.field->picture.height(),
+                                    session.pictureArea.data()};
+        return &session.pictureAreaImage;
+    } catch (const std::exception &error) {
+        session.error = error.what();
+        return nullptr;
+    }
+}
+
+// The magnet picture on show (PageImage), null before there is one.
+EMSCRIPTEN_KEEPALIVE const PageImage *qs_field_picture()
+{
+    return TheSession().field ? &TheSession().field->image : nullptr;
+}
+
+// The rows of `image` as a PNG's image data before compression
+// (PngRowsOfRgba), as PageBytes; null, with qs_error() telling why, for
+// no picture.
+EMSCRIPTEN_KEEPALIVE const PageBytes *qs_png_rows(const PageImage *image)
+{
+    if (!image) {
+        TheSession().error = "there is no picture to save";
+        return nullptr;
+    }
+    const std::size_t size = static_cast<std::size_t>(image->width) * image->height * 4;
+    return ReturnedBytes(PngRowsOfRgba({image->rgba, size}, image->width, image->height));
+}
+
+// The PNG file of a `width` × `height` picture whose rows, compressed as a
+// zlib stream, are the `size` bytes at `compressed` (PageBytes); null, with
+// qs_error() telling why, for a picture without pixels.
+EMSCRIPTEN_KEEPALIVE const PageBytes *qs_png_file(int width, int height,
+                                                  const std::uint8_t *compressed, std::size_t size)
+{
+    try {
+        return ReturnedBytes(PngFileOfRows(width, height, {compressed, size}));
+    } catch (const std::exception &error) {
+        TheSession().error = error.what();
+        return nullptr;
+    }
+}
+
+// The names that saving suggests: the picture's with the settings that made
+// it (the sliders' positions, the target's top in window coordinates), the
+// magnet picture's.
+EMSCRIPTEN_KEEPALIVE const char *qs_picture_file_name(int field, int dispersion, int divergence,
+                                                      int targetTop)
+{
+    Session &session = TheSession();
+    return Returned(PictureFileName(
+        {field, dispersion, divergence, TargetTopInPicture(targetTop), session.coloursBySpeed},
+        session.language));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *qs_magnet_file_name()
+{
+    return Returned(MagnetFileName(TheSession().language));
+}
+
+// The picture menu's entries that save: 0 the picture, 1 the magnet picture.
+EMSCRIPTEN_KEEPALIVE const char *qs_save_menu_entry(int which)
+{
+    return Returned(TheSession().language.translate(which == 0 ? windowtext::kSavePicture
+                                                               : windowtext::kSaveMagnet));
 }
 
 } // extern "C"

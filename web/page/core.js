@@ -295,6 +295,68 @@ export class Core {
     return this.module._qs_smallest_hit_read_out_pixels();
   }
 
+  // The texts over the picture as the desktop draws them, the text strips
+  // file that the page carries.
+  loadTextStrips(bytes) {
+    const m = this.module;
+    const pointer = m._malloc(bytes.length);
+    m.HEAPU8.set(bytes, pointer);
+    const loaded = m._qs_load_text_strips(pointer, bytes.length);
+    m._free(pointer);
+    if (!loaded) throw new Error(this.text(m._qs_error()));
+  }
+
+  // The picture area as the window saves it, with the read-out of the
+  // dispersion slider's `dispersion` and the target at `targetTop`: the
+  // module's picture (see imageAt), by its address.
+  pictureArea(dispersion, targetTop) {
+    const image = this.module._qs_picture_area(dispersion, targetTop);
+    if (!image) throw new Error(this.text(this.module._qs_error()));
+    return image;
+  }
+
+  // The magnet picture on show, by its address.
+  fieldPicture() {
+    return this.module._qs_field_picture();
+  }
+
+  // A copy of the bytes that the module returned at `pointer` (PageBytes);
+  // throws with the module's reason where it returned none.
+  bytesAt(pointer) {
+    if (!pointer) throw new Error(this.text(this.module._qs_error()));
+    const [bytes, size] = this.module.HEAPU32.subarray(pointer >> 2, (pointer >> 2) + 2);
+    return this.module.HEAPU8.slice(bytes, bytes + size);
+  }
+
+  // The PNG file of the module's picture at `image`, its rows compressed by
+  // `deflate` (bytes to a promise of their zlib stream).
+  async png(image, deflate) {
+    const m = this.module;
+    const rows = this.bytesAt(m._qs_png_rows(image));
+    const [width, height] = m.HEAPU32.subarray(image >> 2, (image >> 2) + 2);
+    const compressed = await deflate(rows);
+    const pointer = m._malloc(compressed.length);
+    m.HEAPU8.set(compressed, pointer);
+    try {
+      return this.bytesAt(m._qs_png_file(width, height, pointer, compressed.length));
+    } finally {
+      m._free(pointer);
+    }
+  }
+
+  pictureFileName(field, dispersion, divergence, targetTop) {
+    return this.text(this.module._qs_picture_file_name(field, dispersion, divergence, targetTop));
+  }
+
+  magnetFileName() {
+    return this.text(this.module._qs_magnet_file_name());
+  }
+
+  // The picture menu's entries that save: 0 the picture, 1 the magnet.
+  saveMenuEntry(which) {
+    return this.text(this.module._qs_save_menu_entry(which));
+  }
+
   widestHitReadOuts() {
     return [0, 1].map((which) => this.text(this.module._qs_widest_hit_read_out(which)));
   }

@@ -6,12 +6,14 @@
 // Zurücksetzen puts every slider back and runs once; Ende ends. Under the
 // picture each run's hits are read out, and the plot of the hits over the
 // field slider follows the other sliders and sets the field where it is
-// pressed. A right click or a long press on the picture opens its menu,
-// which opens a magnet picture of the user's own (as Ctrl+O and a file
-// dropped on the page do) or brings back the built-in one, copies the link
-// to the settings on show, and whose Sprache / Language switches every word
-// to another language and keeps all else. The address carries the sliders'
-// settings, updated once they rest.
+// pressed. A right click or a long press on the picture opens its menu:
+// Bild speichern … (Ctrl+S) and Magnetbild speichern … save the picture
+// area and the magnet picture as the window saves them; Magnetbild laden …
+// opens a magnet picture of the user's own (as Ctrl+O and a file dropped on
+// the page do) and Standardmagnet brings back the built-in one; Link
+// kopieren copies the link to the settings on show; Sprache / Language
+// switches every word to another language and keeps all else. The address
+// carries the sliders' settings, updated once they rest.
 
 import { BandPlot } from './band_plot.js';
 import { HitCurve } from './hit_curve.js';
@@ -20,6 +22,7 @@ import { linkWith, linkWithoutSettings } from './link.js';
 import { onLongPress } from './long_press.js';
 import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
+import { PictureFiles } from './picture_files.js';
 import { SpeedLegend } from './speed_legend.js';
 // The window's design (sim/window_design.h), written for the page when it
 // is built: its controls with their ranges and keys, and the keyboard order.
@@ -57,6 +60,7 @@ export class Form1 {
     this.infoLanguage = null; // the language it is in
     this.plot = new BandPlot(this.PaintBox2, core);
     this.legend = new SpeedLegend(this.PaintBox3, core);
+    this.files = new PictureFiles(core);
     this.coloursBySpeed = false;
     this.speedColoursKey = design.speedColoursKey;
     this.hitCurve = null; // started once the window shows
@@ -159,11 +163,15 @@ export class Form1 {
     });
   }
 
-  // The picture's menu: the colours by speed, and the language, whose
-  // submenu lists each language by its own name.
+  // The picture's menu: saving the picture and the magnet picture, the
+  // colours by speed, and the language, whose submenu lists each language
+  // by its own name.
   makePictureMenu() {
     this.PopupMenu1 = new Menu(this.Form1, 'PopupMenu1');
+    this.PopupMenu1.addItem('MenuItem1', () => this.MenuItem1Click());
+    this.PopupMenu1.addSeparator();
     this.PopupMenu1.addItem('MenuItem2', () => this.MenuItem2Click());
+    this.PopupMenu1.addItem('MenuItem3', () => this.MenuItem3Click());
     this.PopupMenu1.addItem('MenuItem4', () => this.MenuItem4Click());
     this.PopupMenu1.setEnabled('MenuItem4', false); // the built-in magnet is on show
     this.PopupMenu1.addItem('MenuItem7', () => this.MenuItem7Click());
@@ -188,6 +196,28 @@ export class Form1 {
       ? [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale]
       : [this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8];
     this.PopupMenu1.openAt(...at);
+  }
+
+  // Bild speichern …: the picture area as it shows now, named after its
+  // settings. Returns a promise of the file's name.
+  MenuItem1Click() {
+    return this.saved(this.files.savePicture({
+      field: this.ScrollBar1.valueAsNumber,
+      dispersion: this.ScrollBar2.valueAsNumber,
+      divergence: this.ScrollBar4.valueAsNumber,
+      targetTop: parseInt(this.Shape1.style.top, 10),
+    }));
+  }
+
+  // Magnetbild speichern …: the magnet picture on show, to draw on.
+  MenuItem3Click() {
+    return this.saved(this.files.saveMagnet());
+  }
+
+  // A save cannot fail for the user's input; should the page lack a text's
+  // pixels, the console says so.
+  saved(saving) {
+    return saving.catch((error) => console.error(`Quorastel: not saved: ${error.message}`));
   }
 
   // Farben nach Geschwindigkeit: each particle's path in its colour, with
@@ -339,12 +369,15 @@ export class Form1 {
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
     this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
+    this.PopupMenu1.setLabel('MenuItem1', core.saveMenuEntry(0));
     this.PopupMenu1.setLabel('MenuItem2', core.magnetMenuText(0));
+    this.PopupMenu1.setLabel('MenuItem3', core.saveMenuEntry(1));
     this.PopupMenu1.setLabel('MenuItem4', core.magnetMenuText(1));
     this.PopupMenu1.setLabel('MenuItem7', phrase('BrowserPage', 'copy link'));
     byId('MenuItem2').setAttribute('aria-keyshortcuts', 'Control+O');
     this.PopupMenu1.setLabel('MenuItem6', core.speedColoursCaption());
     byId('MenuItem6').setAttribute('aria-keyshortcuts', core.speedColoursShortcut());
+    byId('MenuItem1').setAttribute('aria-keyshortcuts', 'Control+S');
     this.legend.draw();
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
     if (this.infoShowing()) this.showInfoPicture();

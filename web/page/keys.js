@@ -5,8 +5,9 @@
 // would reload the page, F1 open its help); a key of the whole window,
 // Ctrl+Q, works there too. While the info page shows, Tab reaches only
 // Zurück. The menu key and Shift+F10 open the picture's menu, as on the
-// desktop; F is its entry "Farben nach Geschwindigkeit", Ctrl+O its
-// "Magnetbild laden …".
+// desktop; F is its entry "Farben nach Geschwindigkeit", Ctrl+S its "Bild
+// speichern …" and Ctrl+O its "Magnetbild laden …", which under the info
+// page rest, as in the window; Ctrl+S never saves the page itself.
 
 // Whether `event` is the key `stroke` of the design, which names a key as
 // the browsers do ("F5", "Escape") or by the character on its cap ("Q",
@@ -35,6 +36,9 @@ function action(form, event) {
   if (form.infoShowing() && event.key === 'Tab') return () => form.Button4.focus();
   if (!form.infoShowing() && (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')))
     return () => form.pictureMenuAt();
+  if (isStroke(event, { key: 'S', control: true }) && !event.shiftKey) {
+    return form.infoShowing() ? () => {} : () => form.MenuItem1Click();
+  }
   // The picture menu's colours by speed, as long as the picture can be
   // reached; Ctrl+F and the like stay the browser's.
   if (!event.ctrlKey && !event.altKey && !event.metaKey && isStroke(event, form.speedColoursKey)) {

@@ -5,14 +5,15 @@
 //
 //   node assemble.mjs --page page/quorastel.html --core quorastel_core.js \
 //        --layout window_layout.css --script quorastel_page.js \
-//        --field field.bmp --info de=info.bmp [--info en=info_en.bmp ...] \
+//        --field field.bmp --texts text_strips.bin --info de=info.bmp [--info en=info_en.bmp ...] \
 //        [--translation quorastel_en.ts ...] --output quorastel.html
 //
 // In the page, <link rel="stylesheet" href="X"> and <script src="X"> get the
 // file's text: the layout for window_layout.css, the module for
 // quorastel_core.js, the bundled script for main.js, otherwise X beside the
 // page. A <script type="application/octet-stream" data-picture="field"> gets
-// the picture as base64 of its deflated bytes (zlib format, which the
+// the picture, one with data-picture="texts" the texts over the picture as
+// the desktop draws them (files/text_strips.h), as base64 of its deflated bytes (zlib format, which the
 // browser's DecompressionStream('deflate') unpacks); one with
 // data-picture="info" becomes one such element for each language's info
 // picture, marked with data-language. <script type="application/json"
@@ -34,12 +35,13 @@ const { values: options } = parseArgs({
     layout: { type: 'string' },
     script: { type: 'string' },
     field: { type: 'string' },
+    texts: { type: 'string' },
     info: { type: 'string', multiple: true },
     translation: { type: 'string', multiple: true, default: [] },
     output: { type: 'string' },
   },
 });
-for (const name of ['page', 'core', 'layout', 'script', 'field', 'info', 'output']) {
+for (const name of ['page', 'core', 'layout', 'script', 'field', 'texts', 'info', 'output']) {
   if (!options[name]) {
     console.error(`assemble.mjs: --${name} is missing`);
     process.exit(2);
@@ -90,6 +92,10 @@ html = html.replace(/<script((?: id="[^"]+")?(?: type="module")?) src="([^"]+)">
 html = html.replace(
   '<script type="application/octet-stream" data-picture="field"></script>',
   () => `<script type="application/octet-stream" data-picture="field">${packedPicture(options.field)}</script>`,
+);
+html = html.replace(
+  '<script type="application/octet-stream" data-picture="texts"></script>',
+  () => `<script type="application/octet-stream" data-picture="texts">${packedPicture(options.texts)}</script>`,
 );
 html = html.replace('<script type="application/octet-stream" data-picture="info"></script>', () =>
   infoPictures

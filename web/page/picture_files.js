@@ -1,0 +1,55 @@
+// Saving pictures as the window's menu does: the picture area (Ctrl+S,
+// "Bild speichern …") and the magnet picture on show ("Magnetbild
+// speichern …"), as PNG files under the names that the module suggests.
+// The module makes the pixels and the file round them; the browser
+// compresses the rows (CompressionStream('deflate') makes the zlib stream
+// that a PNG's image data is) and takes the file as a download from a blob
+// of the page's own memory: nothing is fetched, nothing leaves the page but
+// the file.
+
+import { unpackPicture } from './pictures.js';
+
+async function deflated(bytes) {
+  const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// Hands `png` to the browser as a file named `name`, as a click on a
+// download link would.
+function download(png, name) {
+  const url = URL.createObjectURL(new Blob([png], { type: 'image/png' }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  // Some browsers read the blob only after the click's task; a minute is
+  // ample, and a picture's bytes are little to keep meanwhile.
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+export class PictureFiles {
+  constructor(core) {
+    this.core = core;
+    this.textStrips = null; // a promise, unpacked on the first save
+  }
+
+  // The picture area with these positions of the sliders and the target's
+  // top, as the window saves it.
+  async savePicture({ field, dispersion, divergence, targetTop }) {
+    this.textStrips ??= unpackPicture('texts').then((bytes) => this.core.loadTextStrips(bytes));
+    await this.textStrips;
+    const image = this.core.pictureArea(dispersion, targetTop);
+    const name = this.core.pictureFileName(field, dispersion, divergence, targetTop);
+    download(await this.core.png(image, deflated), name);
+    return name;
+  }
+
+  async saveMagnet() {
+    const name = this.core.magnetFileName();
+    download(await this.core.png(this.core.fieldPicture(), deflated), name);
+    return name;
+  }
+}
