@@ -1,6 +1,7 @@
 #include "path_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -67,6 +68,75 @@ bool NearlyAxisParallel(Fixed16 slope)
     return std::abs(slope) < (Fixed16(1) << 14);
 }
 
+// What the stepper does for a step to a neighbouring pixel, joined on to a
+// previous segment whose last pixel lies near the step's start. Most
+// segments of a path are such steps, and for them the walk depends only on
+// the step, on where that last pixel lies from the start, and on the last
+// direction and slope, not on where in the picture it happens: so it is
+// worked out once for each of them, by the stepper itself, and looked up.
+struct UnitStep
+{
+    static constexpr int kMaxPixels = 4;
+    // The pixels set, none or more; -1: not in the table.
+    std::int8_t count = -1;
+    std::uint8_t direction = NoDirection;
+    bool nearlyAxisParallel = false;
+    // The new last pixel, and the pixels set, from the step's start: small
+    // numbers, so that the table is small enough to stay in the cache.
+    std::int8_t lastX = 0;
+    std::int8_t lastY = 0;
+    std::array<std::int8_t, kMaxPixels> pixelX{};
+    std::array<std::int8_t, kMaxPixels> pixelY{};
+};
+
+// A last pixel at most this far from the step's start, on either axis, is
+// in the table; one farther away is stepped as any segment is.
+constexpr int kUnitStepReach = 2;
+constexpr int kUnitStepSide = 2 * kUnitStepReach + 1;
+// The last pixel's places, and one more for none.
+constexpr int kUnitStepLasts = kUnitStepSide * kUnitStepSide + 1;
+constexpr int kDirections = 5; // none and the four
+
+int DirectionIndex(int direction)
+{
+    switch (direction) {
+    case Downwards:
+        return 1;
+    case Upwards:
+        return 2;
+    case Rightwards:
+        return 3;
+    case Leftwards:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+constexpr std::array<int, kDirections> kDirectionOfIndex{NoDirection, Downwards, Upwards,
+                                                         Rightwards, Leftwards};
+
+// Indexed by UnitStepIndex.
+using UnitStepTable = std::array<UnitStep, kDirections * kUnitStepLasts * 2 * 9>;
+
+// The entry for a step by (dx, dy), each -1, 0 or 1, with the last pixel at
+// (lastX, lastY) from the start (none: `hasLast` false), or -1 where the
+// last pixel lies too far for the table.
+int UnitStepIndex(int direction, bool hasLast, int lastX, int lastY, bool nearlyAxisParallel,
+                  int dx, int dy)
+{
+    int last = kUnitStepLasts - 1;
+    if (hasLast) {
+        if (std::abs(lastX) > kUnitStepReach || std::abs(lastY) > kUnitStepReach)
+            return -1;
+        last = (lastY + kUnitStepReach) * kUnitStepSide + lastX + kUnitStepReach;
+    }
+    return ((DirectionIndex(direction) * kUnitStepLasts + last) * 2 +
+            (nearlyAxisParallel ? 1 : 0)) *
+               9 +
+           (dy + 1) * 3 + dx + 1;
+}
+
 // One polyline's walk, with what the joins need of the previous segment.
 class PolylineStepper
 {
@@ -83,6 +153,12 @@ public:
     void drawPolyline(std::span<const PixelPoint> points);
 
 private:
+    static const UnitStepTable &unitSteps();
+    static UnitStepTable MakeUnitSteps();
+    // Looks up a step between neighbouring pixels inside the clip; false
+    // when it is not in the table.
+    bool takeUnitStep(PixelPoint from, PixelPoint to);
+
     bool clipAxis(double &a1, double &b1, double &a2, double &b2, double min, double max);
     bool clip(double &x1, double &y1, double &x2, double &y2);
     void findLastPixel(double x1, double y1, double x2, double y2);
@@ -185,6 +261,84 @@ void PolylineStepper::findLastPixel(double rx1, double ry1, double rx2, double r
     m_lastDirection =
         steep ? (backwards ? Upwards : Downwards) : (backwards ? Leftwards : Rightwards);
     m_lastNearlyAxisParallel = NearlyAxisParallel(slope);
+}
+
+UnitStepTable PolylineStepper::MakeUnitSteps()
+{
+    UnitStepTable table;
+    // Each step from the middle of a grid large enough for all it sets.
+    constexpr int kMiddle = 8;
+    const RasterSize size{2 * kMiddle, 2 * kMiddle};
+    const PixelPoint start{kMiddle, kMiddle};
+    std::vector<PixelPoint> pixels;
+    for (const int direction : kDirectionOfIndex) {
+        for (int last = 0; last < kUnitStepLasts; ++last) {
+            const bool hasLast = last < kUnitStepLasts - 1;
+            const int lastX = last % kUnitStepSide - kUnitStepReach;
+            const int lastY = last / kUnitStepSide - kUnitStepReach;
+            for (const bool nearlyAxisParallel : {false, true}) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (dx == 0 && dy == 0)
+                            continue;
+                        pixels.clear();
+                        PolylineStepper stepper(size, pixels);
+                        stepper.m_lastDirection = direction;
+                        stepper.m_lastNearlyAxisParallel = nearlyAxisParallel;
+                        if (hasLast)
+                            stepper.m_lastPixel = {start.x + lastX, start.y + lastY};
+                        stepper.drawSegment(start, {start.x + dx, start.y + dy}, NoCap);
+                        if (pixels.size() > UnitStep::kMaxPixels)
+                            continue; // left to the stepper
+                        UnitStep &step = table[static_cast<std::size_t>(UnitStepIndex(
+                            direction, hasLast, lastX, lastY, nearlyAxisParallel, dx, dy))];
+                        step.count = static_cast<std::int8_t>(pixels.size());
+                        for (std::size_t i = 0; i < pixels.size(); ++i) {
+                            step.pixelX[i] = static_cast<std::int8_t>(pixels[i].x - start.x);
+                            step.pixelY[i] = static_cast<std::int8_t>(pixels[i].y - start.y);
+                        }
+                        step.lastX = static_cast<std::int8_t>(stepper.m_lastPixel.x - start.x);
+                        step.lastY = static_cast<std::int8_t>(stepper.m_lastPixel.y - start.y);
+                        step.direction = static_cast<std::uint8_t>(stepper.m_lastDirection);
+                        step.nearlyAxisParallel = stepper.m_lastNearlyAxisParallel;
+                    }
+                }
+            }
+        }
+    }
+    return table;
+}
+
+const UnitStepTable &PolylineStepper::unitSteps()
+{
+    static const UnitStepTable table = MakeUnitSteps();
+    return table;
+}
+
+bool PolylineStepper::takeUnitStep(PixelPoint from, PixelPoint to)
+{
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1 || !insideClip(from) || !insideClip(to))
+        return false;
+    const bool hasLast = m_lastPixel.x != kNoPixel;
+    // A cut segment forgets only the last pixel's column; its row, which a
+    // cap may still meet, is not in the table.
+    if (!hasLast && m_lastPixel.y != kNoPixel)
+        return false;
+    const int index = UnitStepIndex(m_lastDirection, hasLast, m_lastPixel.x - from.x,
+                                    m_lastPixel.y - from.y, m_lastNearlyAxisParallel, dx, dy);
+    if (index < 0)
+        return false;
+    const UnitStep &step = unitSteps()[static_cast<std::size_t>(index)];
+    if (step.count < 0)
+        return false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(step.count); ++i)
+        set(from.x + step.pixelX[i], from.y + step.pixelY[i]);
+    m_lastPixel = {from.x + step.lastX, from.y + step.lastY};
+    m_lastDirection = step.direction;
+    m_lastNearlyAxisParallel = step.nearlyAxisParallel;
+    return true;
 }
 
 // Returns whether the segment counts as drawn, which decides where the
@@ -327,7 +481,9 @@ void PolylineStepper::drawPolyline(std::span<const PixelPoint> points)
         if (!closed && lastSegment)
             caps |= CapAtEnd;
         const PixelPoint to = points[i];
-        const bool drawn = drawSegment(from, to, caps);
+        // A step to a neighbouring pixel draws, as any segment of length.
+        const bool drawn =
+            (caps == NoCap && from != to && takeUnitStep(from, to)) || drawSegment(from, to, caps);
         // A segment too short to draw anything leaves the next one starting
         // where this one started, so that tiny steps add up.
         if (drawn || i == 1 || lastSegment)
