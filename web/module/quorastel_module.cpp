@@ -10,7 +10,6 @@
 
 #include "beam_controls.h"
 #include "beam_hits.h"
-#include "beam_options.h"
 #include "beam_run.h"
 #include "bmp_codec.h"
 #include "control_texts.h"
@@ -22,10 +21,10 @@
 #include "path_colours.h"
 #include "path_layer.h"
 #include "path_raster.h"
-#include "picture_area.h"
 #include "picture_error.h"
 #include "picture_file.h"
 #include "png_pixels.h"
+#include "picture_area.h"
 #include "png_writer.h"
 #include "text_boxes.h"
 #include "text_strips.h"
@@ -262,6 +261,56 @@ void UseField(bool own)
 }
 
 constexpr PictureSize kMagnetSize{design::kPictureWidth, design::kPictureHeight};
+
+// The settings that the page's address carries, by the tracer's option
+// names, and the range of each as the tracer has it: the slider's, the
+// target's top as a picture row.
+struct LinkSetting
+{
+    const char *name;
+    double lowest;
+    double highest;
+    bool whole; // a row, not a decimal number
+};
+constexpr std::array<LinkSetting, 4> kLinkSettings{
+    {{"field", 0.0, kMaxField, false},
+     {"dispersion", 0.0, kMaxDispersion, false},
+     {"divergence", 0.0, kMaxDivergence, false},
+     {"target-top", kMinTargetTop, kMaxTargetTop, true}}};
+
+// A number as the tracer's options take it, whatever the locale: digits
+// with at most one decimal point (a whole number for a row), no sign, no
+// blanks, no exponent; the value inside the setting's range.
+std::optional<double> LinkValue(const LinkSetting &setting, std::string_view text)
+{
+    const std::size_t digits =
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::size_t points = static_cast<std::size_t>(std::count(text.begin(), text.end(), '.'));
+    if (digits == 0 || digits + points != text.size() || points > (setting.whole ? 0u : 1u))
+        return std::nullopt;
+    // In thousandths, exactly, the fourth decimal rounding half up; far
+    // too many digits are out of range anyway.
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals = text.substr(std::min(point + 1, text.size()));
+    const std::size_t firstDigit = std::min(whole.find_first_not_of('0'), whole.size());
+    if (whole.size() - firstDigit > 6)
+        return std::nullopt;
+    long long thousandths = 0;
+    for (const char c : whole.substr(firstDigit))
+        thousandths = thousandths * 10 + (c - '0');
+    thousandths *= 1000;
+    for (std::size_t i = 0; i < 3; ++i)
+        thousandths += (i < decimals.size() ? decimals[i] - '0' : 0) * (i == 0   ? 100
+                                                                        : i == 1 ? 10
+                                                                                 : 1);
+    if (decimals.size() > 3 && decimals[3] >= '5')
+        ++thousandths;
+    const double value = static_cast<double>(thousandths) / 1000;
+    if (!(value >= setting.lowest && value <= setting.highest))
+        return std::nullopt;
+    return value;
+}
 
 // A position in thousandths as the tracer takes it: "2.011", "0.040".
 std::string Thousandths(int position)
@@ -766,33 +815,34 @@ EMSCRIPTEN_KEEPALIVE const char *qs_title(const char *magnetName)
 }
 
 // A setting of the page's address, `name=value` with the tracer's option
-// name, range and number format (SetBeamOption): the position of the slider
-// it sets (the target slider's in window coordinates, a value between two
-// positions the nearer one), or -1 for a name that is no such setting or a
-// value the tracer refuses, with qs_error saying why in English.
+// name, range and number format: the position of the slider it sets (the
+// target slider's in window coordinates, a value between two positions
+// the nearer one), or -1 for a name that is no such setting or a value the
+// tracer refuses, with qs_error saying why in English.
 EMSCRIPTEN_KEEPALIVE int qs_link_setting(const char *name, const char *value)
 {
+    const auto setting =
+        std::find_if(kLinkSettings.begin(), kLinkSettings.end(), [&](const LinkSetting &known) {
+            return std::string_view(known.name) == name;
+        });
     Session &session = TheSession();
-    const std::string option = "--" + std::string(name);
-    if (!IsBeamOption(option)) {
+    if (setting == kLinkSettings.end()) {
         session.error = "unknown setting " + std::string(name);
         return -1;
     }
-    BeamSettings settings = StartupSettings();
-    try {
-        SetBeamOption(option, value, settings);
-    } catch (const BeamOptionError &error) {
-        session.error = error.what();
+    const std::optional<double> number = LinkValue(*setting, value);
+    if (!number) {
+        session.error =
+            std::string(name) + " must be a number from " +
+            std::string(setting->whole ? std::to_string(kMinTargetTop) : "0") + " to " +
+            (setting->whole ? std::to_string(kMaxTargetTop)
+                            : Thousandths(static_cast<int>(std::lround(setting->highest * 1000)))) +
+            ", not " + value;
         return -1;
     }
-    const ControlPositions positions = ControlsFromSettings(settings);
-    if (option == "--field")
-        return positions.field;
-    if (option == "--dispersion")
-        return positions.dispersion;
-    if (option == "--divergence")
-        return positions.divergence;
-    return positions.targetWindowTop;
+    if (setting->whole)
+        return static_cast<int>(*number) + kPictureOffset;
+    return static_cast<int>(std::lround(*number * 1000));
 }
 
 // The settings as the page's address carries them, with the tracer's option
