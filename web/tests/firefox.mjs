@@ -25,6 +25,11 @@ export async function launchFirefox({ viewport, locale, hasTouch = false, offlin
     extraPrefsFirefox: {
       // navigator.languages, from which the page takes its language.
       ...(locale && { 'intl.accept_languages': locale, 'intl.locale.requested': locale }),
+      // A touch screen as a page sees one: touch events and touch points.
+      ...(hasTouch && {
+        'dom.w3c_touch_events.enabled': 1, 'dom.w3c_touch_events.legacy_apis.enabled': true,
+        'dom.maxtouchpoints.testing.value': 1, 'ui.allPointerCapabilities': 7,
+      }),
     },
   });
   const context = new FirefoxContext(browser, { offline });
@@ -71,8 +76,9 @@ async function pressChord(keyboard, chord) {
   for (const key of keys.reverse()) await keyboard.up(key);
 }
 
-// WebDriver BiDi carries a result as a tree of typed values, which takes
-// minutes for the million numbers of a picture's pixels; so the page sends
+// WebDriver BiDi carries a result as a tree of typed values, which takes a
+// minute or more for the million numbers of a picture's pixels (one JSON
+// text of them, a few seconds); so the page sends
 // it as one JSON text, with what JSON lacks (undefined, NaN, infinities) as
 // tagged strings.
 const kTag = '\u0000quorastel:';
@@ -149,7 +155,7 @@ function playwrightFace(page, context) {
     waitForTimeout: (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds)),
     waitForEvent: (event) => new Promise((resolve) => page.once(event, resolve)),
     setViewportSize: (size) => page.setViewport({ ...page.viewport(), ...size }),
-    viewportSize: () => page.viewport(),
+    viewportSize: () => ({ width: page.viewport().width, height: page.viewport().height }),
   };
   return new Proxy(page, {
     get(target, name) {
