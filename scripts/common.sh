@@ -43,12 +43,12 @@ ensure_locale() {
 }
 
 # The browser edition: Emscripten builds it (and brings node, which
-# builds and tests it), esbuild bundles its script; Debian's Chromium runs
-# its tests. Machines whose node does not come from Debian keep theirs; npm
-# is installed only where missing.
+# builds and tests it), esbuild bundles its script; Debian's Chromium and
+# Firefox ESR run its tests. Machines whose node does not come from Debian
+# keep theirs; npm is installed only where missing.
 WEB_BUILD_PACKAGES=(emscripten esbuild)
 web_test_packages() {
-    local packages=(chromium)
+    local packages=(chromium firefox-esr)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     echo "${packages[@]}"

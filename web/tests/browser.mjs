@@ -1,4 +1,7 @@
-// Debian's Chromium, driven by playwright-core: never a downloaded browser.
+// The browser that runs the page's tests: Debian's Chromium, driven by
+// playwright-core, or with QUORASTEL_BROWSER=firefox Debian's Firefox ESR,
+// driven by puppeteer-core (firefox.mjs); never a downloaded browser. Either
+// way the tests get a Playwright context and pages.
 
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -6,7 +9,19 @@ import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
+import { launchFirefox } from './firefox.mjs';
+
+export const kEngine = process.env.QUORASTEL_BROWSER ?? 'chromium';
+if (!['chromium', 'firefox'].includes(kEngine)) {
+  throw new Error(`QUORASTEL_BROWSER is chromium or firefox, not "${kEngine}"`);
+}
 export const kChromium = process.env.QUORASTEL_CHROMIUM ?? '/usr/bin/chromium';
+
+// For a test's options: skipped, saying why, where the engine is not
+// Chromium (for what only Chromium's own protocol offers).
+export function onlyInChromium(why) {
+  return kEngine === 'chromium' ? false : why;
+}
 
 // The packed page, as `cmake --build build-web` makes it.
 export const kPage = resolve(
@@ -21,6 +36,9 @@ export const kWindowDesign = JSON.parse(
 // A fresh browser with a profile of its own, which quits no other and talks
 // to no server.
 export async function launchBrowser(options = {}) {
+  if (kEngine === 'firefox') {
+    return launchFirefox({ viewport: kWindowDesign.framedSize, locale: 'de-DE', ...options });
+  }
   const profile = mkdtempSync(join(tmpdir(), 'quorastel-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: kChromium,
@@ -39,6 +57,27 @@ export async function launchBrowser(options = {}) {
     rmSync(profile, { recursive: true, force: true });
   };
   return { context, close };
+}
+
+// One finger on a page of a browser launched with `hasTouch`: put down,
+// moved and lifted at page coordinates. Playwright has only taps, so in
+// Chromium its own protocol's touch events; puppeteer has the whole gesture.
+export async function fingerOn(page) {
+  if (kEngine === 'firefox') {
+    const screen = page.touchscreen;
+    return {
+      down: (x, y) => screen.touchStart(x, y),
+      move: (x, y) => screen.touchMove(x, y),
+      up: () => screen.touchEnd(),
+    };
+  }
+  const session = await page.context().newCDPSession(page);
+  const touch = (type, touchPoints) => session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  return {
+    down: (x, y) => touch('touchStart', [{ x, y }]),
+    move: (x, y) => touch('touchMove', [{ x, y }]),
+    up: () => touch('touchEnd', []),
+  };
 }
 
 // A page of the packed file in `context`; any script error fails the test

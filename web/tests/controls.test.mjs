@@ -6,7 +6,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { launchBrowser, openPage, pathPixelCount, runs, setSliders } from './browser.mjs';
+import {
+  fingerOn, launchBrowser, openPage, pathPixelCount, runs, setSliders,
+} from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -129,10 +131,7 @@ test('dragging a thumb with the mouse runs the beam once for each new position',
 test('dragging a thumb with a finger runs the beam once for each new position', async () => {
   const touch = await launchBrowser({ hasTouch: true });
   const { page, errors } = await openPage(touch.context);
-  const session = await page.context().newCDPSession(page);
-  const finger = (type, x, y) => session.send('Input.dispatchTouchEvent', {
-    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }],
-  });
+  const finger = await fingerOn(page);
   for (const id of ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3']) {
     const start = await value(page, id);
     const runsBefore = await runs(page);
@@ -140,11 +139,11 @@ test('dragging a thumb with a finger runs the beam once for each new position', 
     const { x, y, dx, dy } = await thumb(page, id);
     // Towards the maximum, except for the field, which starts near it.
     const sign = id === 'ScrollBar1' ? -1 : 1;
-    await finger('touchStart', x, y);
-    for (let i = 1; i <= 10; ++i) await finger('touchMove', x + sign * 4 * i * dx, y + sign * 4 * i * dy);
+    await finger.down(x, y);
+    for (let i = 1; i <= 10; ++i) await finger.move(x + sign * 4 * i * dx, y + sign * 4 * i * dy);
     const positions = await newPositions(page, start);
     const runsBeforeRelease = await runs(page);
-    await finger('touchEnd');
+    await finger.up();
     assert.ok(positions.length >= 5, `${id}: ${positions.length} positions`);
     assert.equal(runsBeforeRelease - runsBefore, positions.length, id);
     assert.equal(await runs(page), runsBeforeRelease, `${id}: lifting the finger runs nothing more`);

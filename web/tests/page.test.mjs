@@ -7,7 +7,7 @@ import { readFileSync, statSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import {
-  kPage, kPageUrl, kWindowDesign, launchBrowser, openPage, pathPixelCount, runs,
+  kPage, kPageUrl, kWindowDesign, launchBrowser, onlyInChromium, openPage, pathPixelCount, runs,
 } from './browser.mjs';
 import { readBmp } from './pictures.mjs';
 
@@ -158,7 +158,11 @@ test('the pictures are the committed ones, byte for byte and pixel for pixel', a
   await page.close();
 });
 
-test('the page asks the network for nothing', async () => {
+// Firefox tells WebDriver BiDi of no request for a file: or blob: address,
+// so there the page's own request could not show that requests are seen.
+test('the page asks the network for nothing', {
+  skip: onlyInChromium('Firefox reports no file: or blob: requests'),
+}, async () => {
   const offline = await launchBrowser({ offline: true });
   const requests = [];
   offline.context.on('request', (request) => requests.push(request.url()));
