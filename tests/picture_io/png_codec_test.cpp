@@ -16,20 +16,10 @@
 using namespace quorastel;
 using fixtures::Bytes;
 using fixtures::HandMadePng;
+using fixtures::OneRow;
 using fixtures::PngChunk;
 
 namespace {
-
-// A PNG of one row holding the given pixels.
-HandMadePng OneRow(int colourType, int bitDepth, int width, Bytes row)
-{
-    HandMadePng png;
-    png.width = width;
-    png.colourType = colourType;
-    png.bitDepth = bitDepth;
-    png.rows = {std::move(row)};
-    return png;
-}
 
 std::vector<Colour> RowOf(const PixelImage &picture)
 {

@@ -22,6 +22,7 @@
 using namespace quorastel;
 using fixtures::Bytes;
 using fixtures::HandMadePng;
+using fixtures::OneRow;
 using fixtures::PngChunk;
 
 namespace {
@@ -57,16 +58,6 @@ std::optional<std::string> RefusalOf(const std::function<void()> &decode)
         return std::to_string(static_cast<int>(error.problem())) + ": " + error.reason();
     }
     return std::nullopt;
-}
-
-HandMadePng OneRow(int colourType, int bitDepth, int width, Bytes row)
-{
-    HandMadePng png;
-    png.width = width;
-    png.colourType = colourType;
-    png.bitDepth = bitDepth;
-    png.rows = {std::move(row)};
-    return png;
 }
 
 } // namespace

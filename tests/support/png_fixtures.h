@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorastel::fixtures {
@@ -111,5 +112,16 @@ struct HandMadePng
         return png;
     }
 };
+
+// A PNG of one row holding the given pixels.
+inline HandMadePng OneRow(int colourType, int bitDepth, int width, Bytes row)
+{
+    HandMadePng png;
+    png.width = width;
+    png.colourType = colourType;
+    png.bitDepth = bitDepth;
+    png.rows = {std::move(row)};
+    return png;
+}
 
 } // namespace quorastel::fixtures

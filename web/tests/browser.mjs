@@ -111,6 +111,17 @@ export function setSliders(page, { field, dispersion, divergence, target }) {
     ['ScrollBar3', target]]);
 }
 
+// Every position that the page's slider `id` reports from now on, kept in
+// window.seenPositions.
+export function recordPositions(page, id) {
+  return page.evaluate((id) => {
+    window.seenPositions = [];
+    document.getElementById(id).addEventListener('input', (event) => {
+      window.seenPositions.push(event.target.valueAsNumber);
+    });
+  }, id);
+}
+
 // The pixels of the picture area, as the page shows it, that have exactly
 // the colour `rgb`: the picture with the paths over it (the target and the
 // read-out left out), as indices y * 720 + x.

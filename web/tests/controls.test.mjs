@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  fingerOn, launchBrowser, openPage, pathPixelCount, runs, setSliders,
+  fingerOn, launchBrowser, openPage, pathPixelCount, recordPositions, runs, setSliders,
 } from './browser.mjs';
 
 let browser;
@@ -24,15 +24,6 @@ function text(page, id) {
   return page.evaluate((id) => document.getElementById(id).textContent, id);
 }
 
-// Every position that the page's slider `id` reports from now on.
-function recordPositions(page, id) {
-  return page.evaluate((id) => {
-    window.seenPositions = [];
-    document.getElementById(id).addEventListener('input', (event) => {
-      window.seenPositions.push(event.target.valueAsNumber);
-    });
-  }, id);
-}
 
 // The distinct positions among those recorded, in order: each is one run.
 async function newPositions(page, start) {

@@ -6,7 +6,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { kWindowDesign, launchBrowser, openPage, runs } from './browser.mjs';
+import {
+  kWindowDesign, launchBrowser, openPage, recordPositions, runs,
+} from './browser.mjs';
 
 const kScreens = [
   { name: 'portrait tablet', width: 768, height: 1024 },
@@ -84,15 +86,6 @@ for (const screen of kScreens) {
   });
 }
 
-// Positions that slider `id` reports from now on.
-function recordPositions(page, id) {
-  return page.evaluate((id) => {
-    window.seenPositions = [];
-    document.getElementById(id).addEventListener('input', (event) => {
-      window.seenPositions.push(event.target.valueAsNumber);
-    });
-  }, id);
-}
 
 // The slider's middle, its direction along its length, and the thumb's
 // place along it.
