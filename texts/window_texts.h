@@ -86,6 +86,13 @@ std::string PictureProblemText(const PictureError &error, int width, int height,
 inline constexpr Phrase kFileNotOpened =
     Translatable("FileMessages", "Die Datei „%1“ wurde nicht geladen.");
 
+// The heading of a magnet picture that could not be opened for `problem`:
+// kFileNotOpened for a file that is no picture, else kMagnetNotOpened.
+constexpr Phrase MagnetNotOpenedPhrase(PictureProblem problem)
+{
+    return problem == PictureProblem::NotAPicture ? kFileNotOpened : kMagnetNotOpened;
+}
+
 // Why a file could not be read, or written, for the system's error number
 // (0 if the reason was no system error; ETIMEDOUT for a file that made the
 // window wait longer than it does).

@@ -66,8 +66,9 @@ std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
     } catch (const PictureError &error) {
         WindowMessage message = Message(task, path, Why(error), error.what());
         // A file that is no picture at all was never a magnet picture.
-        if (task == FileTask::OpenMagnet && error.problem() == PictureProblem::NotAPicture)
-            message.text = Translated(windowtext::kFileNotOpened).arg(DisplayName(path));
+        if (task == FileTask::OpenMagnet)
+            message.text = Translated(windowtext::MagnetNotOpenedPhrase(error.problem()))
+                               .arg(DisplayName(path));
         return message;
     } catch (const std::bad_alloc &) {
         return Message(task, path, Translated(windowtext::kOutOfMemory), "out of memory");

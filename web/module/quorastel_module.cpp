@@ -21,10 +21,10 @@
 #include "path_colours.h"
 #include "path_layer.h"
 #include "path_raster.h"
+#include "picture_area.h"
 #include "picture_error.h"
 #include "picture_file.h"
 #include "png_pixels.h"
-#include "picture_area.h"
 #include "png_writer.h"
 #include "text_boxes.h"
 #include "text_strips.h"
@@ -93,7 +93,7 @@ struct Session
     std::string text;  // the last text returned
     std::string error; // why the last picture did not load
     // Why the last magnet picture of the user's was refused, if it was.
-    std::optional<PictureProblem> problem;
+    std::optional<PictureError> problem;
     // The compressed image data of the PNG about to be opened, and the
     // numbers that the page needs to inflate it (MagnetInflation).
     PngParts png;
@@ -732,7 +732,7 @@ EMSCRIPTEN_KEEPALIVE const PageImage *qs_open_magnet(const std::uint8_t *bytes, 
         UseField(true);
         return image;
     } catch (const PictureError &error) {
-        session.problem = error.problem();
+        session.problem = error;
         session.error = error.what();
     } catch (const std::bad_alloc &) {
         session.error = "out of memory";
@@ -775,8 +775,11 @@ EMSCRIPTEN_KEEPALIVE void qs_set_own_magnet(int own)
 // window's message box says them.
 EMSCRIPTEN_KEEPALIVE const char *qs_magnet_not_opened(const char *name)
 {
-    return Returned(
-        Fill(TheSession().language.translate(windowtext::kMagnetNotOpened), {std::string(name)}));
+    const Session &session = TheSession();
+    const Phrase heading = session.problem
+                               ? windowtext::MagnetNotOpenedPhrase(session.problem->problem())
+                               : windowtext::kMagnetNotOpened;
+    return Returned(Fill(session.language.translate(heading), {std::string(name)}));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *qs_magnet_problem_text()
@@ -789,10 +792,12 @@ EMSCRIPTEN_KEEPALIVE const char *qs_magnet_problem_text()
     return Returned(why + " " + session.language.translate(windowtext::kMagnetKept));
 }
 
-// The same when the browser could not read the file at all.
+// The same when the browser could not read the file at all, which is then
+// the magnet picture's problem for the heading.
 EMSCRIPTEN_KEEPALIVE const char *qs_magnet_unreadable_text()
 {
-    const Session &session = TheSession();
+    Session &session = TheSession();
+    session.problem.reset();
     return Returned(windowtext::ReadFailureText(0, session.language) + " " +
                     session.language.translate(windowtext::kMagnetKept));
 }

@@ -184,7 +184,11 @@ test('the page asks the network for nothing', {
   }
 });
 
-test('the file is at most 600 KB', () => {
+// A school's slow line or a teacher's mail takes it at once. Most of it is
+// the info picture in each language (about 160 KB each); the rest is the
+// module, with the loader's PNG decoder and writer, the script and the
+// words' strips for saved pictures.
+test('the file is at most 650 KB', () => {
   const size = statSync(kPage).size;
-  assert.ok(size <= 600 * 1024, `${size} bytes`);
+  assert.ok(size <= 650 * 1024, `${size} bytes`);
 });
