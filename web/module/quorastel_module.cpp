@@ -93,7 +93,7 @@ struct Session
     std::string text;  // the last text returned
     std::string error; // why the last picture did not load
     // Why the last magnet picture of the user's was refused, if it was.
-    std::optional<PictureProblem> problem;
+    std::optional<PictureError> problem;
     // The compressed image data of the PNG about to be opened, and the
     // numbers that the page needs to inflate it (MagnetInflation).
     PngParts png;
@@ -732,7 +732,7 @@ EMSCRIPTEN_KEEPALIVE const PageImage *qs_open_magnet(const std::uint8_t *bytes, 
         UseField(true);
         return image;
     } catch (const PictureError &error) {
-        session.problem = error.problem();
+        session.problem = error;
         session.error = error.what();
     } catch (const std::bad_alloc &) {
         session.error = "out of memory";
