@@ -162,6 +162,7 @@ function pseudoPage(folder) {
     '--layout', built('window_layout.css'),
     '--script', built('quorastel_page.js'),
     '--field', `${kRoot}assets/field.bmp`,
+    '--texts', `${kRoot}assets/text_strips.bin`,
     '--info', `de=${kRoot}assets/info.bmp`,
     '--translation', `${kRoot}translations/quorastel_en.ts`,
     '--translation', process.env.QUORASTEL_PSEUDO_TS,
