@@ -10,17 +10,17 @@
 const kDragStart = 4;
 
 // The slider's position under the point (x, y) on the screen, its minimum
-// at the left, or at the top of an upright one.
+// at the left, or at the top of one in a vertical writing mode. Its box on
+// the screen is its layout box scaled, its hit area's border included.
 function positionAt(slider, x, y) {
   const box = slider.getBoundingClientRect();
-  const upright = box.height > box.width;
-  const length = upright ? box.height : box.width;
-  const scale = length / slider.offsetWidth;
   const style = getComputedStyle(slider);
+  const upright = style.writingMode.startsWith('vertical');
+  const scale = box.width / slider.offsetWidth;
   const border = parseFloat(style.borderLeftWidth) * scale;
   const thumb = parseFloat(style.getPropertyValue('--thumb-length')) * scale;
   const start = (upright ? box.top : box.left) + border + thumb / 2;
-  const span = length - 2 * border - thumb;
+  const span = (upright ? box.height : box.width) - 2 * border - thumb;
   const fraction = Math.min(1, Math.max(0, ((upright ? y : x) - start) / span));
   const minimum = Number(slider.min);
   return Math.round(minimum + fraction * (Number(slider.max) - minimum));

@@ -162,6 +162,7 @@ function pseudoPage(folder) {
     '--layout', built('window_layout.css'),
     '--script', built('quorastel_page.js'),
     '--field', `${kRoot}assets/field.bmp`,
+    '--texts', `${kRoot}assets/text_strips.bin`,
     '--info', `de=${kRoot}assets/info.bmp`,
     '--translation', `${kRoot}translations/quorastel_en.ts`,
     '--translation', process.env.QUORASTEL_PSEUDO_TS,
@@ -203,7 +204,7 @@ test(`in the pseudo-translation every word is a translation's, whole and clear o
           // Where a control is drawn: a slider's hit area round it is not.
           const drawn = (id) => {
             const box = $(id).getBoundingClientRect();
-            const scale = Math.max(box.width, box.height) / $(id).offsetWidth;
+            const scale = box.width / $(id).offsetWidth;
             const border = parseFloat(getComputedStyle($(id)).borderLeftWidth) * scale;
             return new DOMRect(box.left + border, box.top + border,
               box.width - 2 * border, box.height - 2 * border);

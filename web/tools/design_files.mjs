@@ -28,17 +28,15 @@ function rule(selector, properties) {
 function controlRule(control) {
   const { left, top, width, height } = control.box;
   const properties = { left: px(left), top: px(top) };
-  if (control.kind === 'scrollBar' && control.orientation === 'vertical') {
-    // A range input is horizontal: turned a quarter clockwise about the
-    // middle of its first square (inside the border that widens its hit
-    // area, quorastel.css), it fills the box with its minimum at the top.
-    const middle = `calc(var(--hit-pad, 0px) + ${px(width / 2)})`;
+  if (control.kind === 'scrollBar') {
+    const vertical = control.orientation === 'vertical';
     Object.assign(properties, {
-      width: px(height), height: px(width), '--thickness': px(width),
-      'transform-origin': `${middle} ${middle}`, transform: 'rotate(90deg)',
+      width: px(width), height: px(height), '--thickness': px(vertical ? width : height),
     });
-  } else if (control.kind === 'scrollBar') {
-    Object.assign(properties, { width: px(width), height: px(height), '--thickness': px(height) });
+    // A range input in a vertical writing mode is upright, its minimum at
+    // the top, for the eye and for a screen reader alike (a turned one is
+    // still horizontal to the browser's accessibility tree).
+    if (vertical) properties['writing-mode'] = 'vertical-lr';
   } else if (control.kind === 'readOut' || control.kind === 'speedLegend') {
     properties.height = px(height); // as wide as its text
   } else {
