@@ -26,7 +26,11 @@ QSize ReadOutSize(const QString &text)
 
 void PaintReadOut(QPainter &painter, const QPoint &topLeft, const QString &text)
 {
-    const QRect area(topLeft, ReadOutSize(text));
+    PaintReadOut(painter, QRect(topLeft, ReadOutSize(text)), text);
+}
+
+void PaintReadOut(QPainter &painter, const QRect &area, const QString &text)
+{
     painter.save();
     painter.fillRect(area, kReadOutBackground);
     painter.setFont(ReadOutFont());

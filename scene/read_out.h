@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -39,5 +40,9 @@ QSize ReadOutSize(const QString &text);
 // Draws the read-out with its top-left corner at `topLeft`: black text on
 // its white background of ReadOutSize(text).
 void PaintReadOut(QPainter &painter, const QPoint &topLeft, const QString &text);
+// The same in `area`, which a caller that keeps ReadOutSize(text) passes
+// as QRect(topLeft, that size): measuring the text costs as much as half
+// of drawing it.
+void PaintReadOut(QPainter &painter, const QRect &area, const QString &text);
 
 } // namespace quorastel

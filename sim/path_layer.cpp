@@ -1,15 +1,23 @@
 #include "path_layer.h"
 
+#include <bit>
+
 namespace quorastel {
+
+static_assert(PathLayer::kPartSize % 64 == 0, "a mask word must lie inside one part");
 
 PathLayer::PathLayer(RasterSize size, std::uint32_t pathPixel)
     : m_size(size)
     , m_bits(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))
-    , m_taken(m_bits.size())
+    , m_wordsPerRow((size.width + 63) / 64)
     , m_partColumns((size.width + kPartSize - 1) / kPartSize)
     , m_partBounds(static_cast<std::size_t>(m_partColumns) *
                    static_cast<std::size_t>((size.height + kPartSize - 1) / kPartSize))
 {
+    const std::size_t words =
+        static_cast<std::size_t>(m_wordsPerRow) * static_cast<std::size_t>(size.height);
+    m_shown.words.resize(words);
+    m_taking.words.resize(words);
     m_pathPixels.fill(pathPixel);
 }
 
@@ -32,40 +40,78 @@ PixelRect PathLayer::show(std::span<const PixelPoint> pixels)
     return show(pixels, ends);
 }
 
+void PathLayer::markNew(std::span<const PixelPoint> pixels, std::uint32_t pathPixel)
+{
+    // Kept in locals: the layer's pixels are 32-bit values like the rows
+    // here, and a write to one would make the compiler read them anew.
+    std::uint64_t *const words = m_taking.words.data();
+    std::uint32_t *const bits = m_bits.data();
+    const auto wordsPerRow = static_cast<std::size_t>(m_wordsPerRow);
+    int firstRow = m_taking.firstRow;
+    int lastRow = m_taking.lastRow;
+    for (const PixelPoint pixel : pixels) {
+        const auto column = static_cast<unsigned>(pixel.x);
+        std::uint64_t &word = words[static_cast<std::size_t>(pixel.y) * wordsPerRow + column / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (column % 64);
+        if (word & bit)
+            continue; // already taken by this path, or by a later one that lies over it
+        word |= bit;
+        firstRow = std::min(firstRow, pixel.y);
+        lastRow = std::max(lastRow, pixel.y);
+        std::uint32_t &shown = bits[indexOf(pixel)];
+        if (shown != pathPixel) {
+            shown = pathPixel;
+            addChange(pixel);
+        }
+    }
+    m_taking.firstRow = firstRow;
+    m_taking.lastRow = lastRow;
+}
+
+void PathLayer::clearGone()
+{
+    // The pixels that only the old paths take, 64 at a time; the old mask is
+    // emptied on the way, to take the next run's pixels.
+    const auto wordsPerRow = static_cast<std::size_t>(m_wordsPerRow);
+    for (int y = m_shown.firstRow; y <= m_shown.lastRow; ++y) {
+        const std::size_t rowStart = static_cast<std::size_t>(y) * wordsPerRow;
+        std::uint64_t *shownRow = m_shown.words.data() + rowStart;
+        const std::uint64_t *takingRow = m_taking.words.data() + rowStart;
+        std::uint32_t *bitsRow =
+            m_bits.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.width);
+        for (std::size_t w = 0; w < wordsPerRow; ++w) {
+            std::uint64_t gone = shownRow[w] & ~takingRow[w];
+            shownRow[w] = 0;
+            if (gone == 0)
+                continue;
+            const int left = static_cast<int>(w) * 64;
+            addChange({left + std::countr_zero(gone), y});
+            addChange({left + 63 - std::countl_zero(gone), y});
+            for (; gone != 0; gone &= gone - 1)
+                bitsRow[static_cast<std::size_t>(left + std::countr_zero(gone))] = 0;
+        }
+    }
+    m_shown.firstRow = INT_MAX;
+    m_shown.lastRow = INT_MIN;
+}
+
 PixelRect PathLayer::show(std::span<const PixelPoint> pixels, const PathEnds &ends)
 {
-    // The new pixels are marked first with their particle, so that an old
-    // pixel that stays is told from one that goes: from one slider position
-    // to the next most pixels stay, and what is shown anew is only the part
-    // that changes.
+    // The new paths are marked in a bit mask and set on the layer, then the
+    // old mask tells the pixels that go: from one slider position to the
+    // next most pixels stay, and what is shown anew is only the part that
+    // changes. The later particles are marked first, so that where paths
+    // cross the first mark is the one that shows and the rest are skipped.
     std::fill(m_partBounds.begin(), m_partBounds.end(), PixelBounds());
-    std::vector<PixelPoint> &taken = m_taking;
-    taken.clear();
-    std::size_t particle = 0;
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        while (particle + 1 < ends.size() && i >= ends[particle])
-            ++particle;
-        std::uint8_t &mark = m_taken[indexOf(pixels[i])];
-        if (mark == 0)
-            taken.push_back(pixels[i]);
-        mark = static_cast<std::uint8_t>(particle + 1); // the later path over the earlier
+    const std::size_t count = pixels.size();
+    for (std::size_t particle = kParticleCount; particle-- > 0;) {
+        const std::size_t begin = particle == 0 ? 0 : std::min(ends[particle - 1], count);
+        const std::size_t end =
+            particle + 1 == kParticleCount ? count : std::min(ends[particle], count);
+        if (begin < end)
+            markNew(pixels.subspan(begin, end - begin), m_pathPixels[particle]);
     }
-    for (const PixelPoint pixel : m_shown) {
-        const std::size_t index = indexOf(pixel);
-        if (m_taken[index] == 0) {
-            m_bits[index] = 0;
-            addChange(pixel);
-        }
-    }
-    for (const PixelPoint pixel : taken) {
-        const std::size_t index = indexOf(pixel);
-        const std::uint32_t bits = m_pathPixels[m_taken[index] - 1u];
-        if (m_bits[index] != bits) {
-            m_bits[index] = bits;
-            addChange(pixel);
-        }
-        m_taken[index] = 0;
-    }
+    clearGone();
     std::swap(m_shown, m_taking);
 
     PixelBounds changed;

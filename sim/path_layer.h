@@ -96,7 +96,18 @@ public:
     RasterSize size() const { return m_size; }
 
 private:
+    // Which pixels a set of paths takes, one bit a pixel, each row starting
+    // on a new 64-bit word: two such sets compare 64 pixels at a time, and a
+    // word lies wholly inside one of the changedParts() squares.
+    struct PixelMask
+    {
+        std::vector<std::uint64_t> words;
+        int firstRow = INT_MAX, lastRow = INT_MIN; // the rows that hold a bit
+    };
+
     void addChange(PixelPoint pixel);
+    void markNew(std::span<const PixelPoint> pixels, std::uint32_t pathPixel);
+    void clearGone();
     std::size_t indexOf(PixelPoint pixel) const
     {
         return static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(m_size.width) +
@@ -106,11 +117,9 @@ private:
     RasterSize m_size;
     std::array<std::uint32_t, kParticleCount> m_pathPixels{};
     std::vector<std::uint32_t> m_bits;
-    // While show() runs: for each pixel, 1 + the particle whose new path
-    // takes it, or 0; all 0 between runs.
-    std::vector<std::uint8_t> m_taken;
-    std::vector<PixelPoint> m_shown;  // each once
-    std::vector<PixelPoint> m_taking; // the same for the pixels being shown, while show() runs
+    int m_wordsPerRow = 0;
+    PixelMask m_shown;  // the pixels shown
+    PixelMask m_taking; // the pixels being shown, while show() runs; empty between runs
     int m_partColumns = 0;
     std::vector<PixelBounds> m_partBounds; // one for each square
     std::vector<PixelRect> m_changedParts;

@@ -147,9 +147,18 @@ ReadOutLabel::ReadOutLabel(const QString &text, QWidget *parent)
     setPalette(colours);
 }
 
+QSize ReadOutLabel::textSize() const
+{
+    if (m_textSize.isEmpty() || m_measuredText != text()) {
+        m_measuredText = text();
+        m_textSize = ReadOutSize(m_measuredText);
+    }
+    return m_textSize;
+}
+
 QSize ReadOutLabel::sizeHint() const
 {
-    return ReadOutSize(text());
+    return textSize();
 }
 
 QSize ReadOutLabel::minimumSizeHint() const
@@ -160,7 +169,7 @@ QSize ReadOutLabel::minimumSizeHint() const
 void ReadOutLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintReadOut(painter, QPoint(0, 0), text());
+    PaintReadOut(painter, QRect(QPoint(0, 0), textSize()), text());
 }
 
 } // namespace quorastel

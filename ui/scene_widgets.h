@@ -117,6 +117,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // ReadOutSize(text()), measured once for each text: the label is
+    // repainted whenever a path crosses it.
+    QSize textSize() const;
+    mutable QString m_measuredText;
+    mutable QSize m_textSize;
 };
 
 } // namespace quorastel
