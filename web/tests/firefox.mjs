@@ -8,7 +8,10 @@ export const kFirefox = process.env.QUORASTEL_FIREFOX ?? '/usr/bin/firefox-esr';
 
 // Playwright's launch options that mean something here. Any other fails at
 // once, rather than a test passing without what it asked for.
-const kUnderstood = new Set(['viewport', 'locale', 'hasTouch', 'offline', 'deviceScaleFactor']);
+// isMobile is Chromium's phone emulation; Firefox has none, and the page
+// tells a phone by its size and its touch screen, which it gets.
+const kUnderstood = new Set(['viewport', 'locale', 'hasTouch', 'isMobile', 'offline',
+  'deviceScaleFactor']);
 
 // A fresh Firefox with a profile of its own (puppeteer's, removed on close)
 // that quits no other and talks to no server; as a Playwright context.

@@ -171,15 +171,16 @@ test("the window's refused files are refused with its messages, and the magnet s
   const unsupported = 'Diese Art von Bild liest das Programm nicht: Ein Magnetbild ist ein BMP ' +
     'mit 24 Bit je Pixel ohne Kompression oder ein PNG mit höchstens 8 Bit je Farbkanal, ohne ' +
     'Transparenz.';
-  const wrongSize = 'Ein Magnetbild muss genau 720 × 570 Pixel groß sein.';
+  const wrongSize = (width, height) =>
+    `Das Bild ist ${width} × ${height} Pixel groß; ein Magnetbild muss genau 720 × 570 Pixel groß sein.`;
   const damaged = 'Die Datei ist beschädigt oder unvollständig.';
   const notAPicture = 'Die Datei ist kein Bild im Format BMP oder PNG.';
   const whole = bmpFile(W, H, fieldFree);
   const goodPng = pngFile({ width: W, height: H, samplesOf: fieldFree });
   const cases = [
-    ['wide.bmp', bmpFile(721, 570, fieldFree), wrongSize,
+    ['wide.bmp', bmpFile(721, 570, fieldFree), wrongSize(721, 570),
       'wide.bmp: not a usable picture: it has 721 x 570 pixels, not the 720 x 570 that are needed'],
-    ['info.png', pngFile({ width: 988, height: 577, samplesOf: fieldFree }), wrongSize,
+    ['info.png', pngFile({ width: 988, height: 577, samplesOf: fieldFree }), wrongSize(988, 577),
       'info.png: not a usable picture: it has 988 x 577 pixels, not the 720 x 570 that are needed'],
     ['alpha.png', pngFile({ width: W, height: H, colourType: 6,
       samplesOf: (x, y) => [255, 255, 255, x === 3 && y === 2 ? 254 : 255] }), unsupported,
@@ -208,7 +209,9 @@ test("the window's refused files are refused with its messages, and the magnet s
   for (const [name, bytes, why, detail] of cases) {
     await choose(page, name, bytes);
     const shown = await message(page);
-    assert.equal(shown.MessageHeading, `Das Magnetbild „${name}“ wurde nicht geladen.`, name);
+    // A file that is no picture at all was never a magnet picture.
+    const what = why === notAPicture ? 'Die Datei' : 'Das Magnetbild';
+    assert.equal(shown.MessageHeading, `${what} „${name}“ wurde nicht geladen.`, name);
     assert.equal(shown.MessageText, `${why} Der Magnet im Fenster bleibt unverändert.`, name);
     if (detail) assert.equal(shown.MessageDetail, detail, name);
     assert.ok(shown.MessageDetail.startsWith(`${name}: `), name);
@@ -240,7 +243,7 @@ test('a file dropped anywhere opens, and never takes the page away', async () =>
   assert.ok(await drop('#Panel1', 'block.png', pngFile({ width: W, height: H, samplesOf: oneBlock })));
   await waitForTitle(page, 'Quorastel – block.png');
   assert.ok(await drop('body', 'notes.txt', Buffer.from('text')));
-  assert.equal((await message(page)).MessageHeading, 'Das Magnetbild „notes.txt“ wurde nicht geladen.');
+  assert.equal((await message(page)).MessageHeading, 'Die Datei „notes.txt“ wurde nicht geladen.');
   assert.equal(page.url(), address);
   assert.deepEqual(errors, []);
 });
