@@ -3,8 +3,10 @@
 // Shared by the window's tests: the window shown, and clicks as a user's.
 
 #include "Unit1.h"
+#include "beam_controls.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -67,6 +69,18 @@ inline void ClickWindowAt(QWidget &window, const QWidget *widget)
 {
     const QPoint centre = widget->mapTo(&window, widget->rect().center());
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+// What `widget` shows, at the screen's pixel density.
+inline QImage Grab(QWidget &widget)
+{
+    return widget.grab().toImage();
+}
+
+// Window coordinates of a picture point.
+inline QPoint InWindow(QPoint picturePoint)
+{
+    return picturePoint + QPoint(kPictureOffset, kPictureOffset);
 }
 
 } // namespace quorastel::fixtures
