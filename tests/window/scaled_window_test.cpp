@@ -168,8 +168,7 @@ void ScaledWindowTest::pictureAreaIsTheScaleOnePictureEnlarged()
 {
     auto form = ShowForm();
     const qreal ratio = form->devicePixelRatio();
-    if (ratio != std::floor(ratio))
-        QSKIP("the picture's pixels are not all alike in size at this scale");
+    QCOMPARE(ratio, std::floor(ratio)); // run at whole factors only
     const int scale = int(ratio);
     form->ScrollBar2->setValue(kDispersionPositionMax);
     form->ScrollBar3->setValue(400);

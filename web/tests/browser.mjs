@@ -17,11 +17,9 @@ if (!['chromium', 'firefox'].includes(kEngine)) {
 }
 export const kChromium = process.env.QUORASTEL_CHROMIUM ?? '/usr/bin/chromium';
 
-// For a test's options: skipped, saying why, where the engine is not
-// Chromium (for what only Chromium's own protocol offers).
-export function onlyInChromium(why) {
-  return kEngine === 'chromium' ? false : why;
-}
+// Whether the tests drive Chromium: a test of what only Chromium's own
+// protocol offers is made there only, so that no run skips a test.
+export const inChromium = kEngine === 'chromium';
 
 // The packed page, as `cmake --build build-web` makes it.
 export const kPage = resolve(

@@ -7,7 +7,7 @@ import { readFileSync, statSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import {
-  kPage, kPageUrl, kWindowDesign, launchBrowser, onlyInChromium, openPage, pathPixelCount, runs,
+  inChromium, kPage, kPageUrl, kWindowDesign, launchBrowser, openPage, pathPixelCount, runs,
 } from './browser.mjs';
 import { readBmp } from './pictures.mjs';
 
@@ -160,29 +160,30 @@ test('the pictures are the committed ones, byte for byte and pixel for pixel', a
 
 // Firefox tells WebDriver BiDi of no request for a file: or blob: address,
 // so there the page's own request could not show that requests are seen.
-test('the page asks the network for nothing', {
-  skip: onlyInChromium('Firefox reports no file: or blob: requests'),
-}, async () => {
-  const offline = await launchBrowser({ offline: true });
-  const requests = [];
-  offline.context.on('request', (request) => requests.push(request.url()));
-  offline.context.on('requestfailed', (request) => requests.push(`failed: ${request.url()}`));
-  try {
-    const { page, errors } = await openPage(offline.context);
-    await page.click('#Button1');
-    await page.click('#Button2');
-    await page.waitForSelector('#Image2[data-painted]');
-    await page.click('#Button4');
-    await page.waitForSelector('#PaintBox2[data-state="current"]');
-    // The page itself is the one request, which shows that requests are
-    // seen; the plot's worker is made from the page's own text, as a blob.
-    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), [kPageUrl]);
-    assert.equal(requests.filter((url) => url.startsWith('blob:')).length, 1);
-    assert.deepEqual(errors, []);
-  } finally {
-    await offline.close();
-  }
-});
+if (inChromium) {
+  test('the page asks the network for nothing', async () => {
+    const offline = await launchBrowser({ offline: true });
+    const requests = [];
+    offline.context.on('request', (request) => requests.push(request.url()));
+    offline.context.on('requestfailed', (request) => requests.push(`failed: ${request.url()}`));
+    try {
+      const { page, errors } = await openPage(offline.context);
+      await page.click('#Button1');
+      await page.click('#Button2');
+      await page.waitForSelector('#Image2[data-painted]');
+      await page.click('#Button4');
+      await page.waitForSelector('#PaintBox2[data-state="current"]');
+      // The page itself is the one request, which shows that requests are
+      // seen; the plot's worker is made from the page's own text, as a blob.
+      assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), [kPageUrl]);
+      assert.equal(requests.filter((url) => url.startsWith('blob:')).length, 1);
+      assert.deepEqual(errors, []);
+    } finally {
+      await offline.close();
+    }
+  });
+}
+
 
 // A school's slow line or a teacher's mail takes it at once. Most of it is
 // the info picture in each language (about 160 KB each); the rest is the
