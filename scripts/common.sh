@@ -48,7 +48,9 @@ ensure_locale() {
 # keep theirs; npm is installed only where missing.
 WEB_BUILD_PACKAGES=(emscripten esbuild)
 web_test_packages() {
-    local packages=(chromium firefox-esr)
+    # The screen reader's view of the page is read over AT-SPI, in a D-Bus
+    # session of its own, from a Chromium window on a virtual X server.
+    local packages=(chromium firefox-esr xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     echo "${packages[@]}"

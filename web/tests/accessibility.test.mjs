@@ -1,13 +1,15 @@
-// What a screen reader finds on the page, read from Chromium's own
-// accessibility tree: each slider by its caption with the number that its
-// value label shows (the target slider vertical, in picture rows), the
-// picture's name and description, and the info page's text, which the page
-// otherwise only shows as a picture.
+// What a screen reader finds on the page, read from the tree that Chromium's
+// own protocol shows: the picture's name and description, and the info
+// page's text, which the page otherwise only shows as a picture; and that
+// the target slider, vertical to a screen reader, is vertical on the screen
+// with its minimum at the top. The sliders' values in words are read from
+// the desktop's accessibility bus (screen_reader.test.mjs), where Chromium
+// hands them to screen readers; its protocol's tree leaves them out.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { kPageUrl, launchBrowser, openPage, setSliders } from './browser.mjs';
+import { kPageUrl, launchBrowser, openPage } from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -28,45 +30,6 @@ async function accessibilityTree(page) {
     ...Object.fromEntries((node.properties ?? []).map(({ name, value }) => [name, value.value])),
   }));
 }
-
-// Chromium keeps a range's numbers in single precision: 2.011 comes back
-// as 2.010999917984009.
-const single = (number) => Number(number.toPrecision(6));
-
-async function sliders(page) {
-  return (await accessibilityTree(page)).filter(({ role }) => role === 'slider')
-    .map(({ name, value, valuemin, valuemax, orientation }) =>
-      [name, single(value), single(valuemin), single(valuemax), orientation]);
-}
-
-// In words, as the value labels and tooltips say them.
-function valueTexts(page) {
-  return page.evaluate(() => ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3'].map(
-    (id) => document.getElementById(id).getAttribute('aria-valuetext')));
-}
-
-test('each slider is named by its caption and valued as its label shows it', async () => {
-  const { page, errors } = await openPage(browser.context);
-  assert.deepEqual(await sliders(page), [
-    ['Magnetfeld B', 2.011, 0, 3.6, 'horizontal'],
-    ['Dispersion der Geschwindigkeit', 0, 0, 0.24, 'horizontal'],
-    ['Divergenz des Strahlenbündels', 0, 0, 0.2, 'horizontal'],
-    // Position 500 of the slider is the target's top in picture row 492.
-    ['Position des Targets', 492, 247, 552, 'vertical'],
-  ]);
-  assert.deepEqual(await valueTexts(page), ['B = 2,011', 'Dispersion b = 0,000 (0,0 %)',
-    'Divergenz c = 0,000', 'Oberkante des Targets in Bildzeile 492']);
-
-  // At the ends of their ranges, and after a move.
-  await setSliders(page, { field: 3600, dispersion: 240, divergence: 1, target: 255 });
-  assert.deepEqual((await sliders(page)).map(([, value]) => value), [3.6, 0.24, 0.001, 247]);
-  assert.deepEqual(await valueTexts(page), ['B = 3,600', 'Dispersion b = 0,240 (8,0 %)',
-    'Divergenz c = 0,001', 'Oberkante des Targets in Bildzeile 247']);
-  assert.equal(await page.evaluate(() => document.getElementById('Label9').textContent),
-    'Zeile 247');
-  assert.deepEqual(errors, []);
-  await page.close();
-});
 
 test('the vertical target slider has its minimum at the top', async () => {
   const { page, errors } = await openPage(browser.context);
