@@ -58,6 +58,7 @@ ScrollBar *MakeScrollBar(QWidget *form, const design::Control &control)
     slider->setSingleStep(range.smallChange);
     slider->setPageStep(range.largeChange);
     slider->setValue(range.startup);
+    slider->setShownNumber(ShownNumberOf(control.slider.value()));
     slider->setFocusPolicy(Qt::StrongFocus);
     return slider;
 }

@@ -1,10 +1,21 @@
 #include "scroll_bar.h"
 
+#include "scroll_bar_accessible.h"
+
 #include <QCursor>
 #include <QKeyEvent>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorastel {
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
+    : QScrollBar(orientation, parent)
+{
+    ScrollBarAccessible::Install();
+}
 
 void ScrollBar::setValueText(ValueText valueText)
 {
@@ -19,6 +30,27 @@ void ScrollBar::setValueLabel(QLabel *label, ValueText labelText)
     m_valueLabel = label;
     m_labelText = std::move(labelText);
     showValue();
+}
+
+void ScrollBar::setShownNumber(ShownNumber shown)
+{
+    m_shown = shown;
+}
+
+double ScrollBar::shownNumber(int position) const
+{
+    return double(position + m_shown.offset) / m_shown.divisor;
+}
+
+int ScrollBar::positionOf(double number) const
+{
+    const double position = std::round(number * m_shown.divisor) - m_shown.offset;
+    return int(std::clamp(position, double(minimum()), double(maximum())));
+}
+
+QString ScrollBar::valueText() const
+{
+    return m_valueText ? m_valueText(value()) : QString();
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_design.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -17,12 +19,13 @@ namespace quorastel {
 // Given a value text, it also tells its value in words: as its tooltip when
 // hovered, and beside the cursor at every position while its thumb is held;
 // given a value label, it shows its value there at every position, however
-// it was set.
+// it was set. Assistive technology is told the number that the label shows
+// and the words (ScrollBarAccessible).
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
 public:
-    using QScrollBar::QScrollBar;
+    explicit ScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
 
     // The words for a position, such as "B = 2,011".
     using ValueText = std::function<QString(int position)>;
@@ -30,6 +33,15 @@ public:
 
     // `label` shows `labelText` of the position from now on.
     void setValueLabel(QLabel *label, ValueText labelText);
+
+    // The number the value label shows for a position, and back: the
+    // position nearest to a number, within the range.
+    void setShownNumber(ShownNumber shown);
+    double shownNumber(int position) const;
+    int positionOf(double number) const;
+
+    // The words for the current position; empty without a value text.
+    QString valueText() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -41,6 +53,7 @@ private:
     ValueText m_valueText;
     QPointer<QLabel> m_valueLabel;
     ValueText m_labelText;
+    ShownNumber m_shown;
 };
 
 } // namespace quorastel

@@ -117,6 +117,8 @@ private slots:
     void describedForAssistiveTechnology();
     void valueShownAndTold_data();
     void valueShownAndTold();
+    void screenReaderSetsTheShownNumber_data();
+    void screenReaderSetsTheShownNumber();
     void valueLabelsFollowKeysAndMouse();
     void toolTipFollowsTheDraggedThumb();
 };
@@ -683,17 +685,18 @@ void WindowTest::valueShownAndTold_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("label");   // the value label beside the slider
     QTest::addColumn<QString>("toolTip"); // the words in its tooltip
+    QTest::addColumn<double>("number");   // its value, as a screen reader is told it
     // clang-format off
-    QTest::newRow("field") << "de" << "ScrollBar1" << 2500 << "B = 2,500" << "B = 2,500";
-    QTest::newRow("no field") << "de" << "ScrollBar1" << 0 << "B = 0,000" << "B = 0,000";
-    QTest::newRow("field, en") << "en" << "ScrollBar1" << 3600 << "B = 3.600" << "B = 3.600";
-    QTest::newRow("dispersion") << "de" << "ScrollBar2" << 120 << "4,0 %" << "Dispersion b = 0,120 (4,0 %)";
-    QTest::newRow("dispersion, largest") << "de" << "ScrollBar2" << 240 << "8,0 %" << "Dispersion b = 0,240 (8,0 %)";
-    QTest::newRow("dispersion, en") << "en" << "ScrollBar2" << 3 << "0.1%" << "Dispersion b = 0.003 (0.1%)";
-    QTest::newRow("divergence") << "de" << "ScrollBar4" << 50 << "c = 0,050" << "Divergenz c = 0,050";
-    QTest::newRow("divergence, en") << "en" << "ScrollBar4" << 200 << "c = 0.200" << "Divergence c = 0.200";
-    QTest::newRow("target, top") << "de" << "ScrollBar3" << 255 << "Zeile 247" << "Oberkante des Targets in Bildzeile 247";
-    QTest::newRow("target, bottom, en") << "en" << "ScrollBar3" << 560 << "Row 552" << "Top edge of the target on picture row 552";
+    QTest::newRow("field") << "de" << "ScrollBar1" << 2500 << "B = 2,500" << "B = 2,500" << 2.5;
+    QTest::newRow("no field") << "de" << "ScrollBar1" << 0 << "B = 0,000" << "B = 0,000" << 0.0;
+    QTest::newRow("field, en") << "en" << "ScrollBar1" << 3600 << "B = 3.600" << "B = 3.600" << 3.6;
+    QTest::newRow("dispersion") << "de" << "ScrollBar2" << 120 << "4,0 %" << "Dispersion b = 0,120 (4,0 %)" << 0.12;
+    QTest::newRow("dispersion, largest") << "de" << "ScrollBar2" << 240 << "8,0 %" << "Dispersion b = 0,240 (8,0 %)" << 0.24;
+    QTest::newRow("dispersion, en") << "en" << "ScrollBar2" << 3 << "0.1%" << "Dispersion b = 0.003 (0.1%)" << 0.003;
+    QTest::newRow("divergence") << "de" << "ScrollBar4" << 50 << "c = 0,050" << "Divergenz c = 0,050" << 0.05;
+    QTest::newRow("divergence, en") << "en" << "ScrollBar4" << 200 << "c = 0.200" << "Divergence c = 0.200" << 0.2;
+    QTest::newRow("target, top") << "de" << "ScrollBar3" << 255 << "Zeile 247" << "Oberkante des Targets in Bildzeile 247" << 247.0;
+    QTest::newRow("target, bottom, en") << "en" << "ScrollBar3" << 560 << "Row 552" << "Top edge of the target on picture row 552" << 552.0;
     // clang-format on
 }
 
@@ -704,6 +707,7 @@ void WindowTest::valueShownAndTold()
     QFETCH(int, position);
     QFETCH(QString, label);
     QFETCH(QString, toolTip);
+    QFETCH(double, number);
 
     QVERIFY(UseLanguage(language));
     TForm1 form;
@@ -712,6 +716,11 @@ void WindowTest::valueShownAndTold()
     QVERIFY(!bar->toolTip().isEmpty());
     bar->setValue(position);
     QCOMPARE(bar->toolTip(), toolTip);
+    // A screen reader hears a slider with the label's number, in words.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    QCOMPARE(accessible->text(QAccessible::Value), toolTip);
+    QCOMPARE(accessible->valueInterface()->currentValue().toDouble(), number);
     const QList<QLabel *> valueLabels{form.Label6, form.Label7, form.Label8, form.Label9};
     const QList<QScrollBar *> sliders{form.ScrollBar1, form.ScrollBar2, form.ScrollBar4,
                                       form.ScrollBar3};
@@ -726,6 +735,50 @@ void WindowTest::valueShownAndTold()
     QVERIFY(valueLeft >
             form.Label4->x() +
                 QFontMetrics(form.Label4->font()).horizontalAdvance(form.Label4->text()));
+}
+
+// A screen reader is told each slider's range in the numbers its label
+// shows, and may set a number: the nearest position within the range.
+void WindowTest::screenReaderSetsTheShownNumber_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QVariant>("set");
+    QTest::addColumn<int>("position"); // the position it sets; -1: none
+    // clang-format off
+    QTest::newRow("field") << "ScrollBar1" << 0.0 << 3.6 << 0.001 << QVariant(2.5) << 2500;
+    QTest::newRow("field, between positions") << "ScrollBar1" << 0.0 << 3.6 << 0.001 << QVariant(1.23456) << 1235;
+    QTest::newRow("field, above the range") << "ScrollBar1" << 0.0 << 3.6 << 0.001 << QVariant(1e300) << 3600;
+    QTest::newRow("field, not a number") << "ScrollBar1" << 0.0 << 3.6 << 0.001 << QVariant(qQNaN()) << -1;
+    QTest::newRow("field, a word") << "ScrollBar1" << 0.0 << 3.6 << 0.001 << QVariant(QStringLiteral("viel")) << -1;
+    QTest::newRow("dispersion") << "ScrollBar2" << 0.0 << 0.24 << 0.003 << QVariant(0.12) << 120;
+    QTest::newRow("target, a row") << "ScrollBar3" << 247.0 << 552.0 << 1.0 << QVariant(300) << 308;
+    QTest::newRow("target, below the range") << "ScrollBar3" << 247.0 << 552.0 << 1.0 << QVariant(-5) << 255;
+    // clang-format on
+}
+
+void WindowTest::screenReaderSetsTheShownNumber()
+{
+    QFETCH(QString, slider);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(QVariant, set);
+    QFETCH(int, position);
+
+    TForm1 form;
+    auto *bar = form.findChild<QScrollBar *>(slider);
+    QVERIFY(bar);
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(bar)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toDouble(), minimum);
+    QCOMPARE(value->maximumValue().toDouble(), maximum);
+    QCOMPARE(value->minimumStepSize().toDouble(), step);
+    const int before = bar->value();
+    value->setCurrentValue(set);
+    QCOMPARE(bar->value(), position < 0 ? before : position);
 }
 
 // Keys and the mouse change the value labels as they change the sliders.
