@@ -111,7 +111,10 @@ export class Form1 {
       input.step = 1;
       input.setAttribute('aria-orientation', entry.orientation);
       // A screen reader is told the numbers that the value label shows
-      // (row 492 for position 500), not the positions.
+      // (row 492 for position 500), not the positions. Firefox follows a
+      // range input's aria-valuenow and aria-valuetext only where its role
+      // is named, though it is a slider's anyway.
+      input.setAttribute('role', 'slider');
       input.setAttribute('aria-valuemin', shownNumber(entry, range.minimum));
       input.setAttribute('aria-valuemax', shownNumber(entry, range.maximum));
       caption.htmlFor = input.id;

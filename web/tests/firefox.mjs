@@ -11,19 +11,20 @@ export const kFirefox = process.env.QUORASTEL_FIREFOX ?? '/usr/bin/firefox-esr';
 // isMobile is Chromium's phone emulation; Firefox has none, and the page
 // tells a phone by its size and its touch screen, which it gets.
 const kUnderstood = new Set(['viewport', 'locale', 'hasTouch', 'isMobile', 'offline',
-  'deviceScaleFactor']);
+  'deviceScaleFactor', 'headless', 'env']);
 
 // A fresh Firefox with a profile of its own (puppeteer's, removed on close)
 // that quits no other and talks to no server; as a Playwright context.
 export async function launchFirefox({ viewport, locale, hasTouch = false, offline = false,
-  deviceScaleFactor, ...rest }) {
+  deviceScaleFactor, headless = true, env = {}, ...rest }) {
   const unknown = Object.keys(rest).filter((option) => !kUnderstood.has(option));
   if (unknown.length) throw new Error(`not supported in Firefox by the tests: ${unknown.join(', ')}`);
   const browser = await puppeteer.launch({
     browser: 'firefox',
     protocol: 'webDriverBiDi',
     executablePath: kFirefox,
-    headless: true,
+    headless,
+    env: { ...process.env, ...env },
     defaultViewport: { ...viewport, hasTouch, ...(deviceScaleFactor && { deviceScaleFactor }) },
     extraPrefsFirefox: {
       // navigator.languages, from which the page takes its language.

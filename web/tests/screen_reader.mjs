@@ -1,9 +1,9 @@
-// Chromium as a screen reader meets it: a browser window on an X display
-// with accessibility switched on for its pages, whose tree is read over
-// AT-SPI, the desktop's accessibility bus, as Orca reads it
+// The browser as a screen reader meets it: a window of Chromium or Firefox
+// on an X display with accessibility switched on for its pages, whose tree
+// is read over AT-SPI, the desktop's accessibility bus, as Orca reads it
 // (screen_reader_tree.py). Its test runs under `xvfb-run -a
 // dbus-run-session --`, which give the display and a D-Bus session of its
-// own; the session starts the accessibility bus when Chromium asks for it.
+// own; the session starts the accessibility bus when the browser asks for it.
 
 import { execFile } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -12,7 +12,8 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 
-import { kChromium, kWindowDesign } from './browser.mjs';
+import { kChromium, kEngine, kWindowDesign } from './browser.mjs';
+import { launchFirefox } from './firefox.mjs';
 
 const kTreeReader = new URL('./screen_reader_tree.py', import.meta.url).pathname;
 
@@ -21,6 +22,12 @@ export async function launchForScreenReader() {
     if (!process.env[needed]) {
       throw new Error(`${needed} is not set: run this under "xvfb-run -a dbus-run-session --"`);
     }
+  }
+  if (kEngine === 'firefox') {
+    // Firefox builds its tree for assistive technology where the desktop
+    // says it is in use.
+    return launchFirefox({ viewport: kWindowDesign.framedSize, locale: 'de-DE', headless: false,
+      env: { GNOME_ACCESSIBILITY: '1' } });
   }
   const profile = mkdtempSync(join(tmpdir(), 'quorastel-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {

@@ -1,8 +1,8 @@
-// The sliders as a screen reader on the desktop finds them in Chromium's
-// accessibility tree: each named by its caption, valued by the number its
-// value label shows and in the label's words, the target slider vertical
-// and in picture rows; after a move by the keys and at the ends of the
-// ranges. Runs under `xvfb-run -a dbus-run-session --` (screen_reader.mjs).
+// The sliders as a screen reader on the desktop finds them in the
+// browser's accessibility tree, Chromium's or Firefox's: each named by its
+// caption, valued by the number its value label shows and in the label's
+// words, the target slider vertical and in picture rows; after a move by
+// the keys and at the ends of the ranges. Runs under `xvfb-run -a dbus-run-session --` (screen_reader.mjs).
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
