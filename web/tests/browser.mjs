@@ -59,8 +59,10 @@ export async function launchBrowser(options = {}) {
 
 // One finger on a page of a browser launched with `hasTouch`: put down,
 // moved and lifted at page coordinates. Playwright has only taps, so in
-// Chromium its own protocol's touch events; puppeteer has the whole gesture.
-export async function fingerOn(page) {
+// Chromium its own protocol's touch events, with the finger's contact
+// `radius` wide if given; puppeteer has the whole gesture, with a contact of
+// its own size.
+export async function fingerOn(page, { radius } = {}) {
   if (kEngine === 'firefox') {
     const screen = page.touchscreen;
     return {
@@ -71,9 +73,10 @@ export async function fingerOn(page) {
   }
   const session = await page.context().newCDPSession(page);
   const touch = (type, touchPoints) => session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const contact = radius && { radiusX: radius, radiusY: radius };
   return {
-    down: (x, y) => touch('touchStart', [{ x, y }]),
-    move: (x, y) => touch('touchMove', [{ x, y }]),
+    down: (x, y) => touch('touchStart', [{ x, y, ...contact }]),
+    move: (x, y) => touch('touchMove', [{ x, y, ...contact }]),
     up: () => touch('touchEnd', []),
   };
 }

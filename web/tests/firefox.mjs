@@ -107,6 +107,29 @@ async function evaluateAsJson(page, pageFunction, argument) {
   return untagged(JSON.parse(text));
 }
 
+// Firefox's protocol has no media emulation, so the page's own style sheets
+// are laid out as on paper: each media query's type is read as printing
+// would (print matches, screen does not; "tty" is a type that matches
+// nothing), its features as they stand. Runs in the page.
+function printMediaRules() {
+  const asOnPaper = (media) => {
+    const queries = [...media].map((query) => query
+      .replace(/\bprint\b/gi, 'all').replace(/\bscreen\b/gi, 'tty'));
+    media.mediaText = queries.join(', ');
+  };
+  const visit = (rules) => {
+    for (const rule of rules) {
+      if (rule.media) asOnPaper(rule.media);
+      if (rule.styleSheet) visit(rule.styleSheet.cssRules);
+      if (rule.cssRules) visit(rule.cssRules);
+    }
+  };
+  for (const sheet of document.styleSheets) {
+    asOnPaper(sheet.media);
+    visit(sheet.cssRules);
+  }
+}
+
 // Where Playwright's page and puppeteer's differ in name or meaning, the
 // former's; everything else is puppeteer's own.
 function playwrightFace(page, context) {
@@ -160,6 +183,15 @@ function playwrightFace(page, context) {
     waitForEvent: (event) => new Promise((resolve) => page.once(event, resolve)),
     setViewportSize: (size) => page.setViewport({ ...page.viewport(), ...size }),
     viewportSize: () => ({ width: page.viewport().width, height: page.viewport().height }),
+    emulateMedia: ({ media, ...rest }) => {
+      if (media !== 'print' || Object.keys(rest).length) {
+        throw new Error('only the print medium is emulated in Firefox by the tests');
+      }
+      return page.evaluate(printMediaRules);
+    },
+    // Firefox prints over BiDi as Chromium does, with the same options;
+    // Playwright gives the PDF as a Buffer.
+    pdf: async (options) => Buffer.from(await page.pdf(options)),
   };
   return new Proxy(page, {
     get(target, name) {

@@ -5,6 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { inflateSync } from 'node:zlib';
 
 import { kWindowDesign, launchBrowser, openPage, setSliders } from './browser.mjs';
 
@@ -12,6 +13,8 @@ import { kWindowDesign, launchBrowser, openPage, setSliders } from './browser.mj
 const kMillimetre = 96 / 25.4;
 const kLandscape = { width: 277 * kMillimetre, height: 190 * kMillimetre };
 const kPortrait = { width: kLandscape.height, height: kLandscape.width };
+// A4 in points, landscape.
+const kA4Landscape = [842, 595];
 
 // What the paper must show; the info page's and the menus' stay off it.
 const kPrinted = [...kWindowDesign.controls
@@ -46,8 +49,23 @@ async function printedBoxes(page, paper) {
   })), kPrinted);
 }
 
+// The PDF's pages, each as the size of its paper in points: from its
+// objects as written and from its compressed streams, where Firefox keeps
+// its objects.
 function pdfPages(pdf) {
-  return pdf.toString('latin1').match(/\/Type\s*\/Page(?!s)/g)?.length ?? 0;
+  const texts = [pdf.toString('latin1')];
+  for (const { index, 0: start } of texts[0].matchAll(/stream\r?\n/g)) {
+    const from = index + start.length;
+    try {
+      texts.push(inflateSync(pdf.subarray(from, texts[0].indexOf('endstream', from)))
+        .toString('latin1'));
+    } catch {
+      // Not deflated: a picture's or a font's bytes.
+    }
+  }
+  return texts.flatMap((text) => [...text.matchAll(
+    /\/Type\s*\/Page(?!s)[^]*?\/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)/g)]
+    .map(([, left, bottom, right, top]) => [right - left, top - bottom].map(Math.round)));
 }
 
 for (const [orientation, paper] of [['landscape', kLandscape], ['portrait', kPortrait]]) {
@@ -71,7 +89,12 @@ for (const [orientation, paper] of [['landscape', kLandscape], ['portrait', kPor
     const margin = { top: '10mm', bottom: '10mm', left: '10mm', right: '10mm' };
     const pdf = await page.pdf(orientation === 'landscape' ? { preferCSSPageSize: true }
       : { format: 'A4', landscape: false, margin });
-    assert.equal(pdfPages(pdf), 1);
+    // Both browsers save on the paper that the page's @page rule asks
+    // for, whatever paper they are given.
+    const pages = pdfPages(pdf);
+    assert.equal(pages.length, 1, `${pages.length} pages`);
+    assert.ok(pages[0].every((side, i) => Math.abs(side - kA4Landscape[i]) <= 1),
+      `${pages[0]} points`);
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -77,6 +77,7 @@ async function shownAt(scale, name) {
 
 test('the paths stay as many continuous lines at scales 0.5, 0.75 and 1.5 as at 1', async () => {
   const atOne = pathPieces(await shownAt(1, 'one'));
+  assert.ok(atOne > 0, 'the paths are on the screenshot');
   for (const scale of [0.5, 0.75, 1.5]) {
     const pieces = pathPieces(await shownAt(scale, String(scale)));
     assert.ok(pieces <= atOne, `at ${scale}: ${pieces} pieces, at 1: ${atOne}`);

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  kWindowDesign, launchBrowser, openPage, recordPositions, runs,
+  fingerOn, kWindowDesign, launchBrowser, openPage, recordPositions, runs,
 } from './browser.mjs';
 
 const kScreens = [
@@ -104,13 +104,10 @@ for (const screen of kScreens.slice(0, 2)) {
   test(`${screen.name}: a finger drags each slider from anywhere on its area; a tap moves nothing`,
     async () => {
       await onScreen(screen, async (page) => {
-        const session = await page.context().newCDPSession(page);
-        const finger = (type, x, y) => session.send('Input.dispatchTouchEvent', {
-          type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, radiusX: 10, radiusY: 10 }],
-        });
+        const finger = await fingerOn(page, { radius: 10 });
         const tap = async (x, y) => {
-          await finger('touchStart', x, y);
-          await finger('touchEnd');
+          await finger.down(x, y);
+          await finger.up();
         };
         for (const { name: id } of kWindowDesign.controls.filter(({ kind }) => kind === 'scrollBar')) {
           const { x, y, upright, value } = await geometry(page, id);
@@ -127,11 +124,11 @@ for (const screen of kScreens.slice(0, 2)) {
           // A drag from beside the track, towards the minimum and back.
           await recordPositions(page, id);
           const start = [x + across[0] * beside, y + across[1] * beside];
-          await finger('touchStart', ...start);
+          await finger.down(...start);
           for (const step of [-1, -2, -3, -4, -5, -6, -5, -4]) {
-            await finger('touchMove', start[0] + along[0] * 10 * step, start[1] + along[1] * 10 * step);
+            await finger.move(start[0] + along[0] * 10 * step, start[1] + along[1] * 10 * step);
           }
-          await finger('touchEnd');
+          await finger.up();
           const seen = await page.evaluate(() => window.seenPositions);
           assert.ok(seen.length >= 6, `${id}: ${seen}`);
           assert.equal(await runs(page) - runsBefore, seen.length, `${id}: one run a position`);
