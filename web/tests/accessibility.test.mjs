@@ -1,39 +1,70 @@
-// What a screen reader finds on the page, read from the tree that Chromium's
-// own protocol shows: the picture's name and description, and the info
-// page's text, which the page otherwise only shows as a picture; and that
-// the target slider, vertical to a screen reader, is vertical on the screen
-// with its minimum at the top. The sliders' values in words are read from
-// the desktop's accessibility bus (screen_reader.test.mjs), where Chromium
-// hands them to screen readers; its protocol's tree leaves them out.
+// What a screen reader on the desktop finds on the page, read from the
+// browser's accessibility tree over AT-SPI as Orca reads it, in Chromium and
+// in Firefox: each slider named by its caption, valued by the number its
+// value label shows and in the label's words, the target slider vertical and
+// in picture rows, after a move by the keys and at the ends of the ranges;
+// the picture's name and description; and the info page's text, which the
+// page otherwise only shows as a picture, in the page's language. Runs
+// under `xvfb-run -a dbus-run-session --` (screen_reader.mjs).
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { kPageUrl, launchBrowser, openPage } from './browser.mjs';
+import { kPageUrl, openPage, setSliders } from './browser.mjs';
+import { equalTo, launchForScreenReader, once, screenReaderTree } from './screen_reader.mjs';
 
 let browser;
 before(async () => {
-  browser = await launchBrowser();
+  browser = await launchForScreenReader();
 });
 after(() => browser.close());
 
-// The nodes of the page's accessibility tree that a screen reader meets.
-async function accessibilityTree(page) {
-  const session = await page.context().newCDPSession(page);
-  const { nodes } = await session.send('Accessibility.getFullAXTree');
-  await session.detach();
-  return nodes.filter((node) => !node.ignored).map((node) => ({
-    role: node.role?.value,
-    name: node.name?.value ?? '',
-    description: node.description?.value ?? '',
-    value: node.value?.value,
-    ...Object.fromEntries((node.properties ?? []).map(({ name, value }) => [name, value.value])),
-  }));
+// Chromium hands the numbers over in single precision: 2.011 arrives as
+// 2.010999917984009.
+const single = (number) => Number(number.toPrecision(6));
+
+async function sliders() {
+  return (await screenReaderTree('Quorastel', ['slider'])).map(
+    ({ name, value, minimum, maximum, valuetext, orientation }) =>
+      [name, single(value), single(minimum), single(maximum), valuetext, orientation]);
 }
+
+test('each slider says its caption, its number and its value in words', async () => {
+  const { page, errors } = await openPage(browser.context);
+  const atStart = [
+    ['Magnetfeld B', 2.011, 0, 3.6, 'B = 2,011', 'horizontal'],
+    ['Dispersion der Geschwindigkeit', 0, 0, 0.24, 'Dispersion b = 0,000 (0,0 %)', 'horizontal'],
+    ['Divergenz des Strahlenbündels', 0, 0, 0.2, 'Divergenz c = 0,000', 'horizontal'],
+    // Position 500 of the slider is the target's top in picture row 492.
+    ['Position des Targets', 492, 247, 552, 'Oberkante des Targets in Bildzeile 492', 'vertical'],
+  ];
+  assert.deepEqual(await once(sliders, equalTo(atStart)), atStart);
+
+  // A key moves the focused slider, and the tree says the new value.
+  await page.focus('#ScrollBar1');
+  await page.keyboard.press('ArrowRight');
+  const afterKey = [['Magnetfeld B', 2.012, 0, 3.6, 'B = 2,012', 'horizontal'], ...atStart.slice(1)];
+  assert.deepEqual(await once(sliders, equalTo(afterKey)), afterKey);
+
+  // At the ends of the ranges.
+  await setSliders(page, { field: 3600, dispersion: 240, divergence: 1, target: 255 });
+  const atEnds = [
+    ['Magnetfeld B', 3.6, 0, 3.6, 'B = 3,600', 'horizontal'],
+    ['Dispersion der Geschwindigkeit', 0.24, 0, 0.24, 'Dispersion b = 0,240 (8,0 %)', 'horizontal'],
+    ['Divergenz des Strahlenbündels', 0.001, 0, 0.2, 'Divergenz c = 0,001', 'horizontal'],
+    ['Position des Targets', 247, 247, 552, 'Oberkante des Targets in Bildzeile 247', 'vertical'],
+  ];
+  assert.deepEqual(await once(sliders, equalTo(atEnds)), atEnds);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
 
 test('the vertical target slider has its minimum at the top', async () => {
   const { page, errors } = await openPage(browser.context);
-  const box = await page.locator('#ScrollBar3').boundingBox();
+  const box = await page.evaluate(() => {
+    const { x, y, width, height } = document.getElementById('ScrollBar3').getBoundingClientRect();
+    return { x, y, width, height };
+  });
   assert.ok(box.height > 10 * box.width, `${box.width} x ${box.height}`);
   await page.mouse.click(box.x + box.width / 2, box.y + 2);
   assert.equal(await page.evaluate(() => document.getElementById('ScrollBar3').valueAsNumber),
@@ -47,28 +78,32 @@ test('the vertical target slider has its minimum at the top', async () => {
 
 test('the picture has a name and a short description', async () => {
   const { page, errors } = await openPage(browser.context);
-  const pictures = (await accessibilityTree(page)).filter(({ role }) => role === 'image');
-  assert.deepEqual(pictures.find(({ name }) => name === 'Magnetbild'),
-    { role: 'image', name: 'Magnetbild', description: 'Die Magnete mit den Bahnen der Teilchen.',
-      value: undefined });
+  const picture = { role: 'image', name: 'Magnetbild',
+    description: 'Die Magnete mit den Bahnen der Teilchen.' };
+  const pictures = () => screenReaderTree('Quorastel', ['image']).then(
+    (images) => images.filter(({ name }) => name === picture.name));
+  assert.deepEqual(await once(pictures, equalTo([picture])), [picture]);
   assert.deepEqual(errors, []);
   await page.close();
 });
 
-// The text of the nodes under the info page's dialog, in order.
-async function infoPageText(page) {
-  const tree = await accessibilityTree(page);
-  const heading = tree.find(({ role }) => role === 'heading');
-  const text = tree.filter(({ role }) => role === 'StaticText').map(({ name }) => name).join(' ');
-  return { heading: heading?.name, text, images: tree.filter(({ role }) => role === 'image') };
+// The info page's heading and the text of its paragraphs, and the pictures
+// a screen reader would meet.
+async function infoPageText() {
+  const tree = await screenReaderTree('Quorastel', ['heading', 'paragraph', 'image']);
+  const of = (wanted) => tree.filter(({ role }) => role === wanted);
+  return { heading: of('heading')[0]?.name, text: of('paragraph').map(({ text }) => text).join(' '),
+    images: of('image') };
 }
 
 test('the info page is read as its text, in the page\'s language', async () => {
   const { page, errors } = await openPage(browser.context);
-  const imagesBefore = (await infoPageText(page)).images.length;
+  const imagesBefore = (await once(infoPageText,
+    ({ images }) => images.some(({ name }) => name === 'Magnetbild'))).images.length;
   await page.click('#Button2');
-  const german = await infoPageText(page);
-  assert.equal(german.heading, 'DER 270°\u2011UMLENKMAGNET');
+  const heading = 'DER 270°\u2011UMLENKMAGNET';
+  const german = await once(infoPageText, (answer) => answer.heading === heading);
+  assert.equal(german.heading, heading);
   for (const words of ['Medizinische Linearbeschleuniger für die Bestrahlung',
     'auf ein Target (meist aus Wolfram) gelenkt, in dem',
     'ob die Impulse der Elektronen voneinander abweichen',
@@ -83,8 +118,9 @@ test('the info page is read as its text, in the page\'s language', async () => {
 
   const english = await openPage(browser.context, `${kPageUrl}#lang=en`);
   await english.page.click('#Button2');
-  const { heading, text } = await infoPageText(english.page);
-  assert.notEqual(heading, german.heading);
+  const { heading: englishHeading, text } = await once(infoPageText,
+    (answer) => answer.heading !== undefined);
+  assert.notEqual(englishHeading, heading);
   assert.ok(text.includes('Medical linear'), text.slice(0, 80));
   assert.ok(!text.includes('Elektronen'));
   assert.deepEqual([...errors, ...english.errors], []);

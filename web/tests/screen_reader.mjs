@@ -9,7 +9,7 @@ import { execFile } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { promisify } from 'node:util';
+import { isDeepStrictEqual, promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 
 import { kChromium, kEngine, kWindowDesign } from './browser.mjs';
@@ -57,14 +57,16 @@ export async function screenReaderTree(title, roles) {
   return JSON.parse(stdout);
 }
 
-// What `read` returns once it equals `expected` (the tree follows the
-// page a moment later), or its last answer after a few seconds.
-export async function settled(read, expected) {
+// What `read` returns once `done` holds for it (the tree follows the page a
+// moment later), or its last answer after five seconds.
+export async function once(read, done) {
   let answer;
   for (let attempt = 0; attempt < 50; attempt += 1) {
     answer = await read();
-    if (JSON.stringify(answer) === JSON.stringify(expected)) break;
+    if (done(answer)) break;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   return answer;
 }
+
+export const equalTo = (expected) => (answer) => isDeepStrictEqual(answer, expected);

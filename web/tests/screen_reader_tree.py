@@ -8,9 +8,10 @@ roles named after it (AT-SPI's role names: "slider", "image", ...):
 
     screen_reader_tree.py TITLE ROLE [ROLE ...]
 
-Each with its name, description, numbers (where it has a value) and the
-words a screen reader says for the value, which Chromium hands over as the
-"valuetext" attribute; "orientation" from the vertical/horizontal states.
+Each with its name and description; its text, where it holds text; where
+it has a value, its numbers and the words a screen reader says for the
+value, which the browsers hand over as the "valuetext" attribute, and its
+"orientation" from the vertical/horizontal states.
 Run in the D-Bus session and on the X display of the browser.
 """
 
@@ -55,7 +56,12 @@ def described(node):
         "name": node.get_name(),
         "description": node.get_description(),
     }
-    if "Value" in node.get_interfaces():
+    interfaces = node.get_interfaces()
+    if "Text" in interfaces and "Value" not in interfaces:
+        # Without the marks that stand for embedded objects such as links.
+        whole = Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+        entry["text"] = whole.replace("\ufffc", "")
+    if "Value" in interfaces:
         entry.update(
             value=Atspi.Value.get_current_value(node),
             minimum=Atspi.Value.get_minimum_value(node),
