@@ -52,11 +52,6 @@ void WriteU16(std::vector<std::uint8_t> &out, std::uint16_t value)
     out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-[[noreturn]] void Reject(PictureProblem problem, const std::string &why)
-{
-    throw PictureError(problem, why);
-}
-
 std::size_t PaddedRowSize(std::size_t width)
 {
     return (width * 3 + 3) / 4 * 4;
@@ -67,18 +62,18 @@ std::size_t PaddedRowSize(std::size_t width)
 BmpLayout InspectBmpHeader(std::span<const std::uint8_t> start)
 {
     if (start.size() < kBmpHeaderSize)
-        Reject(PictureProblem::Damaged, "the file is too short for a BMP header (" +
-                                            std::to_string(start.size()) + " bytes)");
+        RejectPicture(PictureProblem::Damaged, "the file is too short for a BMP header (" +
+                                                   std::to_string(start.size()) + " bytes)");
     if (start[0] != 'B' || start[1] != 'M')
-        Reject(PictureProblem::NotAPicture,
-               "the file does not start with the BMP signature \"BM\"");
+        RejectPicture(PictureProblem::NotAPicture,
+                      "the file does not start with the BMP signature \"BM\"");
 
     const std::uint32_t pixelOffset = ReadU32(start, 10);
     const std::uint32_t infoSize = ReadU32(start, 14);
     // Later header versions (V4, V5) extend this one and keep its fields.
     if (infoSize < kInfoHeaderSize || infoSize > 1024)
-        Reject(PictureProblem::Unsupported,
-               "unsupported BMP information header of " + std::to_string(infoSize) + " bytes");
+        RejectPicture(PictureProblem::Unsupported, "unsupported BMP information header of " +
+                                                       std::to_string(infoSize) + " bytes");
 
     const std::int32_t width = ReadI32(start, 18);
     const std::int32_t signedHeight = ReadI32(start, 22);
@@ -88,26 +83,27 @@ BmpLayout InspectBmpHeader(std::span<const std::uint8_t> start)
     const std::uint32_t declaredImageSize = ReadU32(start, 34);
 
     if (bitsPerPixel != 24)
-        Reject(PictureProblem::Unsupported,
-               std::to_string(bitsPerPixel) + " bits per pixel; only 24-bit pictures are read");
+        RejectPicture(PictureProblem::Unsupported,
+                      std::to_string(bitsPerPixel) +
+                          " bits per pixel; only 24-bit pictures are read");
     if (compression != kUncompressed)
-        Reject(PictureProblem::Unsupported, "compressed pixel data (method " +
-                                                std::to_string(compression) +
-                                                "); only uncompressed pictures are read");
+        RejectPicture(PictureProblem::Unsupported, "compressed pixel data (method " +
+                                                       std::to_string(compression) +
+                                                       "); only uncompressed pictures are read");
     if (planes != 1)
-        Reject(PictureProblem::Damaged,
-               std::to_string(planes) + " colour planes; a BMP has exactly 1");
+        RejectPicture(PictureProblem::Damaged,
+                      std::to_string(planes) + " colour planes; a BMP has exactly 1");
     if (width <= 0 || width > kLargestPictureSide)
-        Reject(width <= 0 ? PictureProblem::Damaged : PictureProblem::TooLarge,
-               "width " + std::to_string(width) + " is outside 1 to " +
-                   std::to_string(kLargestPictureSide));
+        RejectPicture(width <= 0 ? PictureProblem::Damaged : PictureProblem::TooLarge,
+                      "width " + std::to_string(width) + " is outside 1 to " +
+                          std::to_string(kLargestPictureSide));
     // A negative height means the rows are stored top-down.
     const bool topDown = signedHeight < 0;
     const std::int64_t height = topDown ? -static_cast<std::int64_t>(signedHeight) : signedHeight;
     if (height == 0 || height > kLargestPictureSide)
-        Reject(height == 0 ? PictureProblem::Damaged : PictureProblem::TooLarge,
-               "height " + std::to_string(height) + " is outside 1 to " +
-                   std::to_string(kLargestPictureSide));
+        RejectPicture(height == 0 ? PictureProblem::Damaged : PictureProblem::TooLarge,
+                      "height " + std::to_string(height) + " is outside 1 to " +
+                          std::to_string(kLargestPictureSide));
 
     BmpLayout layout;
     layout.width = width;
@@ -117,17 +113,18 @@ BmpLayout InspectBmpHeader(std::span<const std::uint8_t> start)
     layout.rowSize = PaddedRowSize(static_cast<std::size_t>(width));
     const std::size_t dataSize = layout.pixelBytes();
     if (pixelOffset < kFileHeaderSize + infoSize)
-        Reject(PictureProblem::Damaged,
-               "the pixel data offset " + std::to_string(pixelOffset) + " points into the headers");
+        RejectPicture(PictureProblem::Damaged, "the pixel data offset " +
+                                                   std::to_string(pixelOffset) +
+                                                   " points into the headers");
     if (pixelOffset > kLargestBmpPixelOffset)
-        Reject(PictureProblem::Damaged,
-               "the pixel data offset " + std::to_string(pixelOffset) + " lies beyond the " +
-                   std::to_string(kLargestBmpPixelOffset) + " bytes that headers may take");
+        RejectPicture(PictureProblem::Damaged,
+                      "the pixel data offset " + std::to_string(pixelOffset) + " lies beyond the " +
+                          std::to_string(kLargestBmpPixelOffset) + " bytes that headers may take");
     if (declaredImageSize != 0 && declaredImageSize < dataSize)
-        Reject(PictureProblem::Damaged, "the declared image size " +
-                                            std::to_string(declaredImageSize) +
-                                            " is too small for " + std::to_string(width) + " x " +
-                                            std::to_string(height) + " pixels");
+        RejectPicture(PictureProblem::Damaged, "the declared image size " +
+                                                   std::to_string(declaredImageSize) +
+                                                   " is too small for " + std::to_string(width) +
+                                                   " x " + std::to_string(height) + " pixels");
     return layout;
 }
 
@@ -136,17 +133,17 @@ PixelImage DecodeBmp(std::span<const std::uint8_t> bytes)
     const BmpLayout layout = InspectBmpHeader(bytes);
     if (layout.pixelOffset > bytes.size() ||
         bytes.size() - layout.pixelOffset < layout.pixelBytes())
-        Reject(PictureProblem::Damaged,
-               "the file is truncated: " + std::to_string(layout.width) + " x " +
-                   std::to_string(layout.height) + " pixels need " +
-                   std::to_string(layout.pixelBytes()) + " bytes from offset " +
-                   std::to_string(layout.pixelOffset) + ", but the file has " +
-                   std::to_string(bytes.size()) + " bytes");
+        RejectPicture(PictureProblem::Damaged,
+                      "the file is truncated: " + std::to_string(layout.width) + " x " +
+                          std::to_string(layout.height) + " pixels need " +
+                          std::to_string(layout.pixelBytes()) + " bytes from offset " +
+                          std::to_string(layout.pixelOffset) + ", but the file has " +
+                          std::to_string(bytes.size()) + " bytes");
     const std::uint32_t declaredFileSize = ReadU32(bytes, 2);
     if (declaredFileSize != 0 && declaredFileSize < layout.pixelEnd())
-        Reject(PictureProblem::Damaged, "the declared file size " +
-                                            std::to_string(declaredFileSize) +
-                                            " is smaller than its pixel data reaches");
+        RejectPicture(PictureProblem::Damaged, "the declared file size " +
+                                                   std::to_string(declaredFileSize) +
+                                                   " is smaller than its pixel data reaches");
 
     const int width = layout.width;
     const int rows = layout.height;

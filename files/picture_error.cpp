@@ -37,4 +37,9 @@ PictureError PictureError::named(const std::string &path) const
     return PictureError(m_problem, m_reason, path, m_width, m_height);
 }
 
+void RejectPicture(PictureProblem problem, const std::string &reason)
+{
+    throw PictureError(problem, reason);
+}
+
 } // namespace quorastel

@@ -51,4 +51,8 @@ private:
     int m_height = 0;
 };
 
+// Throws the PictureError for `problem` with `reason`: what a reader does on
+// the first thing that makes a file unusable.
+[[noreturn]] void RejectPicture(PictureProblem problem, const std::string &reason);
+
 } // namespace quorastel

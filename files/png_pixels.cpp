@@ -12,20 +12,6 @@ namespace quorastel {
 
 namespace {
 
-std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(bytes[at]) << 24 |
-           static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 3]);
-}
-
-int ChannelsOf(int colourType)
-{
-    constexpr std::array<int, 7> kChannels{1, 0, 3, 1, 2, 0, 4};
-    return kChannels.at(static_cast<std::size_t>(colourType));
-}
-
 // A pass of the picture: all of it, or one of Adam7's seven, which take
 // every `stepX`-th column from `firstX` and every `stepY`-th row from
 // `firstY`.
@@ -63,7 +49,7 @@ int Rows(const PngHeader &header, const Pass &pass)
 
 int BitsPerPixel(const PngHeader &header)
 {
-    return ChannelsOf(header.colourType) * header.bitDepth;
+    return PngChannelsOf(header.colourType) * header.bitDepth;
 }
 
 std::size_t RowBytes(const PngHeader &header, int columns)
@@ -148,7 +134,7 @@ public:
     void put(std::span<const std::uint8_t> row, int column, int x, int y)
     {
         const std::size_t at = static_cast<std::size_t>(y) * m_header.width + x;
-        const int channels = ChannelsOf(m_header.colourType);
+        const int channels = PngChannelsOf(m_header.colourType);
         const std::size_t first = static_cast<std::size_t>(column) * channels;
         const int depth = m_header.bitDepth;
         int alpha = 255;
@@ -213,7 +199,7 @@ PngParts ReadPngParts(std::span<const std::uint8_t> png)
     parts.header = CheckPngChunks(png);
     // The chunks are whole and in order: only their data is taken here.
     for (std::size_t at = kPngSignature.size();;) {
-        const std::uint32_t length = BigEndian32(png, at);
+        const std::uint32_t length = PngBigEndian32(png, at);
         const std::string_view type(reinterpret_cast<const char *>(png.data()) + at + 4, 4);
         const auto data = png.subspan(at + 8, length);
         if (type == "IEND")

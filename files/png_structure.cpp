@@ -15,35 +15,6 @@ namespace {
 constexpr std::size_t kChunkFrame = 4 + 4 + 4; // length, type, CRC
 constexpr std::uint32_t kLongestChunk = 0x7fffffff;
 
-std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(bytes[at]) << 24 |
-           static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 3]);
-}
-
-[[noreturn]] void Reject(PictureProblem problem, const std::string &why)
-{
-    throw PictureError(problem, why);
-}
-
-int ChannelsOf(int colourType)
-{
-    switch (colourType) {
-    case 0:
-    case 3:
-        return 1;
-    case 2:
-        return 3;
-    case 4:
-        return 2;
-    case 6:
-        return 4;
-    }
-    return 0;
-}
-
 // The bit depths that the PNG standard allows for each colour type.
 bool ValidDepth(int colourType, int bitDepth)
 {
@@ -67,6 +38,30 @@ bool IsLetter(std::uint8_t c)
 
 } // namespace
 
+std::uint32_t PngBigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(bytes[at]) << 24 |
+           static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 3]);
+}
+
+int PngChannelsOf(int colourType)
+{
+    switch (colourType) {
+    case 0:
+    case 3:
+        return 1;
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    case 6:
+        return 4;
+    }
+    return 0;
+}
+
 bool HasPngSignature(std::span<const std::uint8_t> start)
 {
     return start.size() >= kPngSignature.size() &&
@@ -76,18 +71,20 @@ bool HasPngSignature(std::span<const std::uint8_t> start)
 PngHeader InspectPngHeader(std::span<const std::uint8_t> start)
 {
     if (!HasPngSignature(start))
-        Reject(PictureProblem::NotAPicture, "the file does not start with the PNG signature");
+        RejectPicture(PictureProblem::NotAPicture,
+                      "the file does not start with the PNG signature");
     if (start.size() < kPngHeaderSize)
-        Reject(PictureProblem::Damaged, "the file is too short for a PNG header (" +
-                                            std::to_string(start.size()) + " bytes)");
+        RejectPicture(PictureProblem::Damaged, "the file is too short for a PNG header (" +
+                                                   std::to_string(start.size()) + " bytes)");
     const std::string_view type(reinterpret_cast<const char *>(start.data()) + 12, 4);
-    if (BigEndian32(start, 8) != 13 || type != "IHDR")
-        Reject(PictureProblem::Damaged, "the PNG does not start with its header chunk (IHDR)");
-    if (Crc32(start.subspan(12, 4 + 13)) != BigEndian32(start, 12 + 4 + 13))
-        Reject(PictureProblem::Damaged, "the PNG's header chunk (IHDR) fails its CRC check");
+    if (PngBigEndian32(start, 8) != 13 || type != "IHDR")
+        RejectPicture(PictureProblem::Damaged,
+                      "the PNG does not start with its header chunk (IHDR)");
+    if (Crc32(start.subspan(12, 4 + 13)) != PngBigEndian32(start, 12 + 4 + 13))
+        RejectPicture(PictureProblem::Damaged, "the PNG's header chunk (IHDR) fails its CRC check");
 
-    const std::uint32_t width = BigEndian32(start, 16);
-    const std::uint32_t height = BigEndian32(start, 20);
+    const std::uint32_t width = PngBigEndian32(start, 16);
+    const std::uint32_t height = PngBigEndian32(start, 20);
     PngHeader header;
     header.bitDepth = start[24];
     header.colourType = start[25];
@@ -95,23 +92,24 @@ PngHeader InspectPngHeader(std::span<const std::uint8_t> start)
     const int filter = start[27];
     const int interlace = start[28];
     if (width == 0 || height == 0)
-        Reject(PictureProblem::Damaged, "the PNG has no pixels (" + std::to_string(width) + " x " +
-                                            std::to_string(height) + ")");
+        RejectPicture(PictureProblem::Damaged, "the PNG has no pixels (" + std::to_string(width) +
+                                                   " x " + std::to_string(height) + ")");
     if (width > static_cast<std::uint32_t>(kLargestPictureSide) ||
         height > static_cast<std::uint32_t>(kLargestPictureSide))
-        Reject(PictureProblem::TooLarge,
-               std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
-                   std::to_string(kLargestPictureSide) + " a side are read");
+        RejectPicture(PictureProblem::TooLarge,
+                      std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
+                          std::to_string(kLargestPictureSide) + " a side are read");
     if (!ValidDepth(header.colourType, header.bitDepth) || compression != 0 || filter != 0 ||
         interlace > 1)
-        Reject(PictureProblem::Damaged,
-               "the PNG's header chunk (IHDR) names no valid kind of picture (colour type " +
-                   std::to_string(header.colourType) + ", bit depth " +
-                   std::to_string(header.bitDepth) + ")");
+        RejectPicture(PictureProblem::Damaged,
+                      "the PNG's header chunk (IHDR) names no valid kind of picture (colour type " +
+                          std::to_string(header.colourType) + ", bit depth " +
+                          std::to_string(header.bitDepth) + ")");
     if (header.bitDepth == 16)
-        Reject(PictureProblem::Unsupported,
-               "16 bits per channel; only PNG pictures of up to 8 bits per channel are read, "
-               "so that every colour is read exactly");
+        RejectPicture(
+            PictureProblem::Unsupported,
+            "16 bits per channel; only PNG pictures of up to 8 bits per channel are read, "
+            "so that every colour is read exactly");
     header.width = static_cast<int>(width);
     header.height = static_cast<int>(height);
     header.interlaced = interlace == 1;
@@ -121,7 +119,7 @@ PngHeader InspectPngHeader(std::span<const std::uint8_t> start)
 std::uint64_t LargestPngFile(const PngHeader &header)
 {
     const std::uint64_t bitsPerPixel =
-        static_cast<std::uint64_t>(ChannelsOf(header.colourType)) * header.bitDepth;
+        static_cast<std::uint64_t>(PngChannelsOf(header.colourType)) * header.bitDepth;
     // Each row starts with its filter byte; an interlaced picture is stored
     // as seven smaller pictures, whose rows add a filter byte and a partial
     // byte each.
@@ -141,58 +139,59 @@ PngHeader CheckPngChunks(std::span<const std::uint8_t> png)
     bool imageDataEnded = false;
     for (std::size_t at = kPngSignature.size();;) {
         if (png.size() - at < 8)
-            Reject(PictureProblem::Damaged, "the PNG is truncated: it ends at byte " +
-                                                std::to_string(png.size()) +
-                                                " before its end chunk (IEND)");
-        const std::uint32_t length = BigEndian32(png, at);
+            RejectPicture(PictureProblem::Damaged, "the PNG is truncated: it ends at byte " +
+                                                       std::to_string(png.size()) +
+                                                       " before its end chunk (IEND)");
+        const std::uint32_t length = PngBigEndian32(png, at);
         const auto typeBytes = png.subspan(at + 4, 4);
         if (!std::all_of(typeBytes.begin(), typeBytes.end(), IsLetter))
-            Reject(PictureProblem::Damaged,
-                   "the PNG's chunk at byte " + std::to_string(at) + " has no valid type");
+            RejectPicture(PictureProblem::Damaged,
+                          "the PNG's chunk at byte " + std::to_string(at) + " has no valid type");
         const std::string type(typeBytes.begin(), typeBytes.end());
         if (length > kLongestChunk)
-            Reject(PictureProblem::Damaged,
-                   "the PNG's " + type + " chunk claims " + std::to_string(length) + " bytes");
+            RejectPicture(PictureProblem::Damaged, "the PNG's " + type + " chunk claims " +
+                                                       std::to_string(length) + " bytes");
         if (png.size() - at - 8 < std::uint64_t{length} + 4)
-            Reject(PictureProblem::Damaged,
-                   "the PNG is truncated: it ends inside its " + type + " chunk");
-        if (Crc32(png.subspan(at + 4, 4 + length)) != BigEndian32(png, at + 8 + length))
-            Reject(PictureProblem::Damaged, "the PNG's " + type + " chunk at byte " +
-                                                std::to_string(at) + " fails its CRC check");
+            RejectPicture(PictureProblem::Damaged,
+                          "the PNG is truncated: it ends inside its " + type + " chunk");
+        if (Crc32(png.subspan(at + 4, 4 + length)) != PngBigEndian32(png, at + 8 + length))
+            RejectPicture(PictureProblem::Damaged, "the PNG's " + type + " chunk at byte " +
+                                                       std::to_string(at) + " fails its CRC check");
 
         if (type == "IDAT") {
             if (imageDataEnded)
-                Reject(PictureProblem::Damaged, "the PNG's image data (IDAT) is split by "
-                                                "other chunks");
+                RejectPicture(PictureProblem::Damaged, "the PNG's image data (IDAT) is split by "
+                                                       "other chunks");
             if (header.colourType == 3 && !sawPalette)
-                Reject(PictureProblem::Damaged,
-                       "the PNG's palette (PLTE) is missing before its image data");
+                RejectPicture(PictureProblem::Damaged,
+                              "the PNG's palette (PLTE) is missing before its image data");
             sawImageData = true;
         } else if (sawImageData) {
             imageDataEnded = true;
         }
         if (type == "IHDR" && at != kPngSignature.size())
-            Reject(PictureProblem::Damaged, "the PNG has a second header chunk (IHDR)");
+            RejectPicture(PictureProblem::Damaged, "the PNG has a second header chunk (IHDR)");
         if (type == "PLTE") {
             if (sawImageData)
-                Reject(PictureProblem::Damaged, "the PNG's palette (PLTE) follows its image data");
+                RejectPicture(PictureProblem::Damaged,
+                              "the PNG's palette (PLTE) follows its image data");
             if (length == 0 || length % 3 != 0 || length > 3 * 256)
-                Reject(PictureProblem::Damaged, "the PNG's palette (PLTE) holds " +
-                                                    std::to_string(length) +
-                                                    " bytes, not 1 to 256 colours");
+                RejectPicture(PictureProblem::Damaged, "the PNG's palette (PLTE) holds " +
+                                                           std::to_string(length) +
+                                                           " bytes, not 1 to 256 colours");
             sawPalette = true;
         }
         if (type == "IEND") {
             if (!sawImageData)
-                Reject(PictureProblem::Damaged, "the PNG has no image data (IDAT)");
+                RejectPicture(PictureProblem::Damaged, "the PNG has no image data (IDAT)");
             return header; // anything after IEND is not part of the picture
         }
         // A chunk whose type starts with a capital letter is critical: a
         // reader that does not know it cannot draw the picture.
         const bool critical = type[0] >= 'A' && type[0] <= 'Z';
         if (critical && type != "IHDR" && type != "PLTE" && type != "IDAT")
-            Reject(PictureProblem::Unsupported,
-                   "the PNG holds a critical chunk of unknown type " + type);
+            RejectPicture(PictureProblem::Unsupported,
+                          "the PNG holds a critical chunk of unknown type " + type);
         at += kChunkFrame + length;
     }
 }

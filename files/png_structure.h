@@ -28,6 +28,14 @@ struct PngHeader
     bool interlaced = false;
 };
 
+// A four-byte number at `at` of `bytes`, most significant byte first, as
+// PNG stores its lengths, sizes and checksums.
+std::uint32_t PngBigEndian32(std::span<const std::uint8_t> bytes, std::size_t at);
+
+// Samples per pixel of a PNG colour type (grey, RGB, palette index, grey
+// and alpha, RGBA); 0 for a type that PNG does not have.
+int PngChannelsOf(int colourType);
+
 bool HasPngSignature(std::span<const std::uint8_t> start);
 
 // Reads the header from the first kPngHeaderSize bytes of a file (more may
