@@ -2,7 +2,12 @@
 // the few words of Playwright's that the page's tests use: the tests are
 // written once, and browser.mjs hands them this or Playwright's Chromium.
 
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+
+import { catchDownloads, filePaths, playwrightChooser } from './firefox_files.mjs';
 
 export const kFirefox = process.env.QUORASTEL_FIREFOX ?? '/usr/bin/firefox-esr';
 
@@ -13,11 +18,21 @@ export const kFirefox = process.env.QUORASTEL_FIREFOX ?? '/usr/bin/firefox-esr';
 const kUnderstood = new Set(['viewport', 'locale', 'hasTouch', 'isMobile', 'offline',
   'deviceScaleFactor', 'headless', 'env']);
 
+// The permissions that Firefox gives by its preferences. Writing to the
+// clipboard it allows on a user's gesture (a click the tests make) anyway;
+// reading back it allows without its paste prompt only for what the same
+// page wrote, and for any text by its testing switch.
+const kPermissionPrefs = {
+  'clipboard-read': { 'dom.events.testing.asyncClipboard': true },
+  'clipboard-write': {},
+};
+
 // A fresh Firefox with a profile of its own (puppeteer's, removed on close)
 // that quits no other and talks to no server; as a Playwright context.
 export async function launchFirefox({ viewport, locale, hasTouch = false, offline = false,
-  deviceScaleFactor, headless = true, env = {}, ...rest }) {
-  const unknown = Object.keys(rest).filter((option) => !kUnderstood.has(option));
+  deviceScaleFactor, headless = true, env = {}, permissions = [], ...rest }) {
+  const unknown = [...Object.keys(rest).filter((option) => !kUnderstood.has(option)),
+    ...permissions.filter((permission) => !Object.hasOwn(kPermissionPrefs, permission))];
   if (unknown.length) throw new Error(`not supported in Firefox by the tests: ${unknown.join(', ')}`);
   const browser = await puppeteer.launch({
     browser: 'firefox',
@@ -34,10 +49,18 @@ export async function launchFirefox({ viewport, locale, hasTouch = false, offlin
         'dom.w3c_touch_events.enabled': 1, 'dom.w3c_touch_events.legacy_apis.enabled': true,
         'dom.maxtouchpoints.testing.value': 1, 'ui.allPointerCapabilities': 7,
       }),
+      ...Object.assign({}, ...permissions.map((permission) => kPermissionPrefs[permission])),
     },
   });
-  const context = new FirefoxContext(browser, { offline });
-  return { context, close: () => browser.close() };
+  // The files given to choosers and the downloads, gone with the browser.
+  const folder = mkdtempSync(join(tmpdir(), 'quorastel-firefox-'));
+  const context = new FirefoxContext(browser, { offline, folder });
+  await catchDownloads(browser, join(folder, 'downloads'), (id) => context.pageOf(id));
+  const close = async () => {
+    await browser.close();
+    rmSync(folder, { recursive: true, force: true });
+  };
+  return { context, close };
 }
 
 // Pages of one browser, with the listeners and start-up scripts that
@@ -47,10 +70,12 @@ class FirefoxContext {
   #offline;
   #listeners = [];
   #initScripts = [];
+  #pages = new Map(); // by their BiDi browsing context
 
-  constructor(browser, { offline }) {
+  constructor(browser, { offline, folder }) {
     this.#browser = browser;
     this.#offline = offline;
+    this.folder = folder;
   }
 
   async newPage() {
@@ -58,7 +83,15 @@ class FirefoxContext {
     for (const script of this.#initScripts) await page.evaluateOnNewDocument(script);
     for (const [event, listener] of this.#listeners) page.on(event, listener);
     if (this.#offline) await page.setOfflineMode(true);
+    // puppeteer's frame keeps its browsing context's id as _id.
+    const id = page.mainFrame()._id;
+    this.#pages.set(id, page);
+    page.once('close', () => this.#pages.delete(id));
     return playwrightFace(page, this);
+  }
+
+  pageOf(id) {
+    return this.#pages.get(id);
   }
 
   // 'request' and 'requestfailed', whose requests have url() as in Playwright.
@@ -180,7 +213,21 @@ function playwrightFace(page, context) {
     }, selector),
     textContent: (selector) => page.$eval(selector, (element) => element.textContent),
     waitForTimeout: (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds)),
-    waitForEvent: (event) => new Promise((resolve) => page.once(event, resolve)),
+    // A file chooser is puppeteer's own wait; any other event the page's.
+    waitForEvent: async (event) => (event === 'filechooser'
+      ? playwrightChooser(await page.waitForFileChooser(), context.folder)
+      : new Promise((resolve) => page.once(event, resolve))),
+    setInputFiles: async (selector, files) => {
+      const input = await page.waitForSelector(selector);
+      await input.uploadFile(...await filePaths(files, context.folder));
+      await input.dispose();
+    },
+    // Playwright's argument comes before the options, puppeteer's after.
+    waitForFunction: (pageFunction, argument, options = {}) =>
+      page.waitForFunction(pageFunction, options, argument),
+    getAttribute: (selector, name) =>
+      page.$eval(selector, (element, name) => element.getAttribute(name), name),
+    inputValue: (selector) => page.$eval(selector, (element) => element.value),
     setViewportSize: (size) => page.setViewport({ ...page.viewport(), ...size }),
     viewportSize: () => ({ width: page.viewport().width, height: page.viewport().height }),
     emulateMedia: ({ media, ...rest }) => {

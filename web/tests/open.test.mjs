@@ -41,6 +41,12 @@ async function choose(page, name, bytes) {
 
 test('Ctrl+O and the picture menu open the file chooser for a magnet picture', async () => {
   const { page } = await openPage(browser.context);
+  // Playwright has Chromium catch file choosers once a test listens for
+  // them, without waiting until it does, and a key may reach the page
+  // first: listening from the start, and a script that the page runs after
+  // the order to catch them, keeps the first Ctrl+O's chooser caught.
+  page.on('filechooser', () => {});
+  await page.evaluate(() => 0);
   await page.bringToFront();
   for (const open of [
     () => page.keyboard.press('Control+O'),
