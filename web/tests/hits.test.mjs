@@ -222,10 +222,14 @@ test('a screen reader hears the hits once the sliders rest, and the plot in word
   assert.deepEqual(told.again.map((words) => words.trim()), ['0 von 5 Elektronen im Target']);
   assert.deepEqual(told.region, { role: 'status', live: 'polite' });
 
-  await setSliders(page, { ...kStartup, dispersion: 60 });
-  assert.equal(await page.evaluate(() =>
-    document.getElementById('PaintBox2').getAttribute('aria-description')),
-  'Die Treffer werden für die neuen Einstellungen berechnet.');
+  // Said at once, in the same turn as the move: the new curve may come
+  // from its worker before another look would.
+  assert.equal(await page.evaluate(() => {
+    const slider = document.getElementById('ScrollBar2');
+    slider.value = 60;
+    slider.dispatchEvent(new Event('input', { bubbles: true }));
+    return document.getElementById('PaintBox2').getAttribute('aria-description');
+  }), 'Die Treffer werden für die neuen Einstellungen berechnet.');
   assert.deepEqual(errors, []);
 });
 
