@@ -70,12 +70,15 @@ build_web() {
 }
 
 # configure_and_build DIR [CMAKE OPTIONS...]
-# Configures DIR (once) and builds everything in it.
+# Configures DIR (a Release build, unless the options say otherwise; options
+# given again are applied again) and builds everything in it.
 configure_and_build() {
     local dir=$1
     shift
     if [[ ! -f $dir/CMakeCache.txt ]]; then
         cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    elif (($#)); then
+        cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }

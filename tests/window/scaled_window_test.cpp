@@ -176,7 +176,7 @@ void ScaledWindowTest::pictureAreaIsTheScaleOnePictureEnlarged()
 
     const Scene scene{PictureImage(BuiltinFieldPicture()),
                       form->Shape1->geometry().translated(-8, -8), QString(),
-                      form->PaintBox1->layer()};
+                      form->PaintBox1->layer(), std::nullopt};
     const QImage expected = RenderScene(scene);
     const QRect readOut = form->Label5->geometry().translated(-8, -8);
     for (int y = 0; y < expected.height(); ++y)
