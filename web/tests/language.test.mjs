@@ -117,12 +117,19 @@ test('#lang= in the address chooses the language, beside other settings', async 
   }, `${kPageUrl}#lang=fr`);
 });
 
-// Pixels of a canvas on the page.
-function canvasPixels(page, id) {
-  return page.evaluate((id) => {
+// Pixels of a canvas on the page, as their bytes. They cross from the page
+// as one base64 text: a million numbers as a list take seconds there.
+async function canvasPixels(page, id) {
+  const base64 = await page.evaluate((id) => {
     const canvas = document.getElementById(id);
-    return [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data];
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    }
+    return btoa(binary);
   }, id);
+  return Buffer.from(base64, 'base64');
 }
 
 test('the picture\'s menu switches the language and keeps everything else', () =>
@@ -154,7 +161,7 @@ test('the picture\'s menu switches the language and keeps everything else', () =
     await page.click('#Button2');
     await page.waitForSelector('#Image2[data-painted="en"]');
     const shown = await canvasPixels(page, 'Image2');
-    assert.deepEqual(Buffer.from(shown), Buffer.from(readBmp(`${kRoot}assets/info_en.bmp`).rgba));
+    assert.deepEqual(shown, Buffer.from(readBmp(`${kRoot}assets/info_en.bmp`).rgba));
     assert.equal(await page.textContent('#Button4'), 'Back');
     await page.click('#Button4');
 
