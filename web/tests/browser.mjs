@@ -33,17 +33,20 @@ export const kWindowDesign = JSON.parse(
 
 // A fresh browser with a profile of its own, which quits no other and talks
 // to no server.
-export async function launchBrowser(options = {}) {
+// With `headless: false` in a window on the display; Chromium's further
+// command-line switches in `args`.
+export async function launchBrowser({ headless = true, args = [], ...options } = {}) {
   if (kEngine === 'firefox') {
-    return launchFirefox({ viewport: kWindowDesign.framedSize, locale: 'de-DE', ...options });
+    return launchFirefox({ viewport: kWindowDesign.framedSize, locale: 'de-DE', headless, ...options });
   }
   const profile = mkdtempSync(join(tmpdir(), 'quorastel-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: kChromium,
-    headless: true,
+    headless,
     args: [
-      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...(headless ? ['--headless'] : []), '--no-sandbox', '--disable-gpu', '--disable-quic',
+      '--no-first-run', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', ...args,
     ],
     // At this size the page's scale is 1.
     viewport: kWindowDesign.framedSize,

@@ -6,14 +6,9 @@
 // own; the session starts the accessibility bus when the browser asks for it.
 
 import { execFile } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { isDeepStrictEqual, promisify } from 'node:util';
-import { chromium } from 'playwright-core';
 
-import { kChromium, kEngine, kWindowDesign } from './browser.mjs';
-import { launchFirefox } from './firefox.mjs';
+import { kEngine, launchBrowser } from './browser.mjs';
 
 const kTreeReader = new URL('./screen_reader_tree.py', import.meta.url).pathname;
 
@@ -23,31 +18,11 @@ export async function launchForScreenReader() {
       throw new Error(`${needed} is not set: run this under "xvfb-run -a dbus-run-session --"`);
     }
   }
-  if (kEngine === 'firefox') {
-    // Firefox builds its tree for assistive technology where the desktop
-    // says it is in use.
-    return launchFirefox({ viewport: kWindowDesign.framedSize, locale: 'de-DE', headless: false,
-      env: { GNOME_ACCESSIBILITY: '1' } });
-  }
-  const profile = mkdtempSync(join(tmpdir(), 'quorastel-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: kChromium,
-    headless: false,
-    args: [
-      '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      // Without it Chromium builds its pages' platform tree only once it
-      // sees an assistive technology ask for one.
-      '--force-renderer-accessibility',
-    ],
-    viewport: kWindowDesign.framedSize,
-    locale: 'de-DE',
-  });
-  const close = async () => {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-  };
-  return { context, close };
+  // Each browser builds its pages' tree for assistive technology only once
+  // it sees one in use: Chromium when told so, Firefox when the desktop says so.
+  return launchBrowser(kEngine === 'firefox'
+    ? { headless: false, env: { GNOME_ACCESSIBILITY: '1' } }
+    : { headless: false, args: ['--force-renderer-accessibility'] });
 }
 
 // The accessibles with one of `roles` (AT-SPI's names) on the page titled
