@@ -49,7 +49,7 @@ ensure_locale() {
 WEB_BUILD_PACKAGES=(emscripten esbuild)
 web_test_packages() {
     # The screen reader's view of the page is read over AT-SPI, in a D-Bus
-    # session of its own, from a Chromium window on a virtual X server.
+    # session of its own, from the browser's window on a virtual X server.
     local packages=(chromium firefox-esr xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)

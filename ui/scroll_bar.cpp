@@ -17,10 +17,10 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     ScrollBarAccessible::Install();
 }
 
-void ScrollBar::setValueText(ValueText valueText)
+void ScrollBar::setValueText(ValueText words)
 {
-    m_valueText = std::move(valueText);
-    setToolTip(m_valueText ? m_valueText(value()) : QString());
+    m_valueText = std::move(words);
+    setToolTip(valueText());
     connect(this, &QAbstractSlider::sliderPressed, this, &ScrollBar::showValue,
             Qt::UniqueConnection);
 }

@@ -29,7 +29,7 @@ public:
 
     // The words for a position, such as "B = 2,011".
     using ValueText = std::function<QString(int position)>;
-    void setValueText(ValueText valueText);
+    void setValueText(ValueText words);
 
     // `label` shows `labelText` of the position from now on.
     void setValueLabel(QLabel *label, ValueText labelText);
