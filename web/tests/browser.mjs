@@ -44,7 +44,9 @@ export async function launchBrowser({ headless = true, args = [], ...options } =
     executablePath: kChromium,
     headless,
     args: [
-      ...(headless ? ['--headless'] : []), '--no-sandbox', '--disable-gpu', '--disable-quic',
+      // Chromium's sandbox will not start as root; for any other user it stays on.
+      ...(headless ? ['--headless'] : []), ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+      '--disable-gpu', '--disable-quic',
       '--no-first-run', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', ...args,
     ],

@@ -1,9 +1,11 @@
 // The browser as a screen reader meets it: a window of Chromium or Firefox
 // on an X display with accessibility switched on for its pages, whose tree
 // is read over AT-SPI, the desktop's accessibility bus, as Orca reads it
-// (screen_reader_tree.py). Its test runs under `xvfb-run -a
-// dbus-run-session --`, which give the display and a D-Bus session of its
-// own; the session starts the accessibility bus when the browser asks for it.
+// (screen_reader_tree.py). Its test runs under `GNOME_ACCESSIBILITY=1
+// xvfb-run -a dbus-run-session --`, which give what a desktop with a screen
+// reader gives: the display, a D-Bus session of its own, which starts the
+// accessibility bus when the browser asks for it, and the word that
+// accessibility is on.
 
 import { execFile } from 'node:child_process';
 import { isDeepStrictEqual, promisify } from 'node:util';
@@ -13,15 +15,18 @@ import { kEngine, launchBrowser } from './browser.mjs';
 const kTreeReader = new URL('./screen_reader_tree.py', import.meta.url).pathname;
 
 export async function launchForScreenReader() {
-  for (const needed of ['DISPLAY', 'DBUS_SESSION_BUS_ADDRESS']) {
+  for (const needed of ['DISPLAY', 'DBUS_SESSION_BUS_ADDRESS', 'GNOME_ACCESSIBILITY']) {
     if (!process.env[needed]) {
-      throw new Error(`${needed} is not set: run this under "xvfb-run -a dbus-run-session --"`);
+      throw new Error(`${needed} is not set: run this under `
+        + '"GNOME_ACCESSIBILITY=1 xvfb-run -a dbus-run-session --"');
     }
   }
   // Each browser builds its pages' tree for assistive technology only once
-  // it sees one in use: Chromium when told so, Firefox when the desktop says so.
+  // it sees one in use: Firefox when the desktop says so, as the environment
+  // does here; Chromium, given the same environment, joins the bus only
+  // when told to build the tree as well.
   return launchBrowser(kEngine === 'firefox'
-    ? { headless: false, env: { GNOME_ACCESSIBILITY: '1' } }
+    ? { headless: false }
     : { headless: false, args: ['--force-renderer-accessibility'] });
 }
 
