@@ -10,14 +10,14 @@
 // `per_step`, the time per such step; each path benchmark reports `pixels`,
 // the pixels that the paths take.
 
-#include "beam_controls.h"
-#include "beam_frame.h"
-#include "beam_launch.h"
-#include "beam_run.h"
-#include "builtin_field.h"
-#include "hit_scan.h"
-#include "hit_scan_threads.h"
-#include "path_layer.h"
+#include "sim/beam_frame.h"
+#include "sim/beam_launch.h"
+#include "sim/beam_run.h"
+#include "sim/builtin_field.h"
+#include "sim/hit_curve_scan.h"
+#include "sim/hit_curve_threads.h"
+#include "view/controls.h"
+#include "view/path_layer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -122,7 +122,7 @@ void HitCurve(benchmark::State &state, const BeamSettings &settings, LaneSet lan
 {
     std::vector<HitMask> hits(kPositions);
     for (auto _ : state) {
-        const HitScan scan(settings, BuiltinFieldPicture());
+        const HitCurveScan scan(settings, BuiltinFieldPicture());
         scan.scan(0, 1, hits, lanes);
         benchmark::DoNotOptimize(hits.data());
     }
@@ -133,7 +133,7 @@ void HitCurveOnAllCores(benchmark::State &state, const BeamSettings &settings)
 {
     std::vector<HitMask> hits(kPositions);
     for (auto _ : state) {
-        const HitScan scan(settings, BuiltinFieldPicture());
+        const HitCurveScan scan(settings, BuiltinFieldPicture());
         ScanOnAllCores(scan, 0, hits);
         benchmark::DoNotOptimize(hits.data());
     }
@@ -147,7 +147,7 @@ void BeamRunDuringCurve(benchmark::State &state, const BeamSettings &settings)
 {
     std::atomic<long> curves{0};
     std::jthread background([&](std::stop_token stop) {
-        const HitScan scan(kWidest, BuiltinFieldPicture());
+        const HitCurveScan scan(kWidest, BuiltinFieldPicture());
         std::vector<HitMask> hits(kPositions);
         while (ScanOnAllCores(scan, 0, hits, stop))
             ++curves;

@@ -43,17 +43,17 @@
 // colours: the slider panel and the magnets' fill. Nothing in the program
 // helps; it is watched from outside, by polling the screen.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "bmp_codec.h"
-#include "builtin_field.h"
-#include "file_error.h"
-#include "file_writer.h"
-#include "languages.h"
-#include "load_picture.h"
-#include "magnet_design.h"
-#include "png_codec.h"
-#include "scene_painter.h"
+#include "files/bmp_codec.h"
+#include "files/file_error.h"
+#include "files/file_writer.h"
+#include "picture_io/load_picture.h"
+#include "picture_io/png_codec.h"
+#include "scene/scene_painter.h"
+#include "sim/builtin_field.h"
+#include "sim/magnet_design.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "view/controls.h"
 
 #include <QApplication>
 #include <QFile>

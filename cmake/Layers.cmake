@@ -1,16 +1,19 @@
-# require_links(TARGET ALLOWED [LIBRARY...])
+# require_links(TARGET [QT] ALLOWED [LIBRARY...])
 # Stops the configuration if TARGET links anything but the listed libraries
-# of the program's own, or links Qt at all: the layers may only use what
-# lies below them.
+# of the program's own, or, without QT, links Qt at all: each layer may only
+# use what lies below it.
 function(require_links target)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "ALLOWED")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "QT" "" "ALLOWED")
     get_target_property(links ${target} LINK_LIBRARIES)
     if(NOT links)
         return()
     endif()
     foreach(link IN LISTS links)
         if(link MATCHES "Qt")
-            message(FATAL_ERROR "${target} must not link Qt (links: ${links})")
+            if(NOT layer_QT)
+                message(FATAL_ERROR "${target} must not link Qt (links: ${links})")
+            endif()
+            continue()
         endif()
         if(TARGET ${link} AND NOT link IN_LIST layer_ALLOWED)
             get_target_property(imported ${link} IMPORTED)

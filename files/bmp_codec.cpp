@@ -1,6 +1,6 @@
-#include "bmp_codec.h"
+#include "files/bmp_codec.h"
 
-#include "picture_limits.h"
+#include "files/picture_limits.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture_error.h"
-#include "pixel_image.h"
+#include "files/picture_error.h"
+#include "files/pixel_image.h"
 
 #include <cstddef>
 #include <cstdint>

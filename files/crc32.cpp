@@ -1,4 +1,4 @@
-#include "crc32.h"
+#include "files/crc32.h"
 
 #include <array>
 

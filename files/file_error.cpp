@@ -1,6 +1,6 @@
-#include "file_error.h"
+#include "files/file_error.h"
 
-#include "printable_text.h"
+#include "files/printable_text.h"
 
 #include <cstring>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "file_writer.h"
+#include "files/file_writer.h"
 
-#include "file_error.h"
-#include "unique_descriptor.h"
-#include "wait_limit.h"
-#include "write_target.h"
+#include "files/file_error.h"
+#include "files/unique_descriptor.h"
+#include "files/wait_limit.h"
+#include "files/write_target.h"
 
 #include <fcntl.h>
 #include <limits.h>

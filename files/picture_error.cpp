@@ -1,6 +1,6 @@
-#include "picture_error.h"
+#include "files/picture_error.h"
 
-#include "printable_text.h"
+#include "files/printable_text.h"
 
 namespace quorastel {
 

@@ -1,11 +1,11 @@
-#include "picture_file.h"
+#include "files/picture_file.h"
 
-#include "bmp_codec.h"
-#include "file_error.h"
-#include "picture_error.h"
-#include "picture_limits.h"
-#include "png_structure.h"
-#include "wait_limit.h"
+#include "files/bmp_codec.h"
+#include "files/file_error.h"
+#include "files/picture_error.h"
+#include "files/picture_limits.h"
+#include "files/png_structure.h"
+#include "files/wait_limit.h"
 
 #include <fcntl.h>
 #include <poll.h>

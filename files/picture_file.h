@@ -6,7 +6,7 @@
 // header is read and checked first, and no more bytes are read than a
 // picture of the header's size may take.
 
-#include "pixel_image.h"
+#include "files/pixel_image.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "png_pixels.h"
+#include "files/png_pixels.h"
 
-#include "picture_error.h"
+#include "files/picture_error.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,8 @@
 // or gamma; a pixel that is not fully opaque is refused, as 16 bits per
 // channel are by the header.
 
-#include "pixel_image.h"
-#include "png_structure.h"
+#include "files/pixel_image.h"
+#include "files/png_structure.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "png_structure.h"
+#include "files/png_structure.h"
 
-#include "crc32.h"
-#include "picture_error.h"
-#include "picture_limits.h"
+#include "files/crc32.h"
+#include "files/picture_error.h"
+#include "files/picture_limits.h"
 
 #include <algorithm>
 #include <string>

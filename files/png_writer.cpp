@@ -1,7 +1,7 @@
-#include "png_writer.h"
+#include "files/png_writer.h"
 
-#include "crc32.h"
-#include "png_structure.h"
+#include "files/crc32.h"
+#include "files/png_structure.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "printable_text.h"
+#include "files/printable_text.h"
 
 #include <cstddef>
 

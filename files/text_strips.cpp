@@ -1,6 +1,6 @@
-#include "text_strips.h"
+#include "files/text_strips.h"
 
-#include "picture_error.h"
+#include "files/picture_error.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "wait_limit.h"
+#include "files/wait_limit.h"
 
 #include <fcntl.h>
 #include <poll.h>

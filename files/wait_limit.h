@@ -6,7 +6,7 @@
 // for as long as it takes, as a shell's redirection does; a window passes
 // one, so that a file can never hold it up for good.
 
-#include "file_error.h"
+#include "files/file_error.h"
 
 #include <chrono>
 #include <string>

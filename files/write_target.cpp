@@ -1,6 +1,6 @@
-#include "write_target.h"
+#include "files/write_target.h"
 
-#include "file_error.h"
+#include "files/file_error.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -14,7 +14,7 @@
 //   program replace a file of their choice. The system's own guard against
 //   this (fs.protected_symlinks) may be off; this one always holds.
 
-#include "unique_descriptor.h"
+#include "files/unique_descriptor.h"
 
 #include <sys/stat.h>
 

@@ -4,10 +4,10 @@
 // bounds reading must agree with the decoders: whatever is decoded fits the
 // bound the header gave, at the size it gave.
 
-#include "bmp_codec.h"
-#include "picture_error.h"
-#include "picture_file.h"
-#include "png_structure.h"
+#include "files/bmp_codec.h"
+#include "files/picture_error.h"
+#include "files/picture_file.h"
+#include "files/png_structure.h"
 
 #include <algorithm>
 #include <cstddef>

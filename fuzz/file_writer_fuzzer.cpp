@@ -6,8 +6,8 @@
 // nothing else, or throws a FileError whose message is one line and leaves
 // the folder exactly as it was.
 
-#include "file_error.h"
-#include "file_writer.h"
+#include "files/file_error.h"
+#include "files/file_writer.h"
 
 #include <signal.h>
 #include <sys/stat.h>

@@ -4,10 +4,10 @@
 // the sliders' ranges (never a negative zero), which the beam run then
 // follows to the end.
 
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "printable_text.h"
-#include "trace_options.h"
+#include "files/printable_text.h"
+#include "sim/builtin_field.h"
+#include "trace/trace_options.h"
+#include "view/controls.h"
 
 #include <cmath>
 #include <cstddef>

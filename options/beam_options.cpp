@@ -1,7 +1,7 @@
-#include "beam_options.h"
+#include "options/beam_options.h"
 
-#include "beam_controls.h"
-#include "printable_text.h"
+#include "files/printable_text.h"
+#include "view/controls.h"
 
 #include <algorithm>
 #include <charconv>

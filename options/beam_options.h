@@ -5,7 +5,7 @@
 // --target-top, with their names, their sliders' ranges and their messages
 // in one place.
 
-#include "beam_run.h"
+#include "sim/beam_run.h"
 
 #include <stdexcept>
 #include <string>

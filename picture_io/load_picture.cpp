@@ -1,6 +1,6 @@
-#include "load_picture.h"
+#include "picture_io/load_picture.h"
 
-#include "png_codec.h"
+#include "picture_io/png_codec.h"
 
 namespace quorastel {
 

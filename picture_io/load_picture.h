@@ -2,8 +2,8 @@
 
 // The one way to read a teacher's own magnet picture, for every front end.
 
-#include "field_picture.h"
-#include "picture_file.h"
+#include "files/picture_file.h"
+#include "sim/field_picture.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "png_codec.h"
+#include "picture_io/png_codec.h"
 
-#include "colour.h"
-#include "picture_error.h"
-#include "png_structure.h"
+#include "files/picture_error.h"
+#include "files/png_structure.h"
+#include "sim/colour.h"
 
 #include <QBuffer>
 #include <QColorSpace>

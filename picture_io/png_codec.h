@@ -4,7 +4,7 @@
 // written by the program's own bounded reader and safe writer (files/), so
 // that neither Qt nor libpng ever touches a file.
 
-#include "pixel_image.h"
+#include "files/pixel_image.h"
 
 #include <QByteArray>
 #include <QImage>

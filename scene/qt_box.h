@@ -2,7 +2,7 @@
 
 // The window design's boxes in Qt's form.
 
-#include "window_design.h"
+#include "view/window_design.h"
 
 #include <QRect>
 

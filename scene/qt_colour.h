@@ -2,7 +2,7 @@
 
 // The simulation's colours (0x00BBGGRR) in Qt's forms.
 
-#include "colour.h"
+#include "sim/colour.h"
 
 #include <QColor>
 #include <QRgb>

@@ -1,8 +1,8 @@
-#include "read_out.h"
+#include "scene/read_out.h"
 
-#include "control_texts.h"
-#include "qt_text.h"
-#include "scene_font.h"
+#include "scene/qt_text.h"
+#include "scene/scene_font.h"
+#include "texts/control_texts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

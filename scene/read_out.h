@@ -3,9 +3,9 @@
 // The dispersion read-out over the picture, Label5 of the window's design:
 // its words, its look and its size.
 
-#include "qt_colour.h"
-#include "translation.h"
-#include "window_design.h"
+#include "scene/qt_colour.h"
+#include "texts/translation.h"
+#include "view/window_design.h"
 
 #include <QColor>
 #include <QFont>

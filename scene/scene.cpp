@@ -1,6 +1,6 @@
-#include "scene.h"
+#include "scene/scene.h"
 
-#include "read_out.h"
+#include "scene/read_out.h"
 
 #include <QPainter>
 

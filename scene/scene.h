@@ -2,8 +2,8 @@
 
 // The whole picture area as the window shows it, for painting off the screen.
 
-#include "scene_painter.h"
-#include "speed_legend.h"
+#include "scene/scene_painter.h"
+#include "scene/speed_legend.h"
 
 #include <QImage>
 #include <QRect>

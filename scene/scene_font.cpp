@@ -1,6 +1,6 @@
-#include "scene_font.h"
+#include "scene/scene_font.h"
 
-#include "qt_text.h"
+#include "scene/qt_text.h"
 
 #include <QStringList>
 

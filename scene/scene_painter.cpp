@@ -1,4 +1,4 @@
-#include "scene_painter.h"
+#include "scene/scene_painter.h"
 
 #include <QPainter>
 

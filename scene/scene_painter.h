@@ -3,15 +3,15 @@
 // The picture, the target and the beam's paths, drawn into any QPainter: the
 // window's widgets paint their parts with these, and PaintScene (scene.h)
 // paints them all, so that the window and an export show the same pixels.
-// Which pixels the paths take is decided in sim/path_raster.h; Qt only
+// Which pixels the paths take is decided in view/path_raster.h; Qt only
 // shows them.
 
-#include "beam_run.h"
-#include "field_picture.h"
-#include "magnet_design.h"
-#include "path_colours.h"
-#include "path_layer.h"
-#include "qt_colour.h"
+#include "scene/qt_colour.h"
+#include "sim/beam_run.h"
+#include "sim/field_picture.h"
+#include "sim/magnet_design.h"
+#include "view/path_colours.h"
+#include "view/path_layer.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "speed_legend.h"
+#include "scene/speed_legend.h"
 
-#include "control_texts.h"
-#include "qt_box.h"
-#include "qt_colour.h"
-#include "qt_text.h"
-#include "scene_font.h"
+#include "scene/qt_box.h"
+#include "scene/qt_colour.h"
+#include "scene/qt_text.h"
+#include "scene/scene_font.h"
+#include "texts/control_texts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,12 +1,12 @@
 #pragma once
 
-// The legend of the paths' colours by speed (sim/path_colours.h), PaintBox3
+// The legend of the paths' colours by speed (view/path_colours.h), PaintBox3
 // of the window's design, drawn into any QPainter: the window's legend and
 // the tracer's picture paint it alike.
 
-#include "beam_controls.h"
-#include "path_colours.h"
-#include "translation.h"
+#include "texts/translation.h"
+#include "view/controls.h"
+#include "view/path_colours.h"
 
 #include <QPoint>
 #include <QSize>

@@ -8,8 +8,8 @@
 // field of strength B a particle of speed |v| circles counter-clockwise on
 // the screen with the radius |v| / B units, 100 * |v| / B pixels.
 
-#include "beam_run.h"
-#include "round_half_even.h"
+#include "sim/beam_run.h"
+#include "sim/round_half_even.h"
 
 namespace quorastel {
 

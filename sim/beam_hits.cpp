@@ -1,4 +1,4 @@
-#include "beam_hits.h"
+#include "sim/beam_hits.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // What a run shows at the target: which particles end in it, how many, and
 // how wide the spot is that they make there.
 
-#include "beam_run.h"
+#include "sim/beam_run.h"
 
 #include <bit>
 #include <cstdint>

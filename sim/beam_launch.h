@@ -3,7 +3,7 @@
 // How the five particles leave the accelerator, the same for a full beam run
 // and for a scan of its hits.
 
-#include "beam_frame.h"
+#include "sim/beam_frame.h"
 
 #include <array>
 

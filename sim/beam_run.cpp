@@ -1,6 +1,6 @@
-#include "beam_run.h"
+#include "sim/beam_run.h"
 
-#include "beam_launch.h"
+#include "sim/beam_launch.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field_picture.h"
+#include "sim/field_picture.h"
 
 #include <array>
 #include <cstddef>

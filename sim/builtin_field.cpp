@@ -1,6 +1,6 @@
-#include "builtin_field.h"
+#include "sim/builtin_field.h"
 
-#include "magnet_design.h"
+#include "sim/magnet_design.h"
 
 #include <cstdint>
 #include <span>

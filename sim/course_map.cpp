@@ -1,4 +1,4 @@
-#include "course_map.h"
+#include "sim/course_map.h"
 
 #include <algorithm>
 

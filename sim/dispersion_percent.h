@@ -1,6 +1,6 @@
 #pragma once
 
-#include "beam_run.h"
+#include "sim/beam_run.h"
 
 namespace quorastel {
 

@@ -1,4 +1,4 @@
-#include "field_picture.h"
+#include "sim/field_picture.h"
 
 #include <stdexcept>
 #include <utility>

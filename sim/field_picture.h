@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "sim/colour.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-// The inner loop of a hit scan (hit_scan.h): many runs, each one particle at
+// The inner loop of the hit curve's scan (hit_curve_scan.h): many runs, each one particle at
 // one field strength, stepped side by side in the lanes of vector
 // registers. Runs are independent, so a step of one lane never waits for
 // another's: the processor overlaps them, where a single run would wait on
@@ -17,10 +17,10 @@
 // unnamed namespace, so that every function made from these templates stays
 // inside the file that was compiled for that instruction set.
 
-#include "beam_frame.h"
-#include "beam_hits.h"
-#include "course_map.h"
-#include "round_half_even.h"
+#include "sim/beam_frame.h"
+#include "sim/beam_hits.h"
+#include "sim/course_map.h"
+#include "sim/round_half_even.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // on a processor that has it (HasFasterLanes); nothing made here is shared
 // with the other files (see hit_lanes.h).
 
-#include "hit_lanes.h"
+#include "sim/hit_lanes.h"
 
 #include <immintrin.h>
 

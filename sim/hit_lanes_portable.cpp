@@ -2,7 +2,7 @@
 // the WebAssembly build, and plain code elsewhere, all from the compiler's
 // generic vectors.
 
-#include "hit_lanes.h"
+#include "sim/hit_lanes.h"
 
 namespace quorastel::lanes {
 

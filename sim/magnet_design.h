@@ -1,8 +1,7 @@
 #pragma once
 
-// The design of the built-in magnet picture and of what is drawn over it,
-// in one place: the generators draw the pictures and the icon from it, and
-// the scene paints the target and the paths in its colours.
+// The design of the built-in magnet picture, in one place: the generators
+// draw the field picture, the info page's figure and the icon from it.
 //
 // The physics reads none of this: a beam run reads only the picture (a pixel
 // that is not exactly white lies in the field), so these numbers describe
@@ -12,7 +11,7 @@
 // right of and y pixels below the picture's top-left corner, so the pixel in
 // column X and row Y covers the square from (X, Y) to (X + 1, Y + 1).
 
-#include "colour.h"
+#include "sim/colour.h"
 
 #include <array>
 
@@ -72,11 +71,5 @@ constexpr Colour kCentreMarkColour = Rgb(0, 0, 255);
 
 // The "LINAC" label of the accelerator, left of where the beam starts.
 constexpr PixelBox kLinacLabel{22, 421, 86, 437};
-
-// What the window draws over the picture: the paths of a run, one pixel
-// wide, and the target, filled inside a one-pixel outline.
-constexpr Colour kPathColour = Rgb(0, 0, 255);
-constexpr Colour kTargetFill = Rgb(64, 128, 128);
-constexpr Colour kTargetOutline = Rgb(0, 0, 0);
 
 } // namespace quorastel::design

@@ -1,7 +1,7 @@
-#include "control_texts.h"
+#include "texts/control_texts.h"
 
-#include "beam_controls.h"
-#include "dispersion_percent.h"
+#include "sim/dispersion_percent.h"
+#include "view/controls.h"
 
 #include <cmath>
 #include <cstdio>
@@ -322,9 +322,9 @@ std::string HitAnnouncement(int hits, const Language &language)
 }
 
 // The numbers on the axes are numbers in every language.
-std::string HitPlotLabel(hitplot::Label label, const Language &language)
+std::string HitCurvePlotLabel(hitcurveplot::Label label, const Language &language)
 {
-    using hitplot::Label;
+    using hitcurveplot::Label;
     switch (label) {
     case Label::Caption:
         return language.translate(kPlotCaption);
@@ -336,7 +336,7 @@ std::string HitPlotLabel(hitplot::Label label, const Language &language)
     case Label::FieldTick1:
     case Label::FieldTick2:
     case Label::FieldTick3:
-        return std::to_string(hitplot::TickField(label));
+        return std::to_string(hitcurveplot::TickField(label));
     case Label::FieldAxis:
         return language.translate(kPlotFieldAxis);
     }

@@ -6,9 +6,9 @@
 // UTF-8 strings, so that the window, the exported picture and the browser
 // edition say exactly the same.
 
-#include "hit_plot.h"
-#include "translation.h"
-#include "window_design.h"
+#include "texts/translation.h"
+#include "view/hit_curve_plot.h"
+#include "view/window_design.h"
 
 #include <array>
 #include <optional>
@@ -65,7 +65,7 @@ std::string HitAnnouncement(int hits, const Language &language);
 
 // The words on the plot of the hits along the field slider: its caption,
 // "Treffer über B", and the labels of its axes.
-std::string HitPlotLabel(hitplot::Label label, const Language &language);
+std::string HitCurvePlotLabel(hitcurveplot::Label label, const Language &language);
 
 // The plot in words, for those who cannot see it: the bands of the field in
 // which particles end in the target, and those in which all of them do, such

@@ -1,8 +1,8 @@
-#include "file_names.h"
+#include "texts/file_names.h"
 
-#include "beam_controls.h"
-#include "control_texts.h"
-#include "window_texts.h"
+#include "texts/control_texts.h"
+#include "texts/window_texts.h"
+#include "view/controls.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 // settings that made it, in the tracer's option names, so that a worksheet's
 // files tell what they show and the tracer draws the same picture again.
 
-#include "translation.h"
+#include "texts/translation.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 // browser edition reads it out; each part has a name by which the page asks
 // for it.
 
-#include "translation.h"
+#include "texts/translation.h"
 
 namespace quorastel::infotext {
 

@@ -2,7 +2,7 @@
 
 // The words that choose the language, in the window's and the page's menu.
 
-#include "translation.h"
+#include "texts/translation.h"
 
 namespace quorastel {
 

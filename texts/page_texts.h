@@ -6,7 +6,7 @@
 // when the module could not start; they are here so that lupdate finds them
 // with the program's other words.
 
-#include "translation.h"
+#include "texts/translation.h"
 
 namespace quorastel::pagetext {
 

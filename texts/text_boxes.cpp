@@ -1,4 +1,4 @@
-#include "text_boxes.h"
+#include "texts/text_boxes.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ TextBoxes FitTextBoxes(const TextWidths &needed)
 
     // The plot keeps its distance from the row; the read-outs keep theirs
     // from the plot, and lose what it takes.
-    design::Box &plot = boxes.hitPlot;
+    design::Box &plot = boxes.hitCurvePlot;
     const int plotGap = design::kButton5.box.left - Right(design::kPaintBox2.box);
     plot.left =
         std::min(plot.left, boxes.buttons[Index(Command::Reset)].left - plotGap - plot.width);

@@ -13,7 +13,7 @@
 // its controls in the boxes; a word that still does not fit its box (a
 // caption longer than the panel is wide) is set smaller until it does.
 
-#include "window_design.h"
+#include "view/window_design.h"
 
 #include <array>
 
@@ -41,7 +41,7 @@ struct TextBoxes
     // the read-outs have less room; their words are set smaller until the
     // widest fits.
     std::array<design::Box, 2> hitReadOuts;
-    design::Box hitPlot;
+    design::Box hitCurvePlot;
 };
 
 // The space between a button's edge and its words.

@@ -1,4 +1,4 @@
-#include "translation.h"
+#include "texts/translation.h"
 
 #include <vector>
 

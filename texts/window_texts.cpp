@@ -1,4 +1,4 @@
-#include "window_texts.h"
+#include "texts/window_texts.h"
 
 #include <cerrno>
 

@@ -4,8 +4,8 @@
 // shares with the other front ends, the controls' captions, descriptions
 // and values, are in control_texts.h. "%1" stands for a file's name.
 
-#include "picture_error.h"
-#include "translation.h"
+#include "files/picture_error.h"
+#include "texts/translation.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@
 // decoded here at build time: red, green and blue for each pixel, row by
 // row from the top. So a program can carry a picture without a decoder.
 
-#include "bmp_codec.h"
-#include "picture_error.h"
+#include "files/bmp_codec.h"
+#include "files/picture_error.h"
 
 #include <cstdio>
 #include <filesystem>

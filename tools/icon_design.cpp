@@ -1,10 +1,11 @@
-#include "icon_design.h"
+#include "tools/icon_design.h"
 
-#include "beam_controls.h"
-#include "beam_run.h"
-#include "builtin_field.h"
-#include "magnet_design.h"
-#include "qt_colour.h"
+#include "scene/qt_colour.h"
+#include "sim/beam_run.h"
+#include "sim/builtin_field.h"
+#include "sim/magnet_design.h"
+#include "view/controls.h"
+#include "view/window_design.h"
 
 namespace quorastel::icon {
 

@@ -1,10 +1,11 @@
-#include "info_figure.h"
+#include "tools/info_figure.h"
 
-#include "beam_controls.h"
-#include "beam_run.h"
-#include "builtin_field.h"
-#include "magnet_sectors.h"
-#include "qt_colour.h"
+#include "scene/qt_colour.h"
+#include "sim/beam_run.h"
+#include "sim/builtin_field.h"
+#include "tools/magnet_sectors.h"
+#include "view/controls.h"
+#include "view/window_design.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "magnet_sectors.h"
+#include "tools/magnet_sectors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include <QRectF>
 #include <QTransform>
 
-#include "magnet_design.h"
+#include "sim/magnet_design.h"
 
 namespace quorastel {
 

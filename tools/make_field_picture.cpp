@@ -7,10 +7,10 @@
 // Everything is drawn from geometry in plain C++, without fonts, so the
 // output is the same byte for byte on every machine.
 
-#include "beam_run.h"
-#include "bmp_codec.h"
-#include "field_picture.h"
-#include "magnet_design.h"
+#include "files/bmp_codec.h"
+#include "sim/beam_run.h"
+#include "sim/field_picture.h"
+#include "sim/magnet_design.h"
 
 #include <cmath>
 #include <cstdio>

@@ -13,8 +13,8 @@
 //   done
 //   make_icon svg assets/icons/quorastel.svg
 
-#include "pixel_icon.h"
-#include "vector_icon.h"
+#include "tools/pixel_icon.h"
+#include "tools/vector_icon.h"
 
 #include <QFile>
 #include <QImage>

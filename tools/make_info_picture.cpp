@@ -13,11 +13,11 @@
 // configuration, so that the page does not depend on the fonts or the font
 // settings of the machine. It draws off screen and needs no display.
 
-#include "bmp_codec.h"
-#include "field_picture.h"
-#include "info_figure.h"
-#include "info_page_text.h"
-#include "languages.h"
+#include "files/bmp_codec.h"
+#include "sim/field_picture.h"
+#include "texts/info_page_text.h"
+#include "tools/info_figure.h"
+#include "translations/languages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

@@ -9,15 +9,15 @@
 // these pixels, so that its saved picture equals the window's and the
 // tracer's. A legend is kept by its two words, joined by a line break.
 
-#include "dispersion_percent.h"
-#include "file_writer.h"
-#include "languages.h"
-#include "qt_platform.h"
-#include "qt_text.h"
-#include "read_out.h"
-#include "speed_legend.h"
-#include "text_strips.h"
-#include "window_design.h"
+#include "files/file_writer.h"
+#include "files/text_strips.h"
+#include "platform/qt_platform.h"
+#include "scene/qt_text.h"
+#include "scene/read_out.h"
+#include "scene/speed_legend.h"
+#include "sim/dispersion_percent.h"
+#include "translations/languages.h"
+#include "view/window_design.h"
 
 #include <QGuiApplication>
 #include <QImage>

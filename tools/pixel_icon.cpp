@@ -1,7 +1,7 @@
-#include "pixel_icon.h"
+#include "tools/pixel_icon.h"
 
-#include "icon_design.h"
-#include "magnet_sectors.h"
+#include "tools/icon_design.h"
+#include "tools/magnet_sectors.h"
 
 #include <QPainterPath>
 #include <QTransform>

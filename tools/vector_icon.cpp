@@ -1,7 +1,7 @@
-#include "vector_icon.h"
+#include "tools/vector_icon.h"
 
-#include "icon_design.h"
-#include "magnet_sectors.h"
+#include "tools/icon_design.h"
+#include "tools/magnet_sectors.h"
 
 #include <QColor>
 #include <QPainter>
@@ -214,8 +214,8 @@ QImage Unpremultiplied(const QImage &premultiplied)
             const auto channel = [alpha](int value) {
                 return alpha == 0 ? 0 : (value * 255 + alpha / 2) / alpha;
             };
-            out[x] = qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])),
-                           alpha);
+            out[x] =
+                qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])), alpha);
         }
     }
     return straight;

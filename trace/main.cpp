@@ -1,18 +1,18 @@
 // quorastel-trace: the bending-magnet simulation without its window, for
 // scripts and worksheets. See --help.
 
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "file_error.h"
-#include "file_writer.h"
-#include "hit_scan_threads.h"
-#include "picture_error.h"
-#include "picture_file.h"
-#include "png_module_loader.h"
-#include "printable_text.h"
-#include "standard_descriptors.h"
-#include "trace_options.h"
-#include "trace_report.h"
+#include "files/file_error.h"
+#include "files/file_writer.h"
+#include "files/picture_error.h"
+#include "files/picture_file.h"
+#include "files/printable_text.h"
+#include "files/standard_descriptors.h"
+#include "sim/builtin_field.h"
+#include "sim/hit_curve_threads.h"
+#include "trace/png_module_loader.h"
+#include "trace/trace_options.h"
+#include "trace/trace_report.h"
+#include "view/controls.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -128,7 +128,7 @@ int Trace(std::span<const std::string_view> arguments)
     const std::size_t stepLimit = StepLimitFor(userPicture.has_value());
     if (options.scan) {
         std::vector<HitMask> hits(kFieldPositionMax + 1);
-        ScanOnAllCores(HitScan(options.settings, picture, stepLimit), 0, hits);
+        ScanOnAllCores(HitCurveScan(options.settings, picture, stepLimit), 0, hits);
         std::ostringstream scan;
         WriteScan(scan, 0, hits);
         Print(scan.str(), "the scan");

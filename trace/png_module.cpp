@@ -1,12 +1,12 @@
 // quorastel-trace-png.so: the tracer's Qt module (see png_module_api.h).
 
-#include "png_module_api.h"
+#include "trace/png_module_api.h"
 
-#include "dispersion_percent.h"
-#include "png_codec.h"
-#include "qt_platform.h"
-#include "read_out.h"
-#include "scene.h"
+#include "picture_io/png_codec.h"
+#include "platform/qt_platform.h"
+#include "scene/read_out.h"
+#include "scene/scene.h"
+#include "sim/dispersion_percent.h"
 
 #include <QGuiApplication>
 

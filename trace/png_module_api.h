@@ -9,10 +9,10 @@
 // This is the module's interface, shared by both sides. No exception
 // crosses it: each entry point reports its outcome in its arguments.
 
-#include "beam_run.h"
-#include "field_picture.h"
-#include "picture_error.h"
-#include "pixel_image.h"
+#include "files/picture_error.h"
+#include "files/pixel_image.h"
+#include "sim/beam_run.h"
+#include "sim/field_picture.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "png_module_loader.h"
+#include "trace/png_module_loader.h"
 
-#include "png_module_api.h"
+#include "trace/png_module_api.h"
 
 #include <dlfcn.h>
 

@@ -3,9 +3,9 @@
 // The tracer's side of its Qt module (png_module_api.h): loaded on first
 // use, so that a run that needs neither entry point never loads Qt.
 
-#include "beam_run.h"
-#include "field_picture.h"
-#include "pixel_image.h"
+#include "files/pixel_image.h"
+#include "sim/beam_run.h"
+#include "sim/field_picture.h"
 
 #include <cstdint>
 #include <span>

@@ -1,10 +1,10 @@
-#include "trace_options.h"
+#include "trace/trace_options.h"
 
-#include "beam_controls.h"
-#include "beam_options.h"
-#include "magnet_design.h"
-#include "picture_limits.h"
-#include "printable_text.h"
+#include "files/picture_limits.h"
+#include "files/printable_text.h"
+#include "options/beam_options.h"
+#include "sim/magnet_design.h"
+#include "view/controls.h"
 
 #include <functional>
 #include <locale>

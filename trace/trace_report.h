@@ -1,7 +1,7 @@
 #pragma once
 
-#include "beam_hits.h"
-#include "beam_run.h"
+#include "sim/beam_hits.h"
+#include "sim/beam_run.h"
 
 #include <ostream>
 #include <span>

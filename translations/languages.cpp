@@ -1,6 +1,6 @@
-#include "languages.h"
+#include "translations/languages.h"
 
-#include "language_texts.h"
+#include "texts/language_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 // own, which QCoreApplication::translate consults, so that switching
 // sends every widget a LanguageChange event.
 
-#include "translation.h"
+#include "texts/translation.h"
 
 #include <QString>
 #include <QStringList>

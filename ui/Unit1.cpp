@@ -1,25 +1,25 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "command_keys.h"
-#include "control_texts.h"
-#include "designed_controls.h"
-#include "dispersion_percent.h"
-#include "embedded_pictures.h"
-#include "focus_mark.h"
-#include "hit_plot.h"
-#include "info_page_text.h"
-#include "language_texts.h"
-#include "languages.h"
-#include "magnet_design.h"
-#include "qt_colour.h"
-#include "qt_text.h"
-#include "read_out.h"
-#include "scene.h"
-#include "scene_font.h"
-#include "text_boxes.h"
-#include "window_texts.h"
+#include "scene/qt_colour.h"
+#include "scene/qt_text.h"
+#include "scene/read_out.h"
+#include "scene/scene.h"
+#include "scene/scene_font.h"
+#include "sim/builtin_field.h"
+#include "sim/dispersion_percent.h"
+#include "sim/magnet_design.h"
+#include "texts/control_texts.h"
+#include "texts/info_page_text.h"
+#include "texts/language_texts.h"
+#include "texts/text_boxes.h"
+#include "texts/window_texts.h"
+#include "translations/languages.h"
+#include "ui/command_keys.h"
+#include "ui/designed_controls.h"
+#include "ui/embedded_pictures.h"
+#include "ui/focus_mark.h"
+#include "view/controls.h"
+#include "view/hit_curve_plot.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -127,7 +127,7 @@ TForm1::TForm1(QWidget *parent)
     Button5 = MakeButton(this, design::kButton5);
     Label10 = MakeHitReadOut(this, design::kLabel10);
     Label11 = MakeHitReadOut(this, design::kLabel11);
-    PaintBox2 = MakeControl<BandPlot>(this, design::kPaintBox2);
+    PaintBox2 = MakeControl<HitCurvePlot>(this, design::kPaintBox2);
     PaintBox2->setMarker(ScrollBar1->value());
 
     Panel3 = MakePanel(this, design::kPanel3);
@@ -160,8 +160,8 @@ TForm1::TForm1(QWidget *parent)
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
-    connect(PaintBox2, &BandPlot::mouseDown, this, &TForm1::PaintBox2MouseDown);
-    connect(PaintBox2, &BandPlot::mouseMove, this, &TForm1::PaintBox2MouseMove);
+    connect(PaintBox2, &HitCurvePlot::mouseDown, this, &TForm1::PaintBox2MouseDown);
+    connect(PaintBox2, &HitCurvePlot::mouseMove, this, &TForm1::PaintBox2MouseMove);
 
     connect(m_hitCurve, &HitCurveWorker::computed, this, &TForm1::showHitCurve);
     m_restTimer.setSingleShot(true);
@@ -250,7 +250,7 @@ void TForm1::describeControls()
                                                  plain(infotext::kRightColumn),
                                                  plain(infotext::kFigureCaption)}
                                          .join(QLatin1Char('\n')));
-    PaintBox2->setAccessibleName(ToQString(HitPlotLabel(hitplot::Label::Caption, words)));
+    PaintBox2->setAccessibleName(ToQString(HitCurvePlotLabel(hitcurveplot::Label::Caption, words)));
     describeHitCurve();
 }
 
@@ -294,7 +294,7 @@ void TForm1::fitTexts()
                                           std::min(Label10->width(), Label11->width()));
     Label10->setFont(readOutFont);
     Label11->setFont(readOutFont);
-    PaintBox2->setGeometry(ToQRect(boxes.hitPlot));
+    PaintBox2->setGeometry(ToQRect(boxes.hitCurvePlot));
 }
 
 // The menu's entries belong to the picture too, so that their keys work
@@ -529,7 +529,7 @@ void TForm1::describeHitCurve()
 // position.
 void TForm1::PaintBox2MouseDown(int x)
 {
-    ScrollBar1->setValue(hitplot::PositionAt(x));
+    ScrollBar1->setValue(hitcurveplot::PositionAt(x));
 }
 
 // A drag picks as a press does, at each new place.

@@ -6,14 +6,14 @@
 // saves a magnet picture and chooses the language. Every word is in the
 // application's language (translations/languages.h), and changes with it.
 
-#include "band_plot.h"
-#include "beam_run.h"
-#include "field_picture.h"
-#include "file_commands.h"
-#include "hit_curve_worker.h"
-#include "push_button.h"
-#include "scene_widgets.h"
-#include "scroll_bar.h"
+#include "sim/beam_run.h"
+#include "sim/field_picture.h"
+#include "ui/file_commands.h"
+#include "ui/hit_curve_plot.h"
+#include "ui/hit_curve_worker.h"
+#include "ui/push_button.h"
+#include "ui/scene_widgets.h"
+#include "ui/scroll_bar.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -69,7 +69,7 @@ public:
     QLabel *Label10;                       // the last run's hits, "Im Target: 3 von 5", left of
                                            // the buttons
     QLabel *Label11;                       // the width of their spot, "Fleckbreite 41 px"
-    quorastel::BandPlot *PaintBox2;        // "Treffer über B": the hits at every field strength;
+    quorastel::HitCurvePlot *PaintBox2;    // "Treffer über B": the hits at every field strength;
                                            // a click or drag in it sets ScrollBar1
     QFrame *Panel3;                        // the info page, over everything; hidden at start
     quorastel::PictureView *Image2;        // the info picture, 988 x 577, unscaled

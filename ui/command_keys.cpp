@@ -1,6 +1,6 @@
-#include "command_keys.h"
+#include "ui/command_keys.h"
 
-#include "qt_text.h"
+#include "scene/qt_text.h"
 
 namespace quorastel {
 

@@ -1,8 +1,8 @@
-#include "command_line.h"
+#include "ui/command_line.h"
 
-#include "beam_controls.h"
-#include "beam_options.h"
-#include "printable_text.h"
+#include "files/printable_text.h"
+#include "options/beam_options.h"
+#include "view/controls.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 // The window program's command line. Plain C++: it is read before Qt starts,
 // since the scale factor that --zoom sets must be known by then.
 
-#include "beam_run.h"
+#include "sim/beam_run.h"
 
 #include <optional>
 #include <span>

@@ -1,8 +1,8 @@
-#include "designed_controls.h"
+#include "ui/designed_controls.h"
 
-#include "qt_colour.h"
-#include "qt_text.h"
-#include "scene_font.h"
+#include "scene/qt_colour.h"
+#include "scene/qt_text.h"
+#include "scene/scene_font.h"
 
 #include <QFrame>
 #include <QLabel>

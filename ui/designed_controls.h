@@ -1,13 +1,13 @@
 #pragma once
 
-// The window's controls, made as its design (sim/window_design.h) describes
+// The window's controls, made as its design (view/window_design.h) describes
 // them: each on its parent, in its box, font and colours, named as the
 // design names it.
 
-#include "push_button.h"
-#include "qt_box.h"
-#include "scroll_bar.h"
-#include "window_design.h"
+#include "scene/qt_box.h"
+#include "ui/push_button.h"
+#include "ui/scroll_bar.h"
+#include "view/window_design.h"
 
 #include <QColor>
 #include <QPalette>

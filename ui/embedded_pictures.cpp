@@ -1,4 +1,4 @@
-#include "embedded_pictures.h"
+#include "ui/embedded_pictures.h"
 
 #include <QFile>
 #include <QImage>

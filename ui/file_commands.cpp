@@ -1,14 +1,14 @@
-#include "file_commands.h"
+#include "ui/file_commands.h"
 
-#include "file_worker.h"
-#include "file_writer.h"
-#include "languages.h"
-#include "load_picture.h"
-#include "magnet_design.h"
-#include "png_codec.h"
-#include "qt_text.h"
-#include "wait_limit.h"
-#include "window_texts.h"
+#include "files/file_writer.h"
+#include "files/wait_limit.h"
+#include "picture_io/load_picture.h"
+#include "picture_io/png_codec.h"
+#include "scene/qt_text.h"
+#include "sim/magnet_design.h"
+#include "texts/window_texts.h"
+#include "translations/languages.h"
+#include "ui/file_worker.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

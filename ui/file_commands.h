@@ -13,10 +13,10 @@
 // Meanwhile no other file is read or written: asking for one gets a
 // message that says why.
 
-#include "field_picture.h"
-#include "file_dialogs.h"
-#include "file_tasks.h"
-#include "translation.h"
+#include "sim/field_picture.h"
+#include "texts/translation.h"
+#include "ui/file_dialogs.h"
+#include "ui/file_tasks.h"
 
 #include <QImage>
 #include <QObject>

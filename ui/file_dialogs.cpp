@@ -1,7 +1,7 @@
-#include "file_dialogs.h"
+#include "ui/file_dialogs.h"
 
-#include "qt_text.h"
-#include "window_texts.h"
+#include "scene/qt_text.h"
+#include "texts/window_texts.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
-#include "file_tasks.h"
+#include "ui/file_tasks.h"
 
-#include "file_error.h"
-#include "languages.h"
-#include "magnet_design.h"
-#include "picture_error.h"
-#include "printable_text.h"
-#include "qt_text.h"
-#include "window_texts.h"
+#include "files/file_error.h"
+#include "files/picture_error.h"
+#include "files/printable_text.h"
+#include "scene/qt_text.h"
+#include "sim/magnet_design.h"
+#include "texts/window_texts.h"
+#include "translations/languages.h"
 
 #include <new>
 

@@ -5,7 +5,7 @@
 // turns the errors of the loader and the safe writer into a message for the
 // user.
 
-#include "file_dialogs.h"
+#include "ui/file_dialogs.h"
 
 #include <QString>
 

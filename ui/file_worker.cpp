@@ -1,6 +1,6 @@
-#include "file_worker.h"
+#include "ui/file_worker.h"
 
-#include "wait_limit.h"
+#include "files/wait_limit.h"
 
 #include <QMetaObject>
 

@@ -1,7 +1,7 @@
-#include "hit_curve_worker.h"
+#include "ui/hit_curve_worker.h"
 
-#include "hit_plot.h"
-#include "hit_scan_threads.h"
+#include "sim/hit_curve_threads.h"
+#include "view/hit_curve_plot.h"
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -76,7 +76,7 @@ void HitCurveWorker::work(std::stop_token stop)
         std::vector<HitMask> curve;
         try {
             curve.resize(kFieldPositions);
-            const HitScan scan(request.settings, *request.picture, request.stepLimit);
+            const HitCurveScan scan(request.settings, *request.picture, request.stepLimit);
             if (!ScanOnAllCores(scan, 0, curve, stopThis))
                 continue; // a newer request, or the window closes
         } catch (const std::exception &) {

@@ -7,8 +7,8 @@
 // request stops the one in work, and only the curve of the newest request
 // ever comes back.
 
-#include "beam_hits.h"
-#include "field_picture.h"
+#include "sim/beam_hits.h"
+#include "sim/field_picture.h"
 
 #include <QObject>
 

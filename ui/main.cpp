@@ -1,9 +1,9 @@
-#include "Unit1.h"
-#include "command_line.h"
-#include "languages.h"
-#include "qt_platform.h"
-#include "standard_descriptors.h"
-#include "zoom.h"
+#include "files/standard_descriptors.h"
+#include "platform/qt_platform.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "ui/command_line.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "scene_widgets.h"
+#include "ui/scene_widgets.h"
 
-#include "read_out.h"
+#include "scene/read_out.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -5,8 +5,8 @@
 // dispersion read-out. Each paints its part of the scene with the scene's
 // own painters.
 
-#include "scene_painter.h"
-#include "speed_legend.h"
+#include "scene/scene_painter.h"
+#include "scene/speed_legend.h"
 
 #include <QImage>
 #include <QLabel>
@@ -35,7 +35,7 @@ private:
 
 // A transparent surface that lets mouse events through and shows the paths
 // of the last run handed to it; it paints nothing else. It lies exactly over
-// the picture, and shows the paths' layer (sim/path_layer.h) over it, pixel
+// the picture, and shows the paths' layer (view/path_layer.h) over it, pixel
 // for pixel: on a denser screen each path pixel covers the device pixels of
 // its picture pixel.
 class PathView : public QWidget

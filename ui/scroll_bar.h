@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_design.h"
+#include "view/window_design.h"
 
 #include <QLabel>
 #include <QPointer>

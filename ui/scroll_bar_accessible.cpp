@@ -1,6 +1,6 @@
-#include "scroll_bar_accessible.h"
+#include "ui/scroll_bar_accessible.h"
 
-#include "scroll_bar.h"
+#include "ui/scroll_bar.h"
 
 #include <cmath>
 #include <mutex>

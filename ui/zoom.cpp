@@ -1,6 +1,6 @@
-#include "zoom.h"
+#include "ui/zoom.h"
 
-#include "command_line.h"
+#include "ui/command_line.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 // through Qt's scale factor: the layout keeps its logical pixels, and every
 // logical pixel becomes that many device pixels.
 
-#include "window_design.h"
+#include "view/window_design.h"
 
 #include <QSize>
 

@@ -4,9 +4,9 @@
 // margin or the other column, a lost rule, a figure without its paths) is
 // caught before anyone looks at it.
 
-#include "bmp_codec.h"
-#include "field_picture.h"
-#include "test_pictures.h"
+#include "files/bmp_codec.h"
+#include "sim/field_picture.h"
+#include "tests/support/test_pictures.h"
 
 #include <gtest/gtest.h>
 

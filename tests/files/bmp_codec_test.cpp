@@ -1,7 +1,7 @@
 // Reading a teacher's own pictures: every 24-bit layout a BMP writer
 // produces is read, anything else is refused with a reason, never a crash.
 
-#include "bmp_codec.h"
+#include "files/bmp_codec.h"
 
 #include <gtest/gtest.h>
 

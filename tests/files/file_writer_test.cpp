@@ -2,12 +2,12 @@
 // pipe is written through and never replaced, and every failure says what
 // failed in one line.
 
-#include "file_error.h"
-#include "file_writer.h"
-#include "temp_folder.h"
-#include "thrown_by.h"
-#include "wait_limit.h"
-#include "waiting_pipes.h"
+#include "files/file_error.h"
+#include "files/file_writer.h"
+#include "files/wait_limit.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/thrown_by.h"
+#include "tests/support/waiting_pipes.h"
 
 #include <gtest/gtest.h>
 

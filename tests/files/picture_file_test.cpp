@@ -2,19 +2,19 @@
 // the signature, a file that is not a picture is refused after its first
 // bytes, and no picture file is read further than its size allows.
 
-#include "bmp_codec.h"
-#include "crc32.h"
-#include "file_error.h"
-#include "picture_error.h"
-#include "picture_file.h"
-#include "picture_limits.h"
-#include "png_fixtures.h"
-#include "png_structure.h"
-#include "temp_folder.h"
-#include "test_pixels.h"
-#include "thrown_by.h"
-#include "wait_limit.h"
-#include "waiting_pipes.h"
+#include "files/bmp_codec.h"
+#include "files/crc32.h"
+#include "files/file_error.h"
+#include "files/picture_error.h"
+#include "files/picture_file.h"
+#include "files/picture_limits.h"
+#include "files/png_structure.h"
+#include "files/wait_limit.h"
+#include "tests/support/png_fixtures.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_pixels.h"
+#include "tests/support/thrown_by.h"
+#include "tests/support/waiting_pipes.h"
 
 #include <gtest/gtest.h>
 

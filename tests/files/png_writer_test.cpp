@@ -1,9 +1,9 @@
 // The PNG writer's rows and file: RGB rows without filtering, chunks whose
 // CRCs and header the structure check accepts.
 
-#include "png_fixtures.h"
-#include "png_structure.h"
-#include "png_writer.h"
+#include "files/png_structure.h"
+#include "files/png_writer.h"
+#include "tests/support/png_fixtures.h"
 
 #include <gtest/gtest.h>
 

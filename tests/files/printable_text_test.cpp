@@ -1,6 +1,6 @@
 // Names and arguments from outside reach a terminal only as printable text.
 
-#include "printable_text.h"
+#include "files/printable_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Text strips survive their file exactly, whatever their pixels, and a
 // damaged file is refused rather than read beyond its end.
 
-#include "picture_error.h"
-#include "text_strips.h"
+#include "files/picture_error.h"
+#include "files/text_strips.h"
 
 #include <gtest/gtest.h>
 

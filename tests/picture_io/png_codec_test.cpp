@@ -2,12 +2,12 @@
 // colour type, colour-space chunks say, so that white stays exactly white;
 // a picture that the field rule cannot read faithfully is refused.
 
-#include "load_picture.h"
-#include "picture_error.h"
-#include "png_codec.h"
-#include "png_fixtures.h"
-#include "temp_folder.h"
-#include "thrown_by.h"
+#include "files/picture_error.h"
+#include "picture_io/load_picture.h"
+#include "picture_io/png_codec.h"
+#include "tests/support/png_fixtures.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/thrown_by.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // refuses the same ones with the same reasons. Here the image data is
 // inflated by Qt's zlib where the page has its browser's.
 
-#include "picture_error.h"
-#include "png_codec.h"
-#include "png_fixtures.h"
-#include "png_pixels.h"
-#include "thrown_by.h"
+#include "files/picture_error.h"
+#include "files/png_pixels.h"
+#include "picture_io/png_codec.h"
+#include "tests/support/png_fixtures.h"
+#include "tests/support/thrown_by.h"
 
 #include <gtest/gtest.h>
 

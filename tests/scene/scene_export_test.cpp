@@ -1,10 +1,10 @@
 // quorastel-trace --png draws the picture area exactly as the window shows it
 // after a run with the same settings: the same pixels, read-out included.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "tracer_process.h"
-#include "window_fixtures.h"
+#include "tests/support/tracer_process.h"
+#include "tests/support/window_fixtures.h"
+#include "ui/Unit1.h"
+#include "view/controls.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // What a run shows at the target: the number of particles in it and the
 // width of their spot, for the settings a teacher tries.
 
-#include "beam_controls.h"
-#include "beam_hits.h"
-#include "builtin_field.h"
+#include "sim/beam_hits.h"
+#include "sim/beam_settings.h"
+#include "sim/builtin_field.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ namespace {
 
 BeamRun RunOverMagnets(int fieldPosition, int dispersionPosition, int divergencePosition)
 {
-    return RunBeam(SettingsFromControls(fieldPosition, dispersionPosition, divergencePosition,
-                                        kTargetPositionStartup),
-                   BuiltinFieldPicture());
+    return RunBeam(
+        SettingsAt(fieldPosition, dispersionPosition, divergencePosition, kStartupTargetTop),
+        BuiltinFieldPicture());
 }
 
 } // namespace
@@ -51,7 +51,7 @@ TEST(TargetHits, APathDownTheTargetsBorderIsAMiss)
     // At B = 2.810 the drawn path runs down the target's right border,
     // column 335, through its rows, yet never strictly inside: a miss. At
     // 2.811 the beam is in again, alone between misses.
-    const TargetRect target = TargetInPicture(kTargetPositionStartup);
+    const TargetRect target = TargetAt(kStartupTargetTop);
     const int rightBorder = target.left + target.width;
     const BeamRun border = RunOverMagnets(2810, 0, 0);
     const auto &points = border[2].points;

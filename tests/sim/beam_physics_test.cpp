@@ -2,9 +2,9 @@
 // charged particle circles on the radius of the Lorentz force, and the Euler
 // step changes its speed only by the factor its method implies.
 
-#include "beam_frame.h"
-#include "beam_run.h"
-#include "test_pictures.h"
+#include "sim/beam_frame.h"
+#include "sim/beam_run.h"
+#include "tests/support/test_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The beam run over the built-in magnets reproduces the figures a teacher
 // relies on, and its stop rules hold exactly on small fixtures.
 
-#include "beam_controls.h"
-#include "beam_run.h"
-#include "builtin_field.h"
-#include "test_pictures.h"
+#include "sim/beam_run.h"
+#include "sim/beam_settings.h"
+#include "sim/builtin_field.h"
+#include "tests/support/test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,9 @@ using quorastel::fixtures::UniformPicture;
 namespace {
 
 BeamSettings Settings(int fieldPosition, int dispersionPosition, int divergencePosition,
-                      int targetWindowTop = kTargetPositionStartup)
+                      int targetTop = kStartupTargetTop)
 {
-    return SettingsFromControls(fieldPosition, dispersionPosition, divergencePosition,
-                                targetWindowTop);
+    return SettingsAt(fieldPosition, dispersionPosition, divergencePosition, targetTop);
 }
 
 BeamRun RunOverMagnets(const BeamSettings &beam)

@@ -1,9 +1,9 @@
 // The built-in magnet picture: its file layout, its drawing, and the field
 // map it makes. Every mark counts, since the field test reads the pixels.
 
-#include "bmp_codec.h"
-#include "builtin_field.h"
-#include "test_pictures.h"
+#include "files/bmp_codec.h"
+#include "sim/builtin_field.h"
+#include "tests/support/test_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "round_half_even.h"
+#include "sim/round_half_even.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Long use of the main window: twenty thousand random actions of a user,
 // drawn from a fixed seed, must neither crash the program nor make it leak.
 
-#include "Unit1.h"
-#include "window_fixtures.h"
+#include "tests/support/window_fixtures.h"
+#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QCoreApplication>

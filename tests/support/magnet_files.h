@@ -3,12 +3,12 @@
 // Magnet pictures of one's own for the window's tests, and the files that
 // hold them.
 
-#include "bmp_codec.h"
-#include "builtin_field.h"
-#include "magnet_design.h"
-#include "png_codec.h"
-#include "scene_painter.h"
-#include "test_pictures.h"
+#include "files/bmp_codec.h"
+#include "picture_io/png_codec.h"
+#include "scene/scene_painter.h"
+#include "sim/builtin_field.h"
+#include "sim/magnet_design.h"
+#include "tests/support/test_pictures.h"
 
 #include <QByteArray>
 #include <QFile>

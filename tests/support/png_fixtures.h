@@ -5,8 +5,8 @@
 // write. The pixel data is stored without compression (deflate's stored
 // blocks), so the bytes of each row are those given.
 
-#include "crc32.h"
-#include "png_structure.h"
+#include "files/crc32.h"
+#include "files/png_structure.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,13 +1,13 @@
 #pragma once
 
 // Qt's own drawing of the beam's paths, the oracle that the path rasteriser
-// (sim/path_raster.h) must match pixel for pixel: each path as an aliased
+// (view/path_raster.h) must match pixel for pixel: each path as an aliased
 // polyline with a solid blue one-pixel cosmetic pen, as QPainter draws it
 // on an image of one device pixel per pixel.
 
-#include "beam_run.h"
-#include "path_raster.h"
-#include "scene_painter.h"
+#include "scene/scene_painter.h"
+#include "sim/beam_run.h"
+#include "view/path_raster.h"
 
 #include <QImage>
 #include <QPainter>

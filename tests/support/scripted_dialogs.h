@@ -4,8 +4,8 @@
 // what the window asks and says is kept for the test, and no modal dialog
 // ever waits for a hand.
 
-#include "Unit1.h"
-#include "file_dialogs.h"
+#include "ui/Unit1.h"
+#include "ui/file_dialogs.h"
 
 #include <QList>
 #include <QString>

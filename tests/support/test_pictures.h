@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bmp_codec.h"
-#include "field_picture.h"
-#include "pixel_image.h"
+#include "files/bmp_codec.h"
+#include "files/pixel_image.h"
+#include "sim/field_picture.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bmp_codec.h"
-#include "pixel_image.h"
+#include "files/bmp_codec.h"
+#include "files/pixel_image.h"
 
 #include <cstdint>
 #include <vector>

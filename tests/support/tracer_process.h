@@ -3,7 +3,7 @@
 // The real quorastel-trace started from a Qt test, as a user starts it from
 // a terminal, and the comparison of its pictures with the window's.
 
-#include "beam_controls.h"
+#include "view/controls.h"
 
 #include <QByteArray>
 #include <QImage>

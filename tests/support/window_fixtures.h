@@ -2,8 +2,8 @@
 
 // Shared by the window's tests: the window shown, and clicks as a user's.
 
-#include "Unit1.h"
-#include "beam_controls.h"
+#include "ui/Unit1.h"
+#include "view/controls.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,8 @@
-#include "beam_controls.h"
-#include "control_texts.h"
-#include "dispersion_percent.h"
+#include "sim/dispersion_percent.h"
+#include "texts/control_texts.h"
+#include "view/controls.h"
+
+#include "tests/support/test_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 using namespace quorastel;
+using quorastel::test::CurveWith;
 
 namespace {
 
@@ -91,16 +94,7 @@ TEST(ControlTexts, HitsReadOutAndAnnounced)
     EXPECT_EQ(SpotWidthReadOut(1, German()), "Fleckbreite 1 px");
     EXPECT_EQ(SpotWidthReadOut(std::nullopt, German()), "");
     EXPECT_EQ(HitAnnouncement(3, German()), "3 von 5 Elektronen im Target");
-    EXPECT_EQ(HitPlotLabel(hitplot::Label::Caption, German()), "Treffer über B");
-}
-
-// The hits at every field slider position: none but where `bands` say.
-std::vector<HitMask> Curve(std::vector<std::pair<FieldBand, HitMask>> bands)
-{
-    std::vector<HitMask> curve(kFieldPositions, 0);
-    for (const auto &[band, mask] : bands)
-        std::fill(curve.begin() + band.first, curve.begin() + band.last + 1, mask);
-    return curve;
+    EXPECT_EQ(HitCurvePlotLabel(hitcurveplot::Label::Caption, German()), "Treffer über B");
 }
 
 TEST(ControlTexts, HitCurveInWords)
@@ -111,29 +105,29 @@ TEST(ControlTexts, HitCurveInWords)
         std::vector<HitMask> curve;
         const char *words;
     } cases[] = {
-        {Curve({}), "Bei keinem B trifft ein Elektron das Target."},
-        {Curve({{{1641, 2809}, kAllHit}, {{2811, 2811}, kAllHit}}),
+        {CurveWith({}), "Bei keinem B trifft ein Elektron das Target."},
+        {CurveWith({{{1641, 2809}, kAllHit}, {{2811, 2811}, kAllHit}}),
          "Treffer bei B von 1,641 bis 2,809 und bei 2,811. "
          "Dort sind jeweils alle 5 Elektronen im Target."},
-        {Curve({{{1600, 1700}, kOne}, {{1701, 2700}, kAllHit}, {{2701, 2800}, kOne}}),
+        {CurveWith({{{1600, 1700}, kOne}, {{1701, 2700}, kAllHit}, {{2701, 2800}, kOne}}),
          "Treffer bei B von 1,600 bis 2,800. Alle 5 Elektronen im Target bei B von 1,701 bis "
          "2,700."},
-        {Curve({{{1000, 1000}, kOne}}),
+        {CurveWith({{{1000, 1000}, kOne}}),
          "Treffer bei B bei 1,000. Nie sind alle 5 Elektronen zugleich im Target."},
         // Beyond four bands, the rest are counted.
-        {Curve({{{100, 100}, kOne},
-                {{200, 200}, kOne},
-                {{300, 300}, kOne},
-                {{400, 410}, kOne},
-                {{500, 500}, kOne},
-                {{600, 600}, kAllHit}}),
+        {CurveWith({{{100, 100}, kOne},
+                    {{200, 200}, kOne},
+                    {{300, 300}, kOne},
+                    {{400, 410}, kOne},
+                    {{500, 500}, kOne},
+                    {{600, 600}, kAllHit}}),
          "Treffer bei B bei 0,100, bei 0,200, bei 0,300, von 0,400 bis 0,410 und in 2 weiteren "
          "Bereichen. Alle 5 Elektronen im Target bei B bei 0,600."},
-        {Curve({{{100, 100}, kOne},
-                {{200, 200}, kOne},
-                {{300, 300}, kOne},
-                {{400, 400}, kOne},
-                {{500, 500}, kOne}}),
+        {CurveWith({{{100, 100}, kOne},
+                    {{200, 200}, kOne},
+                    {{300, 300}, kOne},
+                    {{400, 400}, kOne},
+                    {{500, 500}, kOne}}),
          "Treffer bei B bei 0,100, bei 0,200, bei 0,300, bei 0,400 und in 1 weiteren Bereich. "
          "Nie sind alle 5 Elektronen zugleich im Target."},
     };
@@ -143,7 +137,7 @@ TEST(ControlTexts, HitCurveInWords)
     }
     Language point;
     point.decimalSeparator = ".";
-    EXPECT_EQ(HitCurveDescription(Curve({{{1641, 2809}, kAllHit}}), point),
+    EXPECT_EQ(HitCurveDescription(CurveWith({{{1641, 2809}, kAllHit}}), point),
               "Treffer bei B von 1.641 bis 2.809. Dort sind jeweils alle 5 Elektronen im Target.");
 }
 

@@ -1,7 +1,7 @@
 // The names that saving suggests carry the settings in the tracer's option
 // names, written the tracer's way in every language.
 
-#include "file_names.h"
+#include "texts/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The boxes of the window's words: the design's for German, grown where a
 // language needs more room, never over the panel's edge or another word.
 
-#include "text_boxes.h"
+#include "texts/text_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(TextBoxes, WordsThatFitKeepTheDesign)
     EXPECT_EQ(fitted.values, designed.values);
     EXPECT_EQ(fitted.buttons, designed.buttons);
     EXPECT_EQ(fitted.hitReadOuts, designed.hitReadOuts);
-    EXPECT_EQ(fitted.hitPlot, design::kPaintBox2.box);
+    EXPECT_EQ(fitted.hitCurvePlot, design::kPaintBox2.box);
     EXPECT_EQ(designed.captions[Index(Slider::Field)], design::kLabel1.box);
     EXPECT_EQ(designed.buttons[Index(Command::Reset)], design::kButton5.box);
 }
@@ -100,13 +100,13 @@ TEST(TextBoxes, TheHitsGiveWayToTheButtons)
     widths.buttons[Index(Command::Reset)] = 110 - 2 * kButtonMargin; // 13 pixels wider
     const TextBoxes near = FitTextBoxes(widths);
     EXPECT_EQ(near.buttons[Index(Command::Reset)].left, 557);
-    EXPECT_EQ(near.hitPlot, (design::Box{219, 4, 330, 73}));
+    EXPECT_EQ(near.hitCurvePlot, (design::Box{219, 4, 330, 73}));
     EXPECT_EQ(near.hitReadOuts[0], (design::Box{12, 8, 199, 30}));
     EXPECT_EQ(near.hitReadOuts[1], (design::Box{12, 42, 199, 30}));
 
     widths.buttons[Index(Command::Reset)] = 90 - 2 * kButtonMargin; // narrower: all as designed
     const TextBoxes narrower = FitTextBoxes(widths);
-    EXPECT_EQ(narrower.hitPlot, design::kPaintBox2.box);
+    EXPECT_EQ(narrower.hitCurvePlot, design::kPaintBox2.box);
     EXPECT_EQ(narrower.hitReadOuts[0], design::kLabel10.box);
 }
 

@@ -2,9 +2,9 @@
 // German wherever a translation is missing, and the language's decimal
 // separator in every number.
 
-#include "control_texts.h"
-#include "translation.h"
-#include "window_texts.h"
+#include "texts/control_texts.h"
+#include "texts/translation.h"
+#include "texts/window_texts.h"
 
 #include <gtest/gtest.h>
 

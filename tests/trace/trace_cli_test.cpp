@@ -1,6 +1,6 @@
-#include "beam_controls.h"
-#include "trace_options.h"
-#include "trace_report.h"
+#include "trace/trace_options.h"
+#include "trace/trace_report.h"
+#include "view/controls.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // and never replaced, reading a picture stops at the size its header allows,
 // and every failure is one line on the standard error.
 
-#include "picture_limits.h"
-#include "png_fixtures.h"
-#include "png_structure.h"
-#include "test_pictures.h"
-#include "test_pixels.h"
-#include "tracer_fixture.h"
+#include "files/picture_limits.h"
+#include "files/png_structure.h"
+#include "tests/support/png_fixtures.h"
+#include "tests/support/test_pictures.h"
+#include "tests/support/test_pixels.h"
+#include "tests/trace/tracer_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // quorastel-trace as a teacher's script meets it: its output, its exit
 // status, and what it says to bad input.
 
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "png_structure.h"
-#include "test_pictures.h"
-#include "tracer_fixture.h"
+#include "files/png_structure.h"
+#include "sim/builtin_field.h"
+#include "tests/support/test_pictures.h"
+#include "tests/trace/tracer_fixture.h"
+#include "view/controls.h"
 
 #include <gtest/gtest.h>
 

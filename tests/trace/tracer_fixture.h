@@ -3,9 +3,9 @@
 // The real quorastel-trace, started in a fresh folder as a user's shell
 // would start it, with what it printed and how it ended.
 
-#include "bmp_codec.h"
-#include "child_process.h"
-#include "temp_folder.h"
+#include "files/bmp_codec.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

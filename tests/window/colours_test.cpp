@@ -3,12 +3,12 @@
 // tracer's --png --colours draws them; off again, the picture is the one
 // with blue paths, pixel for pixel.
 
-#include "Unit1.h"
-#include "languages.h"
-#include "path_colours.h"
-#include "qt_colour.h"
-#include "tracer_process.h"
-#include "window_fixtures.h"
+#include "scene/qt_colour.h"
+#include "tests/support/tracer_process.h"
+#include "tests/support/window_fixtures.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "view/path_colours.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
 // The window on a screen of twice the pixel density (QT_SCALE_FACTOR=2).
 
-#include "Unit1.h"
-#include "builtin_field.h"
-#include "languages.h"
-#include "scene_painter.h"
-#include "window_fixtures.h"
+#include "scene/scene_painter.h"
+#include "sim/builtin_field.h"
+#include "tests/support/window_fixtures.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
 
 #include <QTest>
 

@@ -5,14 +5,14 @@
 // the plot as a move of the field slider; and what assistive technology is
 // told once the sliders rest.
 
-#include "Unit1.h"
-#include "builtin_field.h"
-#include "hit_plot.h"
-#include "hit_scan.h"
-#include "languages.h"
-#include "qt_colour.h"
-#include "tracer_process.h"
-#include "window_fixtures.h"
+#include "scene/qt_colour.h"
+#include "sim/builtin_field.h"
+#include "sim/hit_curve_scan.h"
+#include "tests/support/tracer_process.h"
+#include "tests/support/window_fixtures.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "view/hit_curve_plot.h"
 
 #include <QFile>
 #include <QImage>
@@ -85,7 +85,7 @@ QStringList TracedReadOut(int field, int dispersion, int divergence, int targetT
 // Where in the window a press at `x` pixels from the plot's left lands.
 QPoint InPlot(const TForm1 &form, int x)
 {
-    return form.PaintBox2->mapTo(&form, QPoint(x, hitplot::kBars.top + 10));
+    return form.PaintBox2->mapTo(&form, QPoint(x, hitcurveplot::kBars.top + 10));
 }
 
 } // namespace
@@ -202,7 +202,8 @@ void HitsTest::noStaleCurve()
     QVERIFY(form->PaintBox2->curve() != startup);
     for (const auto &[sliders, curve] : seen) {
         std::vector<HitMask> expected(kFieldPositions);
-        HitScan(SettingsFromControls(0, sliders[0], sliders[1], sliders[2]), BuiltinFieldPicture())
+        HitCurveScan(SettingsFromControls(0, sliders[0], sliders[1], sliders[2]),
+                     BuiltinFieldPicture())
             .scan(0, 1, expected);
         QVERIFY(curve == expected);
     }
@@ -251,9 +252,10 @@ void HitsTest::markerFollowsTheFieldSlider()
     // On the screen: the marker's column is yellow through the bars.
     form->ScrollBar1->setValue(0);
     const QImage plot = form->PaintBox2->grab().toImage();
-    const QColor marker = ToQColor(hitplot::kMarker);
-    QCOMPARE(plot.pixelColor(hitplot::kBars.left, hitplot::kBars.top + 20), marker);
-    QVERIFY(plot.pixelColor(hitplot::kBars.left + 100, hitplot::kBars.top + 20) != marker);
+    const QColor marker = ToQColor(hitcurveplot::kMarker);
+    QCOMPARE(plot.pixelColor(hitcurveplot::kBars.left, hitcurveplot::kBars.top + 20), marker);
+    QVERIFY(plot.pixelColor(hitcurveplot::kBars.left + 100, hitcurveplot::kBars.top + 20) !=
+            marker);
 }
 
 // A press in the plot moves the field slider, whose change runs the beam on
@@ -265,11 +267,11 @@ void HitsTest::clickAndDragInThePlotMoveTheFieldSlider()
     QSignalSpy runs(form.get(), &TForm1::beamRun);
     QSignalSpy positions(form->ScrollBar1, &QScrollBar::valueChanged);
 
-    const int column = hitplot::ColumnOf(2500);
-    const QPoint at = InPlot(*form, hitplot::kBars.left + column);
+    const int column = hitcurveplot::ColumnOf(2500);
+    const QPoint at = InPlot(*form, hitcurveplot::kBars.left + column);
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
-    QCOMPARE(form->ScrollBar1->value(), hitplot::PositionAtColumn(column));
-    QCOMPARE(hitplot::ColumnOf(form->ScrollBar1->value()), column);
+    QCOMPARE(form->ScrollBar1->value(), hitcurveplot::PositionAtColumn(column));
+    QCOMPARE(hitcurveplot::ColumnOf(form->ScrollBar1->value()), column);
     QCOMPARE(runs.count(), 1);
     QCOMPARE(form->PaintBox2->marker(), form->ScrollBar1->value());
 
@@ -282,10 +284,10 @@ void HitsTest::clickAndDragInThePlotMoveTheFieldSlider()
     for (const int x : {200, 150, 100, 50, 20, -5})
         QTest::mouseMove(form->windowHandle(), InPlot(*form, x));
     QCOMPARE(form->ScrollBar1->value(), 0);
-    QTest::mouseMove(form->windowHandle(), InPlot(*form, hitplot::kBars.left + 3));
+    QTest::mouseMove(form->windowHandle(), InPlot(*form, hitcurveplot::kBars.left + 3));
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
-                        InPlot(*form, hitplot::kBars.left + 3));
-    QCOMPARE(form->ScrollBar1->value(), hitplot::PositionAtColumn(3));
+                        InPlot(*form, hitcurveplot::kBars.left + 3));
+    QCOMPARE(form->ScrollBar1->value(), hitcurveplot::PositionAtColumn(3));
     // The click, five new places of the drag (the last two both at the
     // left end) and one more on its way back.
     QCOMPARE(positions.count(), 7);

@@ -1,13 +1,13 @@
 // The info page: what it shows, that it shields the controls under it, and
 // that leaving it restores the simulation as it was.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "embedded_pictures.h"
-#include "languages.h"
-#include "scene_painter.h"
-#include "window_fixtures.h"
+#include "scene/scene_painter.h"
+#include "sim/builtin_field.h"
+#include "tests/support/window_fixtures.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "ui/embedded_pictures.h"
+#include "view/controls.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,17 +3,17 @@
 // takes the keyboard while it covers the other controls, and Ctrl+Q, which
 // ends the program at once even while a file keeps it waiting.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "command_keys.h"
-#include "control_texts.h"
-#include "focus_mark.h"
-#include "languages.h"
-#include "magnet_files.h"
-#include "qt_text.h"
-#include "scripted_dialogs.h"
-#include "waiting_pipes.h"
-#include "window_fixtures.h"
+#include "scene/qt_text.h"
+#include "tests/support/magnet_files.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/waiting_pipes.h"
+#include "tests/support/window_fixtures.h"
+#include "texts/control_texts.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "ui/command_keys.h"
+#include "ui/focus_mark.h"
+#include "view/controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,13 +4,13 @@
 // language longer than German fits: run in the pseudo-translation, every
 // word comes from the translations and stands whole in its box.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "embedded_pictures.h"
-#include "languages.h"
-#include "magnet_files.h"
-#include "text_boxes.h"
-#include "window_fixtures.h"
+#include "tests/support/magnet_files.h"
+#include "tests/support/window_fixtures.h"
+#include "texts/text_boxes.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "ui/embedded_pictures.h"
+#include "view/controls.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,17 +3,17 @@
 // the magnet on show kept; the title; when the beam runs again; the paths
 // over a magnet against the tracer's over the same file.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "embedded_pictures.h"
-#include "languages.h"
-#include "magnet_files.h"
-#include "png_fixtures.h"
-#include "scripted_dialogs.h"
-#include "tracer_process.h"
-#include "waiting_pipes.h"
-#include "window_fixtures.h"
+#include "sim/builtin_field.h"
+#include "tests/support/magnet_files.h"
+#include "tests/support/png_fixtures.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/tracer_process.h"
+#include "tests/support/waiting_pipes.h"
+#include "tests/support/window_fixtures.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "ui/embedded_pictures.h"
+#include "view/controls.h"
 
 #include <QAction>
 #include <QApplication>

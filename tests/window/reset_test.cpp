@@ -2,12 +2,12 @@
 // after Start at start-up, with a single run. The command line's settings
 // take the same road to the sliders.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "command_line.h"
-#include "scene_painter.h"
-#include "window_fixtures.h"
+#include "scene/scene_painter.h"
+#include "sim/builtin_field.h"
+#include "tests/support/window_fixtures.h"
+#include "ui/Unit1.h"
+#include "ui/command_line.h"
+#include "view/controls.h"
 
 #include <QPushButton>
 #include <QScrollBar>

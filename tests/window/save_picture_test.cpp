@@ -3,14 +3,14 @@
 // failed write, which leaves the old file whole and says why; the picture's
 // context menu.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "languages.h"
-#include "magnet_files.h"
-#include "scripted_dialogs.h"
-#include "waiting_pipes.h"
-#include "window_fixtures.h"
+#include "sim/builtin_field.h"
+#include "tests/support/magnet_files.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/waiting_pipes.h"
+#include "tests/support/window_fixtures.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "view/controls.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,14 +3,14 @@
 // and each path covers exactly the device pixels of the picture pixels it
 // takes at scale 1, so that it is one picture pixel wide at any zoom.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "qt_pen_paths.h"
-#include "scene.h"
-#include "scene_painter.h"
-#include "tracer_process.h"
-#include "window_fixtures.h"
+#include "scene/scene.h"
+#include "scene/scene_painter.h"
+#include "sim/builtin_field.h"
+#include "tests/support/qt_pen_paths.h"
+#include "tests/support/tracer_process.h"
+#include "tests/support/window_fixtures.h"
+#include "ui/Unit1.h"
+#include "view/controls.h"
 
 #include <QPushButton>
 #include <QScreen>

@@ -1,12 +1,12 @@
 // The main window: its layout, its start-up state, the runs that the controls
 // raise, the read-out, and what it draws.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "languages.h"
-#include "scene_painter.h"
-#include "window_fixtures.h"
+#include "scene/scene_painter.h"
+#include "sim/builtin_field.h"
+#include "tests/support/window_fixtures.h"
+#include "translations/languages.h"
+#include "ui/Unit1.h"
+#include "view/controls.h"
 
 #include <QAccessible>
 #include <QFrame>

@@ -2,11 +2,11 @@
 // languages it takes, what it says to a bad one, and which factor fits a
 // screen; and what it says where there is no display.
 
-#include "Unit1.h"
-#include "beam_controls.h"
-#include "command_line.h"
-#include "trace_options.h"
-#include "zoom.h"
+#include "trace/trace_options.h"
+#include "ui/Unit1.h"
+#include "ui/command_line.h"
+#include "ui/zoom.h"
+#include "view/controls.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "picture_area.h"
+#include "web/module/picture_area.h"
 
-#include "beam_controls.h"
-#include "magnet_design.h"
-#include "window_design.h"
+#include "sim/magnet_design.h"
+#include "view/controls.h"
+#include "view/window_design.h"
 
 #include <utility>
 

@@ -6,9 +6,9 @@
 // colours by speed, the paths. The texts come as the pixels that the
 // scene's own painters drew for them when the page was built.
 
-#include "beam_run.h"
-#include "path_layer.h"
-#include "text_strips.h"
+#include "files/text_strips.h"
+#include "sim/beam_run.h"
+#include "view/path_layer.h"
 
 #include <cstdint>
 #include <vector>

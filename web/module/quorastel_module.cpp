@@ -8,29 +8,29 @@
 // page has it (web/tools/window_design_json.cpp), gives each scroll bar,
 // caption, value label and button.
 
-#include "beam_controls.h"
-#include "beam_hits.h"
-#include "beam_run.h"
-#include "bmp_codec.h"
-#include "control_texts.h"
-#include "dispersion_percent.h"
-#include "file_names.h"
-#include "hit_plot.h"
-#include "hit_scan.h"
-#include "magnet_design.h"
-#include "path_colours.h"
-#include "path_layer.h"
-#include "path_raster.h"
-#include "picture_area.h"
-#include "picture_error.h"
-#include "picture_file.h"
-#include "png_pixels.h"
-#include "png_writer.h"
-#include "text_boxes.h"
-#include "text_strips.h"
-#include "translation.h"
-#include "window_design.h"
-#include "window_texts.h"
+#include "files/bmp_codec.h"
+#include "files/picture_error.h"
+#include "files/picture_file.h"
+#include "files/png_pixels.h"
+#include "files/png_writer.h"
+#include "files/text_strips.h"
+#include "sim/beam_hits.h"
+#include "sim/beam_run.h"
+#include "sim/dispersion_percent.h"
+#include "sim/hit_curve_scan.h"
+#include "sim/magnet_design.h"
+#include "texts/control_texts.h"
+#include "texts/file_names.h"
+#include "texts/text_boxes.h"
+#include "texts/translation.h"
+#include "texts/window_texts.h"
+#include "view/controls.h"
+#include "view/hit_curve_plot.h"
+#include "view/path_colours.h"
+#include "view/path_layer.h"
+#include "view/path_raster.h"
+#include "view/window_design.h"
+#include "web/module/picture_area.h"
 
 #include <emscripten/emscripten.h>
 
@@ -100,7 +100,7 @@ struct Session
     std::array<int, 3> inflation{};
     // The scan of the hits along the field slider, for the positions of the
     // other sliders it was made for, and the hits it last returned.
-    std::optional<HitScan> scan;
+    std::optional<HitCurveScan> scan;
     std::array<int, 3> scanPositions{};
     std::vector<HitMask> scanned;
     // The page's language: German until the page hands over another's
@@ -215,7 +215,7 @@ bool RunWith(int field, int dispersion, int divergence, int targetTop)
 }
 
 // The scan for these positions of the other sliders, made when they change.
-const HitScan *ScanFor(int dispersion, int divergence, int targetTop)
+const HitCurveScan *ScanFor(int dispersion, int divergence, int targetTop)
 {
     Session &session = TheSession();
     if (!session.field)
@@ -232,11 +232,11 @@ const HitScan *ScanFor(int dispersion, int divergence, int targetTop)
 
 // Rectangles as the page paints them: their count, then for each its left,
 // top, width, height and colour (0x00BBGGRR), ints all.
-const int *Returned(const std::vector<hitplot::Fill> &fills)
+const int *Returned(const std::vector<hitcurveplot::Fill> &fills)
 {
     std::vector<int> &kept = TheSession().fills;
     kept.assign(1, static_cast<int>(fills.size()));
-    for (const hitplot::Fill &fill : fills)
+    for (const hitcurveplot::Fill &fill : fills)
         kept.insert(kept.end(), {fill.box.left, fill.box.top, fill.box.width, fill.box.height,
                                  static_cast<int>(fill.colour)});
     return kept.data();
@@ -467,7 +467,7 @@ EMSCRIPTEN_KEEPALIVE const HitMask *qs_scan_hits(int dispersion, int divergence,
     const long long last = first + static_cast<long long>(count - 1) * stride;
     if (first < 0 || stride < 1 || count < 1 || last > kFieldPositionMax)
         return nullptr;
-    const HitScan *scan = ScanFor(dispersion, divergence, targetTop);
+    const HitCurveScan *scan = ScanFor(dispersion, divergence, targetTop);
     if (!scan)
         return nullptr;
     std::vector<HitMask> &hits = TheSession().scanned;
@@ -548,31 +548,32 @@ EMSCRIPTEN_KEEPALIVE HitMask *qs_plot_curve()
 // changed).
 EMSCRIPTEN_KEEPALIVE const int *qs_plot_fills(int pending)
 {
-    return Returned(hitplot::PlotFills(TheSession().curve, pending ? hitplot::CurveState::Pending
-                                                                   : hitplot::CurveState::Current));
+    return Returned(
+        hitcurveplot::PlotFills(TheSession().curve, pending ? hitcurveplot::CurveState::Pending
+                                                            : hitcurveplot::CurveState::Current));
 }
 
 // The marker at field slider position `position` (rectangles).
 EMSCRIPTEN_KEEPALIVE const int *qs_plot_marker(int position)
 {
-    return Returned(hitplot::MarkerFills(position));
+    return Returned(hitcurveplot::MarkerFills(position));
 }
 
 // The field slider position that a press `x` pixels from the plot's left
 // edge chooses.
 EMSCRIPTEN_KEEPALIVE int qs_plot_position_at(int x)
 {
-    return hitplot::PositionAt(x);
+    return hitcurveplot::PositionAt(x);
 }
 
-// The words of the plot's label `label` (a hitplot::Label, as the design's
+// The words of the plot's label `label` (a hitcurveplot::Label, as the design's
 // JSON numbers the labels).
 EMSCRIPTEN_KEEPALIVE const char *qs_plot_label(int label)
 {
-    const int last = static_cast<int>(hitplot::Label::FieldAxis);
+    const int last = static_cast<int>(hitcurveplot::Label::FieldAxis);
     return Returned(
-        HitPlotLabel(static_cast<hitplot::Label>(label >= 0 && label <= last ? label : 0),
-                     TheSession().language));
+        HitCurvePlotLabel(static_cast<hitcurveplot::Label>(label >= 0 && label <= last ? label : 0),
+                          TheSession().language));
 }
 
 // The plot's curve in words; while it is pending, that it is being computed.

@@ -281,7 +281,7 @@ export class Core {
       values: [4, 5, 6, 7].map(box),
       buttons: [8, 9, 10, 11, 12].map(box),
       hitReadOuts: [13, 14].map(box),
-      hitPlot: box(15),
+      hitCurvePlot: box(15),
     };
   }
 

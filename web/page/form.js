@@ -15,7 +15,7 @@
 // switches every word to another language and keeps all else. The address
 // carries the sliders' settings, updated once they rest.
 
-import { BandPlot } from './band_plot.js';
+import { HitCurvePlot } from './hit_curve_plot.js';
 import { HitCurve } from './hit_curve.js';
 import { Languages } from './language.js';
 import { linkWith, linkWithoutSettings } from './link.js';
@@ -24,7 +24,7 @@ import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
 import { PictureFiles } from './picture_files.js';
 import { SpeedLegend } from './speed_legend.js';
-// The window's design (sim/window_design.h), written for the page when it
+// The window's design (view/window_design.h), written for the page when it
 // is built: its controls with their ranges and keys, and the keyboard order.
 import design from 'window_design.json';
 
@@ -58,7 +58,7 @@ export class Form1 {
     this.paths = this.PaintBox1.getContext('2d');
     this.infoPicture = null; // a promise, started on first need
     this.infoLanguage = null; // the language it is in
-    this.plot = new BandPlot(this.PaintBox2, core);
+    this.plot = new HitCurvePlot(this.PaintBox2, core);
     this.legend = new SpeedLegend(this.PaintBox3, core);
     this.files = new PictureFiles(core);
     this.coloursBySpeed = false;
@@ -462,7 +462,7 @@ export class Form1 {
     for (const readOut of readOuts) {
       shrink(readOut, this.core.widestHitReadOuts(), room, this.core.smallestHitReadOutPixels());
     }
-    place(this.PaintBox2, boxes.hitPlot);
+    place(this.PaintBox2, boxes.hitCurvePlot);
   }
 
   // The slider's value in words: below it, for assistive technology and as

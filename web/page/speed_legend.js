@@ -1,5 +1,5 @@
 // The legend of the paths' colours by speed on its canvas, PaintBox3, as
-// the module lays it out (sim/path_colours.h) for its words' widths: the
+// the module lays it out (view/path_colours.h) for its words' widths: the
 // word for slow, the five colours, slowest first, the word for fast.
 
 import design from 'window_design.json';

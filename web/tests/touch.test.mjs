@@ -20,7 +20,7 @@ const kFinger = 44; // CSS pixels
 const kHiddenAtStart = new Set(kWindowDesign.controls
   .filter(({ hiddenAtStart }) => hiddenAtStart).map(({ name }) => name));
 const kControls = kWindowDesign.controls
-  .filter(({ kind, parent }) => ['scrollBar', 'button', 'hitPlot'].includes(kind)
+  .filter(({ kind, parent }) => ['scrollBar', 'button', 'hitCurvePlot'].includes(kind)
     && !kHiddenAtStart.has(parent))
   .map(({ name }) => name);
 

@@ -7,7 +7,7 @@
 //   node design_files.mjs --module window_design.js \
 //        --json window_design.json --css window_layout.css
 //
-// The JSON comes from the C++ tables of sim/window_design.h, through the
+// The JSON comes from the C++ tables of view/window_design.h, through the
 // module that tools/window_design_json.cpp is compiled into.
 
 import { writeFileSync } from 'node:fs';
@@ -80,7 +80,7 @@ function printRules(design) {
 function layoutCss(design) {
   const faces = design.fontFamilies.map((face) => (/\s/.test(face) ? `"${face}"` : face));
   return [
-    '/* Made from the window\'s design (sim/window_design.h) by web/tools/design_files.mjs. */\n',
+    '/* Made from the window\'s design (view/window_design.h) by web/tools/design_files.mjs. */\n',
     rule(':root', {
       '--window': design.window.fill,
       '--face': [...faces, 'sans-serif'].join(', '),

@@ -1,4 +1,4 @@
-// The window's design (sim/window_design.h) as JSON, for the browser
+// The window's design (view/window_design.h) as JSON, for the browser
 // edition: compiled with Emscripten into a module that the build runs under
 // node (design_files.mjs), which writes the page's layout stylesheet and the
 // JSON that its script is bundled with.
@@ -20,12 +20,12 @@
 //   keyboardOrder [...], the controls' names in the order Tab reaches them;
 //   speedColoursKey {control, key, windowWide}: the key of the picture
 //     menu's entry that colours the paths by speed;
-//   hitPlot {labels [...]}: the plot's labels, each with label (the number
+//   hitCurvePlot {labels [...]}: the plot's labels, each with label (the number
 //     the module's qs_plot_label takes), box in the plot, align ("left",
 //     "centre" or "right"), font and ink.
 
-#include "hit_plot.h"
-#include "window_design.h"
+#include "view/hit_curve_plot.h"
+#include "view/window_design.h"
 
 #include <emscripten/emscripten.h>
 
@@ -60,8 +60,8 @@ std::string_view KindName(design::ControlKind kind)
         return "button";
     case design::ControlKind::HitReadOut:
         return "hitReadOut";
-    case design::ControlKind::HitPlot:
-        return "hitPlot";
+    case design::ControlKind::HitCurvePlot:
+        return "hitCurvePlot";
     case design::ControlKind::SpeedLegend:
         return "speedLegend";
     }
@@ -203,24 +203,24 @@ void WriteControl(JsonWriter &json, const design::Control &control)
     json.closeObject();
 }
 
-std::string_view AlignName(hitplot::Align align)
+std::string_view AlignName(hitcurveplot::Align align)
 {
     switch (align) {
-    case hitplot::Align::Left:
+    case hitcurveplot::Align::Left:
         return "left";
-    case hitplot::Align::Centre:
+    case hitcurveplot::Align::Centre:
         return "centre";
-    case hitplot::Align::Right:
+    case hitcurveplot::Align::Right:
         return "right";
     }
     return {};
 }
 
-void WriteHitPlot(JsonWriter &json)
+void WriteHitCurvePlot(JsonWriter &json)
 {
-    json.openObject("hitPlot");
+    json.openObject("hitCurvePlot");
     json.openArray("labels");
-    for (const hitplot::LabelPlace &place : hitplot::kLabels) {
+    for (const hitcurveplot::LabelPlace &place : hitcurveplot::kLabels) {
         json.openObject();
         json.member("label", static_cast<int>(place.label));
         WriteBox(json, place.box);
@@ -262,7 +262,7 @@ std::string WindowDesignJson()
     for (const std::string_view name : design::kKeyboardOrder)
         json.element(name);
     json.closeArray();
-    WriteHitPlot(json);
+    WriteHitCurvePlot(json);
     WriteKey(json, design::kSpeedColoursKey, "speedColoursKey");
     json.closeObject();
     return json.take();

@@ -1,8 +1,9 @@
-// The plot of the hits over the field slider: its columns and the
-// positions a click picks, its bars against the curve, the bands of a
-// curve.
+// The plot of the hit curve: its columns and the positions a click picks,
+// its bars against the curve, its labels.
 
-#include "hit_plot.h"
+#include "view/hit_curve_plot.h"
+
+#include "tests/support/test_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,10 @@
 #include <vector>
 
 using namespace quorastel;
-using namespace quorastel::hitplot;
+using quorastel::test::CurveWith;
+using namespace quorastel::hitcurveplot;
 
 namespace {
-
-// A curve that hits with `mask` at the positions first to last only.
-std::vector<HitMask> CurveWith(std::vector<std::pair<FieldBand, HitMask>> bands)
-{
-    std::vector<HitMask> curve(kFieldPositions, 0);
-    for (const auto &[band, mask] : bands)
-        std::fill(curve.begin() + band.first, curve.begin() + band.last + 1, mask);
-    return curve;
-}
 
 // The bars among the fills: the ones in the bars' colour `colour`.
 std::vector<Fill> Bars(const std::vector<Fill> &fills, Colour colour)
@@ -37,7 +30,7 @@ std::vector<Fill> Bars(const std::vector<Fill> &fills, Colour colour)
 // The ends of the range lie at the ends of the axis; every column picks a
 // position of its own, and the positions between two neighbouring columns'
 // picks belong to one of the two.
-TEST(HitPlot, ColumnsAndThePositionsThatClicksPick)
+TEST(HitCurvePlot, ColumnsAndThePositionsThatClicksPick)
 {
     EXPECT_EQ(ColumnOf(0), 0);
     EXPECT_EQ(ColumnOf(kFieldPositionMax), kColumns - 1);
@@ -61,7 +54,7 @@ TEST(HitPlot, ColumnsAndThePositionsThatClicksPick)
 // A bar as high as the most hits among its column's positions, so that a
 // single position that hits shows; neighbouring columns of one height are
 // one rectangle; pending bars are grey.
-TEST(HitPlot, BarsShowTheMostHitsOfTheirColumns)
+TEST(HitCurvePlot, BarsShowTheMostHitsOfTheirColumns)
 {
     const std::vector<HitMask> curve = CurveWith({
         {{1641, 2809}, kAllHit},
@@ -98,7 +91,7 @@ TEST(HitPlot, BarsShowTheMostHitsOfTheirColumns)
     }
 }
 
-TEST(HitPlot, MarkerStandsOnItsPositionsColumn)
+TEST(HitCurvePlot, MarkerStandsOnItsPositionsColumn)
 {
     for (const int position : {0, 2011, kFieldPositionMax}) {
         SCOPED_TRACE(position);
@@ -115,7 +108,7 @@ TEST(HitPlot, MarkerStandsOnItsPositionsColumn)
 }
 
 // Every label in the plot, and the field ticks' labels under their ticks.
-TEST(HitPlot, LabelsInThePlot)
+TEST(HitCurvePlot, LabelsInThePlot)
 {
     for (const LabelPlace &place : kLabels) {
         SCOPED_TRACE(static_cast<int>(place.label));
@@ -127,21 +120,4 @@ TEST(HitPlot, LabelsInThePlot)
             EXPECT_EQ(place.box.left + place.box.width / 2, TickX(TickField(place.label)));
         }
     }
-}
-
-TEST(HitPlot, FieldBands)
-{
-    const std::vector<HitMask> curve = CurveWith({
-        {{0, 0}, ParticleBit(1)},
-        {{1641, 1700}, ParticleBit(1) | ParticleBit(2)},
-        {{1701, 2809}, kAllHit},
-        {{2811, 2811}, ParticleBit(2)},
-        {{kFieldPositionMax, kFieldPositionMax}, kAllHit},
-    });
-    EXPECT_EQ(FieldBands(curve, 1),
-              (std::vector<FieldBand>{{0, 0}, {1641, 2809}, {2811, 2811}, {3600, 3600}}));
-    EXPECT_EQ(FieldBands(curve, 2), (std::vector<FieldBand>{{1641, 2809}, {3600, 3600}}));
-    EXPECT_EQ(FieldBands(curve, kParticleCount),
-              (std::vector<FieldBand>{{1701, 2809}, {3600, 3600}}));
-    EXPECT_TRUE(FieldBands(std::vector<HitMask>(kFieldPositions, 0), 1).empty());
 }

@@ -1,12 +1,12 @@
-#include "band_plot.h"
+#include "ui/hit_curve_plot.h"
 
-#include "control_texts.h"
-#include "designed_controls.h"
-#include "hit_plot.h"
-#include "languages.h"
-#include "qt_colour.h"
-#include "qt_text.h"
-#include "scene_font.h"
+#include "scene/qt_colour.h"
+#include "scene/qt_text.h"
+#include "scene/scene_font.h"
+#include "texts/control_texts.h"
+#include "translations/languages.h"
+#include "ui/designed_controls.h"
+#include "view/hit_curve_plot.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -19,20 +19,20 @@ namespace quorastel {
 
 namespace {
 
-void PaintFills(QPainter &painter, const std::vector<hitplot::Fill> &fills)
+void PaintFills(QPainter &painter, const std::vector<hitcurveplot::Fill> &fills)
 {
-    for (const hitplot::Fill &fill : fills)
+    for (const hitcurveplot::Fill &fill : fills)
         painter.fillRect(ToQRect(fill.box), ToQColor(fill.colour));
 }
 
-Qt::Alignment AlignmentOf(hitplot::Align align)
+Qt::Alignment AlignmentOf(hitcurveplot::Align align)
 {
     switch (align) {
-    case hitplot::Align::Left:
+    case hitcurveplot::Align::Left:
         return Qt::AlignLeft;
-    case hitplot::Align::Centre:
+    case hitcurveplot::Align::Centre:
         return Qt::AlignHCenter;
-    case hitplot::Align::Right:
+    case hitcurveplot::Align::Right:
         return Qt::AlignRight;
     }
     return Qt::AlignLeft;
@@ -47,13 +47,13 @@ int PixelColumn(const QMouseEvent &event)
 
 } // namespace
 
-BandPlot::BandPlot(QWidget *parent)
+HitCurvePlot::HitCurvePlot(QWidget *parent)
     : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
 
-void BandPlot::setCurve(std::vector<HitMask> curve)
+void HitCurvePlot::setCurve(std::vector<HitMask> curve)
 {
     m_curve = std::move(curve);
     m_pending = false;
@@ -61,7 +61,7 @@ void BandPlot::setCurve(std::vector<HitMask> curve)
     update();
 }
 
-void BandPlot::setPending()
+void HitCurvePlot::setPending()
 {
     if (m_pending)
         return;
@@ -70,7 +70,7 @@ void BandPlot::setPending()
     update();
 }
 
-void BandPlot::setMarker(int position)
+void HitCurvePlot::setMarker(int position)
 {
     if (position == m_marker)
         return;
@@ -78,34 +78,35 @@ void BandPlot::setMarker(int position)
     update();
 }
 
-void BandPlot::paintPlot()
+void HitCurvePlot::paintPlot()
 {
     const qreal ratio = devicePixelRatioF();
     m_plot = QPixmap(size() * ratio);
     m_plot.setDevicePixelRatio(ratio);
     m_plot.fill(Qt::transparent);
     QPainter painter(&m_plot);
-    PaintFills(painter, hitplot::PlotFills(m_curve, m_pending ? hitplot::CurveState::Pending
-                                                              : hitplot::CurveState::Current));
-    for (const hitplot::LabelPlace &place : hitplot::kLabels) {
+    PaintFills(painter,
+               hitcurveplot::PlotFills(m_curve, m_pending ? hitcurveplot::CurveState::Pending
+                                                          : hitcurveplot::CurveState::Current));
+    for (const hitcurveplot::LabelPlace &place : hitcurveplot::kLabels) {
         painter.setFont(ToQFont(place.font));
         painter.setPen(ToQColor(place.ink));
         painter.drawText(ToQRect(place.box),
                          AlignmentOf(place.align) | Qt::AlignVCenter | Qt::TextSingleLine,
-                         ToQString(HitPlotLabel(place.label, CurrentWords())));
+                         ToQString(HitCurvePlotLabel(place.label, CurrentWords())));
     }
 }
 
-void BandPlot::paintEvent(QPaintEvent *)
+void HitCurvePlot::paintEvent(QPaintEvent *)
 {
     if (m_plot.isNull() || m_plot.devicePixelRatio() != devicePixelRatioF())
         paintPlot();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_plot);
-    PaintFills(painter, hitplot::MarkerFills(m_marker));
+    PaintFills(painter, hitcurveplot::MarkerFills(m_marker));
 }
 
-void BandPlot::changeEvent(QEvent *event)
+void HitCurvePlot::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_plot = QPixmap(); // its words anew
@@ -114,7 +115,7 @@ void BandPlot::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void BandPlot::mousePressEvent(QMouseEvent *event)
+void HitCurvePlot::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
@@ -123,7 +124,7 @@ void BandPlot::mousePressEvent(QMouseEvent *event)
     emit mouseDown(PixelColumn(*event));
 }
 
-void BandPlot::mouseMoveEvent(QMouseEvent *event)
+void HitCurvePlot::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton)) {
         QWidget::mouseMoveEvent(event);

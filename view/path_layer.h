@@ -7,7 +7,7 @@
 // shows no more than that anew: the window repaints it, the page copies it
 // to its canvas.
 
-#include "path_raster.h"
+#include "view/path_raster.h"
 
 #include <algorithm>
 #include <array>

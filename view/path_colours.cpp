@@ -1,4 +1,4 @@
-#include "path_colours.h"
+#include "view/path_colours.h"
 
 namespace quorastel {
 

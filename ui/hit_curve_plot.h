@@ -1,11 +1,11 @@
 #pragma once
 
-// The field band plot "Treffer über B" as a control of the window: it
-// paints the plot that sim/hit_plot.h describes, in the words of texts/,
+// The hit curve's plot "Treffer über B" as a control of the window: it
+// paints the plot that view/hit_curve_plot.h describes, in the words of texts/,
 // and tells where the mouse (or a finger) presses and drags in it, which
 // the window turns into a field slider position.
 
-#include "beam_hits.h"
+#include "sim/beam_hits.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -14,11 +14,11 @@
 
 namespace quorastel {
 
-class BandPlot : public QWidget
+class HitCurvePlot : public QWidget
 {
     Q_OBJECT
 public:
-    explicit BandPlot(QWidget *parent = nullptr);
+    explicit HitCurvePlot(QWidget *parent = nullptr);
 
     // The hits at every field slider position, for the settings on show.
     void setCurve(std::vector<HitMask> curve);

@@ -1,5 +1,5 @@
-// The field band plot "Treffer über B" on its canvas, as the module
-// describes it (sim/hit_plot.h): rectangles from the module, the labels'
+// The hit curve's plot "Treffer über B" on its canvas, as the module
+// describes it (view/hit_curve_plot.h): rectangles from the module, the labels'
 // places from the window's design, their words from the module. The plot
 // without its marker is drawn once for each curve; the marker goes over it
 // at the next frame whenever the field moves, so that a slider's input event
@@ -7,7 +7,7 @@
 
 import design from 'window_design.json';
 
-// hitplot::Label::Caption, as the module numbers the labels.
+// hitcurveplot::Label::Caption, as the module numbers the labels.
 const kCaption = 0;
 
 const faces = design.fontFamilies.map((face) => `"${face}"`).concat('sans-serif').join(', ');
@@ -19,7 +19,7 @@ function fill(context, rectangles) {
   }
 }
 
-export class BandPlot {
+export class HitCurvePlot {
   constructor(canvas, core) {
     this.canvas = canvas;
     this.core = core;
@@ -101,7 +101,7 @@ export class BandPlot {
     context.clearRect(0, 0, this.box.width, this.box.height);
     fill(context, this.core.plotFills(this.pending));
     context.textBaseline = 'middle';
-    for (const { label, box, align, font, ink } of design.hitPlot.labels) {
+    for (const { label, box, align, font, ink } of design.hitCurvePlot.labels) {
       context.font = `${font.bold ? 'bold ' : ''}${font.size}px ${faces}`;
       context.fillStyle = ink;
       context.textAlign = align === 'centre' ? 'center' : align;

@@ -1,4 +1,4 @@
-#include "hit_scan_threads.h"
+#include "sim/hit_curve_threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,7 +18,7 @@ constexpr std::size_t kRunsPerChunk = 384;
 
 } // namespace
 
-bool ScanOnAllCores(const HitScan &scan, int firstPosition, std::span<HitMask> hits,
+bool ScanOnAllCores(const HitCurveScan &scan, int firstPosition, std::span<HitMask> hits,
                     std::stop_token stop, unsigned threads)
 {
     if (threads == 0)

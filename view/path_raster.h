@@ -16,7 +16,7 @@
 // in 1/65536 pixel; lines are first cut to one pixel beyond the picture on
 // every side, then every pixel outside it is left out.
 
-#include "beam_run.h"
+#include "sim/beam_run.h"
 
 #include <array>
 #include <span>

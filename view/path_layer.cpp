@@ -1,4 +1,4 @@
-#include "path_layer.h"
+#include "view/path_layer.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "path_raster.h"
+#include "view/path_raster.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // keys, the keyboard order and the layout's size. Both front ends are built
 // from this design, so a wrong number here is wrong in both.
 
-#include "window_design.h"
+#include "view/window_design.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ const ControlCase kDesigned[] = {
     {"Button5", ControlKind::Button, "Panel2", {570, 24, 97, 25}, kBold, kNone, kNone},
     {"Label10", ControlKind::HitReadOut, "Panel2", {12, 8, 212, 30}, kLarge, kNone, kWhite},
     {"Label11", ControlKind::HitReadOut, "Panel2", {12, 42, 212, 30}, kLarge, kNone, kWhite},
-    {"PaintBox2", ControlKind::HitPlot, "Panel2", {232, 4, 330, 73}, kPlain, kNone, kNone},
+    {"PaintBox2", ControlKind::HitCurvePlot, "Panel2", {232, 4, 330, 73}, kPlain, kNone, kNone},
     {"Panel3", ControlKind::Panel, "Form1", {8, 8, 993, 657}, kPlain, kPanel, kNone},
     {"Image2", ControlKind::Image, "Panel3", {3, 16, 988, 577}, kPlain, kNone, kNone},
     {"Button4", ControlKind::Button, "Panel3", {456, 616, 83, 25}, kBold, kNone, kNone},
@@ -259,8 +259,9 @@ TEST(WindowDesign, KeyboardOrder)
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         const Control &here = control(order[i]);
         const Control &next = control(order[i + 1]);
-        if (here.parent == next.parent && here.box.top == next.box.top)
+        if (here.parent == next.parent && here.box.top == next.box.top) {
             EXPECT_LT(here.box.left, next.box.left) << here.name << " before " << next.name;
+        }
     }
 }
 

@@ -10,9 +10,9 @@
 // inch; the window's client area starts at (0, 0), and the picture lies
 // kPictureOffset right of and below it.
 
-#include "beam_controls.h"
-#include "colour.h"
-#include "magnet_design.h"
+#include "sim/colour.h"
+#include "sim/magnet_design.h"
+#include "view/controls.h"
 
 #include <algorithm>
 #include <array>
@@ -161,19 +161,19 @@ inline constexpr KeyStroke kSpeedColoursKey{false, "F"};
 // The kinds of control, as the front ends build them.
 enum class ControlKind
 {
-    Image,       // a picture, unscaled from its top-left corner
-    PaintBox,    // the transparent drawing surface for the paths
-    Shape,       // the target: a filled rectangle in a one-pixel outline
-    ReadOut,     // the dispersion read-out, a label that sizes itself to its text
-    Panel,       // a raised panel with a 1-pixel bevel, filled with its colour
-    Caption,     // a label that names a slider
-    ScrollBar,   // a slider
-    ValueLabel,  // a slider's value, right-aligned so that its last digit stays put
-    Button,      // a push button
-    HitReadOut,  // what the last run left in the target, in large type under the picture
-    HitPlot,     // the hits along the field slider, whose field it sets when clicked
-    SpeedLegend, // which colour is which particle, while the paths are coloured by speed;
-                 // it sizes itself to its words from its top-left corner
+    Image,        // a picture, unscaled from its top-left corner
+    PaintBox,     // the transparent drawing surface for the paths
+    Shape,        // the target: a filled rectangle in a one-pixel outline
+    ReadOut,      // the dispersion read-out, a label that sizes itself to its text
+    Panel,        // a raised panel with a 1-pixel bevel, filled with its colour
+    Caption,      // a label that names a slider
+    ScrollBar,    // a slider
+    ValueLabel,   // a slider's value, right-aligned so that its last digit stays put
+    Button,       // a push button
+    HitReadOut,   // what the last run left in the target, in large type under the picture
+    HitCurvePlot, // the hits along the field slider, whose field it sets when clicked
+    SpeedLegend,  // which colour is which particle, while the paths are coloured by speed;
+                  // it sizes itself to its words from its top-left corner
 };
 
 enum class Orientation
@@ -201,6 +201,12 @@ struct Control
 inline constexpr Box kWindowBounds{175, 150, 1097, 797}; // outer size, frame included
 inline constexpr Colour kWindowColour = Rgb(65, 65, 65);
 inline constexpr Font kWindowFont{11, false};
+
+// What the window draws over the picture: the paths of a run, one pixel
+// wide, and the target, filled inside a one-pixel outline.
+inline constexpr Colour kPathColour = Rgb(0, 0, 255);
+inline constexpr Colour kTargetFill = Rgb(64, 128, 128);
+inline constexpr Colour kTargetOutline = Rgb(0, 0, 0);
 
 inline constexpr Colour kPanelColour = Rgb(60, 60, 60);
 inline constexpr Colour kBlack = Rgb(0, 0, 0);
@@ -362,7 +368,7 @@ inline constexpr Control kButton5 =
 inline constexpr Control kLabel10 = HitReadOutControl("Label10", {12, 8, 212, 30});  // the hits
 inline constexpr Control kLabel11 = HitReadOutControl("Label11", {12, 42, 212, 30}); // the spot
 inline constexpr Control kPaintBox2 =
-    MakeControl("PaintBox2", ControlKind::HitPlot, "Panel2", {232, 4, 330, 73});
+    MakeControl("PaintBox2", ControlKind::HitCurvePlot, "Panel2", {232, 4, 330, 73});
 
 // The info page: over everything, covering the picture and both other
 // panels exactly.

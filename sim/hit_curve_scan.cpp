@@ -1,8 +1,8 @@
-#include "hit_scan.h"
+#include "sim/hit_curve_scan.h"
 
-#include "beam_controls.h"
-#include "beam_launch.h"
-#include "hit_lanes.h"
+#include "sim/beam_launch.h"
+#include "sim/beam_settings.h"
+#include "sim/hit_lanes.h"
 
 #include <algorithm>
 
@@ -58,7 +58,8 @@ void RunLanes(const lanes::LaneWork &work, [[maybe_unused]] LaneSet set)
 
 } // namespace
 
-HitScan::HitScan(const BeamSettings &settings, const FieldPicture &picture, std::size_t stepLimit)
+HitCurveScan::HitCurveScan(const BeamSettings &settings, const FieldPicture &picture,
+                           std::size_t stepLimit)
     : m_map(picture, settings.target)
     , m_stepLimit(stepLimit)
 {
@@ -85,11 +86,11 @@ HitScan::HitScan(const BeamSettings &settings, const FieldPicture &picture, std:
     }
 }
 
-HitScan::~HitScan() = default;
-HitScan::HitScan(HitScan &&) noexcept = default;
-HitScan &HitScan::operator=(HitScan &&) noexcept = default;
+HitCurveScan::~HitCurveScan() = default;
+HitCurveScan::HitCurveScan(HitCurveScan &&) noexcept = default;
+HitCurveScan &HitCurveScan::operator=(HitCurveScan &&) noexcept = default;
 
-void HitScan::scan(int firstPosition, int stride, std::span<HitMask> hits, LaneSet set) const
+void HitCurveScan::scan(int firstPosition, int stride, std::span<HitMask> hits, LaneSet set) const
 {
     std::fill(hits.begin(), hits.end(), m_settledHits);
     std::vector<LaneRun> runs;
@@ -103,12 +104,12 @@ void HitScan::scan(int firstPosition, int stride, std::span<HitMask> hits, LaneS
     RunLanes({&m_map, m_starts.data(), m_stepLimit, runs.data(), runs.size(), hits.data()}, set);
 }
 
-std::size_t HitScan::runsPerPosition() const
+std::size_t HitCurveScan::runsPerPosition() const
 {
     return m_starts.size();
 }
 
-HitMask HitScan::at(int fieldPosition) const
+HitMask HitCurveScan::at(int fieldPosition) const
 {
     HitMask hits = 0;
     scan(fieldPosition, 1, {&hits, 1});

@@ -1,10 +1,10 @@
 #pragma once
 
-// A hit scan spread over the processor's cores. Kept out of the simulation
+// The hit curve's scan spread over the processor's cores. Kept out of the simulation
 // library proper, which stays free of threads so that it also runs in a
 // browser without them; the window and the tracer link it.
 
-#include "hit_scan.h"
+#include "sim/hit_curve_scan.h"
 
 #include <span>
 #include <stop_token>
@@ -12,13 +12,13 @@
 namespace quorastel {
 
 // The hits at the field slider positions firstPosition, firstPosition + 1,
-// and so on, one for each element of `hits`, as HitScan::scan finds them,
+// and so on, one for each element of `hits`, as HitCurveScan::scan finds them,
 // on `threads` threads: the calling one and threads - 1 more, or one for
 // each core when 0. Returns true when every element is filled in; false when
 // `stop` was requested before, leaving the rest as it was. Positions are
 // handed out in chunks, so a stop takes effect within a fraction of a
 // millisecond. Rethrows, on the calling thread, what a scan threw.
-bool ScanOnAllCores(const HitScan &scan, int firstPosition, std::span<HitMask> hits,
+bool ScanOnAllCores(const HitCurveScan &scan, int firstPosition, std::span<HitMask> hits,
                     std::stop_token stop = {}, unsigned threads = 0);
 
 } // namespace quorastel

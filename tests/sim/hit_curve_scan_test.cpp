@@ -3,11 +3,11 @@
 // instructions, over the built-in magnets and over pictures of one's own
 // with their step limit.
 
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "hit_scan.h"
-#include "hit_scan_threads.h"
-#include "test_pictures.h"
+#include "sim/beam_settings.h"
+#include "sim/builtin_field.h"
+#include "sim/hit_curve_scan.h"
+#include "sim/hit_curve_threads.h"
+#include "tests/support/test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ void ExpectWholeScanMatchesRuns(const BeamSettings &settings, const FieldPicture
                                 std::size_t stepLimit, std::map<StopReason, int> &stops)
 {
     SCOPED_TRACE(Describe(settings, stepLimit));
-    const HitScan scan(settings, picture, stepLimit);
+    const HitCurveScan scan(settings, picture, stepLimit);
     std::vector<HitMask> runs(kPositions);
     for (int position = 0; position < kPositions; ++position) {
         BeamSettings single = settings;
@@ -70,23 +70,22 @@ FieldPicture StorageRing()
 
 } // namespace
 
-TEST(HitScan, EqualsSingleRunsForSeededRandomSettings)
+TEST(HitCurveScan, EqualsSingleRunsForSeededRandomSettings)
 {
     std::mt19937 random(2011);
     const auto uniform = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     const auto randomSettings = [&] {
-        return SettingsFromControls(0, uniform(0, kDispersionPositionMax),
-                                    uniform(0, kDivergencePositionMax),
-                                    uniform(kTargetPositionMin, kTargetPositionMax));
+        return SettingsAt(0, uniform(0, kDispersionPositionMax), uniform(0, kDivergencePositionMax),
+                          uniform(kMinTargetTop, kMaxTargetTop));
     };
     std::map<StopReason, int> stops;
 
     // The built-in magnets, the first without dispersion and divergence,
     // where the particles are twins.
     const FieldPicture &magnets = BuiltinFieldPicture();
-    ExpectWholeScanMatchesRuns(SettingsFromControls(0, 0, 0, uniform(255, 560)), magnets,
+    ExpectWholeScanMatchesRuns(SettingsAt(0, 0, 0, uniform(kMinTargetTop, kMaxTargetTop)), magnets,
                                kNoStepLimit, stops);
     for (int i = 0; i < 5; ++i)
         ExpectWholeScanMatchesRuns(randomSettings(), magnets, kNoStepLimit, stops);
@@ -115,7 +114,7 @@ TEST(HitScan, EqualsSingleRunsForSeededRandomSettings)
     EXPECT_GT(stops[StopReason::Limit], 0);
 }
 
-TEST(HitScan, CatchesParticlesInFreeSpaceAndBeyondTheEdge)
+TEST(HitCurveScan, CatchesParticlesInFreeSpaceAndBeyondTheEdge)
 {
     // Field-free space with the target across the beam's row: every
     // particle is caught on its way, whatever the field strength, and the
@@ -154,9 +153,9 @@ TEST(HitScan, CatchesParticlesInFreeSpaceAndBeyondTheEdge)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        BeamSettings settings = SettingsFromControls(0, 0, 0, kTargetPositionStartup);
+        BeamSettings settings = SettingsAt(0, 0, 0, kStartupTargetTop);
         settings.target = c.target;
-        const HitScan scan(settings, c.picture, c.stepLimit);
+        const HitCurveScan scan(settings, c.picture, c.stepLimit);
         EXPECT_EQ(scan.runsPerPosition(), c.runsPerPosition);
         for (const int position : {0, 2011, kFieldPositionMax}) {
             settings.field = SliderValue(position);
@@ -166,9 +165,9 @@ TEST(HitScan, CatchesParticlesInFreeSpaceAndBeyondTheEdge)
     }
 }
 
-TEST(HitScan, TheBeamAlongTheTargetsBorderIsAMiss)
+TEST(HitCurveScan, TheBeamAlongTheTargetsBorderIsAMiss)
 {
-    const HitScan scan(StartupSettings(), BuiltinFieldPicture());
+    const HitCurveScan scan(StartupSettings(), BuiltinFieldPicture());
     HitMask hits[4] = {};
     scan.scan(2809, 1, hits);
     EXPECT_EQ(hits[0], kAllHit);
@@ -177,10 +176,10 @@ TEST(HitScan, TheBeamAlongTheTargetsBorderIsAMiss)
     EXPECT_EQ(hits[3], 0);
 }
 
-TEST(HitScan, StridesAndPassesGiveTheSameHits)
+TEST(HitCurveScan, StridesAndPassesGiveTheSameHits)
 {
-    const BeamSettings settings = SettingsFromControls(0, 120, 60, 420);
-    const HitScan scan(settings, BuiltinFieldPicture());
+    const BeamSettings settings = SettingsAt(0, 120, 60, 412);
+    const HitCurveScan scan(settings, BuiltinFieldPicture());
     std::vector<HitMask> whole(kPositions);
     scan.scan(0, 1, whole);
 
@@ -203,10 +202,9 @@ TEST(HitScan, StridesAndPassesGiveTheSameHits)
     EXPECT_EQ(std::count(visits.begin(), visits.end(), 1), kPositions);
 }
 
-TEST(HitScanOnAllCores, EqualsTheScanOnOneThread)
+TEST(HitCurveOnAllCores, EqualsTheScanOnOneThread)
 {
-    const HitScan scan(SettingsFromControls(0, 240, 200, kTargetPositionStartup),
-                       BuiltinFieldPicture());
+    const HitCurveScan scan(SettingsAt(0, 240, 200, kStartupTargetTop), BuiltinFieldPicture());
     std::vector<HitMask> expected(kPositions);
     scan.scan(0, 1, expected);
     for (const unsigned threads : {0u, 1u, 2u, 3u}) {
@@ -216,9 +214,9 @@ TEST(HitScanOnAllCores, EqualsTheScanOnOneThread)
     }
 }
 
-TEST(HitScanOnAllCores, AStopLeavesTheRestAlone)
+TEST(HitCurveOnAllCores, AStopLeavesTheRestAlone)
 {
-    const HitScan scan(StartupSettings(), BuiltinFieldPicture());
+    const HitCurveScan scan(StartupSettings(), BuiltinFieldPicture());
     std::stop_source stop;
     stop.request_stop();
     std::vector<HitMask> hits(kPositions, 0xFF);

@@ -1,7 +1,7 @@
 // The paths' drawing surface: each run's paths replace the last run's, and
 // the rectangle it reports holds every pixel that changed and no more.
 
-#include "path_layer.h"
+#include "view/path_layer.h"
 
 #include <gtest/gtest.h>
 

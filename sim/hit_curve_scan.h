@@ -5,8 +5,8 @@
 // at each field slider position. Each answer is exactly RunBeam's at that
 // position (SettingsFromControls), found without keeping its paths.
 
-#include "beam_hits.h"
-#include "course_map.h"
+#include "sim/beam_hits.h"
+#include "sim/course_map.h"
 
 #include <span>
 #include <vector>
@@ -26,7 +26,7 @@ enum class LaneSet
     Portable,
 };
 
-class HitScan
+class HitCurveScan
 {
 public:
     // Everything but `settings.field`, which the scan sets from the field
@@ -34,11 +34,11 @@ public:
     // the picture and the particles' flight up to the field, so that the
     // object serves many scans; it keeps no reference to its arguments.
     // Once made, it may scan on several threads at once.
-    HitScan(const BeamSettings &settings, const FieldPicture &picture,
-            std::size_t stepLimit = kNoStepLimit);
-    ~HitScan();
-    HitScan(HitScan &&) noexcept;
-    HitScan &operator=(HitScan &&) noexcept;
+    HitCurveScan(const BeamSettings &settings, const FieldPicture &picture,
+                 std::size_t stepLimit = kNoStepLimit);
+    ~HitCurveScan();
+    HitCurveScan(HitCurveScan &&) noexcept;
+    HitCurveScan &operator=(HitCurveScan &&) noexcept;
 
     // The hits at the field slider positions firstPosition,
     // firstPosition + stride, and so on, one for each element of `hits`.

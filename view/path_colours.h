@@ -5,8 +5,8 @@
 // the picture that says which is which. Described once, as colours and
 // rectangles, for every front end; the legend's words are in texts/.
 
-#include "beam_run.h"
-#include "window_design.h"
+#include "sim/beam_run.h"
+#include "view/window_design.h"
 
 #include <array>
 #include <vector>

@@ -7,8 +7,8 @@
 // coordinates (pixels from its top-left corner), so that the window and the
 // browser edition paint the same plot; its words are in texts/.
 
-#include "beam_hits.h"
-#include "window_design.h"
+#include "sim/hit_curve.h"
+#include "view/window_design.h"
 
 #include <algorithm>
 #include <array>
@@ -17,23 +17,7 @@
 
 namespace quorastel {
 
-// Every position of the field slider, 0 to its maximum.
-inline constexpr int kFieldPositions = kFieldPositionMax + 1;
-
-// The field slider positions first to last, both included.
-struct FieldBand
-{
-    int first = 0;
-    int last = 0;
-    friend bool operator==(const FieldBand &, const FieldBand &) = default;
-};
-
-// The bands of consecutive positions of `curve` (the hits at each field
-// slider position from 0) where at least `minimumHits` particles end in the
-// target, in order.
-std::vector<FieldBand> FieldBands(std::span<const HitMask> curve, int minimumHits);
-
-namespace hitplot {
+namespace hitcurveplot {
 
 inline constexpr design::Size kSize{design::kPaintBox2.box.width, design::kPaintBox2.box.height};
 
@@ -176,5 +160,5 @@ inline constexpr std::array kLabels{
                kLabelInk},
 };
 
-} // namespace hitplot
+} // namespace hitcurveplot
 } // namespace quorastel

@@ -3,10 +3,10 @@
 // every integration step, and on polylines made to find the corners of the
 // rule.
 
-#include "beam_controls.h"
-#include "builtin_field.h"
-#include "path_raster.h"
-#include "qt_pen_paths.h"
+#include "sim/builtin_field.h"
+#include "tests/support/qt_pen_paths.h"
+#include "view/controls.h"
+#include "view/path_raster.h"
 
 #include <QImage>
 #include <QPainter>
