@@ -8,6 +8,8 @@
 #include "sim/beam_hits.h"
 #include "sim/beam_settings.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -28,5 +30,25 @@ struct FieldBand
 // slider position from 0) where at least `minimumHits` particles end in the
 // target, in order.
 std::vector<FieldBand> FieldBands(std::span<const HitMask> curve, int minimumHits);
+
+// What a hit curve depends on: every setting of a run but the field, which
+// the curve runs along, and the magnet with its step limit. A front end
+// numbers the magnets it shows, so that another magnet makes another key;
+// the curve on show is stale once its key differs from the settings'.
+struct HitCurveKey
+{
+    double dispersion = 0.0;
+    double divergence = 0.0;
+    TargetRect target;
+    std::uint64_t magnet = 0;
+    std::size_t stepLimit = 0;
+    friend bool operator==(const HitCurveKey &, const HitCurveKey &) = default;
+};
+
+constexpr HitCurveKey HitCurveKeyOf(const BeamSettings &settings, std::uint64_t magnet,
+                                    std::size_t stepLimit)
+{
+    return {settings.dispersion, settings.divergence, settings.target, magnet, stepLimit};
+}
 
 } // namespace quorastel

@@ -499,15 +499,16 @@ void TForm1::announceHits()
 
 void TForm1::updateHitCurve()
 {
-    const std::array<int, 4> settings{ScrollBar2->value(), ScrollBar4->value(), Shape1->y(),
-                                      m_magnetsShown};
-    if (m_hitCurveFor == settings)
+    const BeamSettings settings = SettingsFromControls(0, ScrollBar2->value(), ScrollBar4->value(),
+                                                       Shape1->y());
+    const std::size_t stepLimit = StepLimitFor(m_ownMagnet != nullptr);
+    const HitCurveKey key = HitCurveKeyOf(settings, m_magnetsShown, stepLimit);
+    if (m_hitCurveFor == key)
         return;
-    m_hitCurveFor = settings;
+    m_hitCurveFor = key;
     PaintBox2->setPending();
     describeHitCurve();
-    m_hitCurve->compute(SettingsFromControls(0, settings[0], settings[1], settings[2]),
-                        sharedMagnet(), StepLimitFor(m_ownMagnet != nullptr));
+    m_hitCurve->compute(settings, sharedMagnet(), stepLimit);
 }
 
 void TForm1::showHitCurve(const std::vector<HitMask> &curve)

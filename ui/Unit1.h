@@ -8,6 +8,7 @@
 
 #include "sim/beam_run.h"
 #include "sim/field_picture.h"
+#include "sim/hit_curve.h"
 #include "ui/file_commands.h"
 #include "ui/hit_curve_plot.h"
 #include "ui/hit_curve_worker.h"
@@ -183,13 +184,12 @@ private:
 
     // The user's magnet, if one is open; shared with the hit curve's thread.
     std::shared_ptr<const quorastel::FieldPicture> m_ownMagnet;
-    int m_magnetsShown = 0;                  // counts the magnets shown, to tell them apart
+    std::uint64_t m_magnetsShown = 0;        // counts the magnets shown, to tell them apart
     quorastel::BeamRun m_run;                // refilled by every run, so its storage is reused
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
     quorastel::FileCommands *m_files;        // owned by the window
     quorastel::HitCurveWorker *m_hitCurve;   // owned by the window
-    // What the curve on show was computed for: the dispersion, divergence
-    // and target slider positions and the magnet.
-    std::optional<std::array<int, 4>> m_hitCurveFor;
+    // What the curve on show, or in work, was computed for.
+    std::optional<quorastel::HitCurveKey> m_hitCurveFor;
     QTimer m_restTimer; // the sliders have rested since the last run
 };

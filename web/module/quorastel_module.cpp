@@ -17,6 +17,7 @@
 #include "sim/beam_hits.h"
 #include "sim/beam_run.h"
 #include "sim/dispersion_percent.h"
+#include "sim/hit_curve.h"
 #include "sim/hit_curve_scan.h"
 #include "sim/magnet_design.h"
 #include "texts/control_texts.h"
@@ -98,10 +99,11 @@ struct Session
     // numbers that the page needs to inflate it (MagnetInflation).
     PngParts png;
     std::array<int, 3> inflation{};
-    // The scan of the hits along the field slider, for the positions of the
-    // other sliders it was made for, and the hits it last returned.
+    // The hit curve's scan, for the settings and magnet of its key, and the
+    // hits it last returned. Each magnet loaded has a number of its own.
     std::optional<HitCurveScan> scan;
-    std::array<int, 3> scanPositions{};
+    HitCurveKey scanKey;
+    std::uint64_t magnetsLoaded = 0;
     std::vector<HitMask> scanned;
     // The page's language: German until the page hands over another's
     // catalogue; and the words' boxes last fitted for it.
@@ -220,12 +222,13 @@ const HitCurveScan *ScanFor(int dispersion, int divergence, int targetTop)
     Session &session = TheSession();
     if (!session.field)
         return nullptr;
-    const std::array<int, 3> positions{dispersion, divergence, targetTop};
-    if (!session.scan || session.scanPositions != positions) {
+    const BeamSettings settings = SettingsFromControls(0, dispersion, divergence, targetTop);
+    const std::size_t stepLimit = StepLimitFor(session.ownMagnet);
+    const HitCurveKey key = HitCurveKeyOf(settings, session.magnetsLoaded, stepLimit);
+    if (!session.scan || session.scanKey != key) {
         session.scan.reset();
-        session.scan.emplace(SettingsFromControls(0, dispersion, divergence, targetTop),
-                             session.field->picture, StepLimitFor(session.ownMagnet));
-        session.scanPositions = positions;
+        session.scan.emplace(settings, session.field->picture, stepLimit);
+        session.scanKey = key;
     }
     return &*session.scan;
 }
@@ -257,7 +260,7 @@ void UseField(bool own)
         session.paths = {rasterSize.width, rasterSize.height,
                          reinterpret_cast<const std::uint8_t *>(session.layer->bits())};
     }
-    session.scan.reset(); // made for the picture before
+    ++session.magnetsLoaded; // the scan was made for the picture before
 }
 
 constexpr PictureSize kMagnetSize{design::kPictureWidth, design::kPictureHeight};
@@ -767,8 +770,7 @@ EMSCRIPTEN_KEEPALIVE const int *qs_field_bmp()
 // own when `own`: each run stops after kUserPictureStepLimit steps.
 EMSCRIPTEN_KEEPALIVE void qs_set_own_magnet(int own)
 {
-    TheSession().ownMagnet = own != 0;
-    TheSession().scan.reset();
+    TheSession().ownMagnet = own != 0; // and so the step limit of the scan's key
 }
 
 // The message, in the page's language, that the magnet picture `name` was
