@@ -244,14 +244,15 @@ void MeasureOpening(TForm1 &form)
                 size.width, size.height, bmpBytes.size(), qint64(pngBytes.size()), kOpenings);
     for (const auto &[format, path] : files) {
         Print((format + ", bare window").c_str(),
-              Summarise(TimeOpenings(kOpenings, [&] { form.openMagnet(path); })));
+              Summarise(TimeOpenings(kOpenings, [&, &path = path] { form.openMagnet(path); })));
         Print((format + ", LoadFieldPicture alone").c_str(),
-              Summarise(TimeOpenings(kOpenings, [&] { (void)LoadFieldPicture(path, size); })));
+              Summarise(TimeOpenings(kOpenings,
+                                     [&, &path = path] { (void)LoadFieldPicture(path, size); })));
     }
     form.Button1->click();
     for (const auto &[format, path] : files)
         Print((format + ", with paths, run again").c_str(),
-              Summarise(TimeOpenings(kOpenings, [&] { form.openMagnet(path); })));
+              Summarise(TimeOpenings(kOpenings, [&, &path = path] { form.openMagnet(path); })));
     form.MenuItem4->trigger();
 }
 

@@ -51,8 +51,8 @@ bool AllDigits(const std::string &text)
 class FolderName
 {
 public:
-    static FolderName Root() { return FolderName(std::vector<std::string>{}); }
-    static FolderName WorkingFolder()
+    static FolderName root() { return FolderName(std::vector<std::string>{}); }
+    static FolderName workingFolder()
     {
         std::vector<char> name(4096);
         if (!::getcwd(name.data(), name.size()))
@@ -99,7 +99,7 @@ public:
     explicit Walk(const std::string &path)
         : m_path(path)
         , m_left(PartsOf(path))
-        , m_folderName(path.front() == '/' ? FolderName::Root() : FolderName::WorkingFolder())
+        , m_folderName(path.front() == '/' ? FolderName::root() : FolderName::workingFolder())
     {
         m_folder = openFolder(AT_FDCWD, path.front() == '/' ? "/" : ".");
     }
@@ -208,7 +208,7 @@ private:
         m_lastPartWasLink = last;
         if (target.front() == '/') {
             m_folder = openFolder(AT_FDCWD, "/");
-            m_folderName = FolderName::Root();
+            m_folderName = FolderName::root();
         }
     }
 

@@ -183,11 +183,11 @@ class PixelCells
 {
 public:
     explicit PixelCells(const CourseMap &map)
-        : m_columnShift(All(kShifter - kOriginPixel.x + map.left()))
-        , m_rowShift(All(kShifter + kOriginPixel.y - map.top()))
-        , m_lastColumn(All(map.columns() - 1))
-        , m_lastRow(All(map.rows() - 1))
-        , m_columns(All(map.columns()))
+        : m_columnShift(all(kShifter - kOriginPixel.x + map.left()))
+        , m_rowShift(all(kShifter + kOriginPixel.y - map.top()))
+        , m_lastColumn(all(map.columns() - 1))
+        , m_lastRow(all(map.rows() - 1))
+        , m_columns(all(map.columns()))
     {}
 
     typename Pack::Indices index(typename Pack::Doubles shiftedX,
@@ -209,7 +209,7 @@ private:
     // Emscripten's library lacks.)
     static constexpr Scalar kShifter = __builtin_bit_cast(Scalar, kRoundingShifter);
 
-    static Numbers All(Scalar value) { return Numbers{} + value; }
+    static Numbers all(Scalar value) { return Numbers{} + value; }
 
     Numbers m_columnShift;
     Numbers m_rowShift;

@@ -81,12 +81,12 @@ void DrawBeamArrow(QPainter &painter, const QTransform &toPage)
     const QPointF start = toPage.map(PixelCentre(kBeamStart));
     const double firstSectorEdge = toPage.map(Corner(design::kSectors[2])).x();
     const QPointF tip(start.x() + 0.3 * (firstSectorEdge - start.x()), start.y());
-    constexpr double length = 9;
-    constexpr double halfWidth = 3.5;
+    constexpr double kLength = 9;
+    constexpr double kHalfWidth = 3.5;
     painter.setPen(Qt::NoPen);
     painter.setBrush(kPathColour);
     painter.drawPolygon(
-        QPolygonF{tip, tip + QPointF(-length, -halfWidth), tip + QPointF(-length, halfWidth)});
+        QPolygonF{tip, tip + QPointF(-kLength, -kHalfWidth), tip + QPointF(-kLength, kHalfWidth)});
 }
 
 // The label is set in a font of its own rather than scaled down with the

@@ -54,11 +54,11 @@ void Paint(FieldPicture &picture, int left, int top, int right, int bottom, cons
             }
             if (hits == 0)
                 continue;
-            constexpr double n = kSamples * kSamples;
+            constexpr double kN = kSamples * kSamples;
             picture.setPixel(column, row,
-                             Rgb(static_cast<int>(std::lround(red / n)),
-                                 static_cast<int>(std::lround(green / n)),
-                                 static_cast<int>(std::lround(blue / n))));
+                             Rgb(static_cast<int>(std::lround(red / kN)),
+                                 static_cast<int>(std::lround(green / kN)),
+                                 static_cast<int>(std::lround(blue / kN))));
         }
     }
 }
@@ -200,18 +200,18 @@ bool InsideEllipse(Point at, Point centre, double rx, double ry)
 // straight stems stand furthest apart and the A and the C closest.
 bool InsideLabel(Point at)
 {
-    constexpr double top = 420.5;
-    constexpr double bottom = 437.5;
+    constexpr double kTop = 420.5;
+    constexpr double kBottom = 437.5;
     static const std::vector<std::vector<Point>> strokes = {
-        Box(21.5, top, 23.5, bottom),                               // L stem
-        Box(21.5, 435.5, 31.5, bottom),                             // L foot
-        Box(33.5, top, 35.5, bottom),                               // I
-        Box(40.5, top, 42.5, bottom),                               // N left stem
-        Box(51.5, top, 53.5, bottom),                               // N right stem
-        {{40.5, top}, {42.9, top}, {53.5, bottom}, {51.1, bottom}}, // N diagonal
-        {{56.5, bottom}, {62.3, top}, {64.7, top}, {58.9, bottom}}, // A left leg
-        {{68.1, bottom}, {62.3, top}, {64.7, top}, {70.5, bottom}}, // A right leg
-        Box(58.5, 430.5, 68.5, 432.5),                              // A bar
+        Box(21.5, kTop, 23.5, kBottom),                                 // L stem
+        Box(21.5, 435.5, 31.5, kBottom),                                // L foot
+        Box(33.5, kTop, 35.5, kBottom),                                 // I
+        Box(40.5, kTop, 42.5, kBottom),                                 // N left stem
+        Box(51.5, kTop, 53.5, kBottom),                                 // N right stem
+        {{40.5, kTop}, {42.9, kTop}, {53.5, kBottom}, {51.1, kBottom}}, // N diagonal
+        {{56.5, kBottom}, {62.3, kTop}, {64.7, kTop}, {58.9, kBottom}}, // A left leg
+        {{68.1, kBottom}, {62.3, kTop}, {64.7, kTop}, {70.5, kBottom}}, // A right leg
+        Box(58.5, 430.5, 68.5, 432.5),                                  // A bar
     };
     for (const auto &stroke : strokes)
         if (InsidePolygon(stroke, at))

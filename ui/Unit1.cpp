@@ -499,8 +499,8 @@ void TForm1::announceHits()
 
 void TForm1::updateHitCurve()
 {
-    const BeamSettings settings = SettingsFromControls(0, ScrollBar2->value(), ScrollBar4->value(),
-                                                       Shape1->y());
+    const BeamSettings settings =
+        SettingsFromControls(0, ScrollBar2->value(), ScrollBar4->value(), Shape1->y());
     const std::size_t stepLimit = StepLimitFor(m_ownMagnet != nullptr);
     const HitCurveKey key = HitCurveKeyOf(settings, m_magnetsShown, stepLimit);
     if (m_hitCurveFor == key)

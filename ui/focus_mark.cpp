@@ -44,8 +44,8 @@ void FocusMark::follow(QWidget *control)
 
 void FocusMark::place()
 {
-    constexpr int reach = kGap + kWidth;
-    setGeometry(m_control->geometry().adjusted(-reach, -reach, reach, reach));
+    constexpr int kReach = kGap + kWidth;
+    setGeometry(m_control->geometry().adjusted(-kReach, -kReach, kReach, kReach));
 }
 
 bool FocusMark::eventFilter(QObject *watched, QEvent *event)

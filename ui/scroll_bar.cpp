@@ -14,7 +14,7 @@ namespace quorastel {
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent)
 {
-    ScrollBarAccessible::Install();
+    ScrollBarAccessible::install();
 }
 
 void ScrollBar::setValueText(ValueText words)

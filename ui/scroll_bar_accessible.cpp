@@ -21,7 +21,7 @@ ScrollBarAccessible::ScrollBarAccessible(ScrollBar *bar)
     : QAccessibleWidget(bar, QAccessible::Slider)
 {}
 
-void ScrollBarAccessible::Install()
+void ScrollBarAccessible::install()
 {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(ForScrollBar); });

@@ -19,7 +19,7 @@ public:
     explicit ScrollBarAccessible(ScrollBar *bar);
 
     // Makes assistive technology ask this class about every ScrollBar.
-    static void Install();
+    static void install();
 
     QString text(QAccessible::Text kind) const override;
     void *interface_cast(QAccessible::InterfaceType type) override;

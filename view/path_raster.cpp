@@ -154,7 +154,7 @@ public:
 
 private:
     static const UnitStepTable &unitSteps();
-    static UnitStepTable MakeUnitSteps();
+    static UnitStepTable makeUnitSteps();
     // Looks up a step between neighbouring pixels inside the clip; false
     // when it is not in the table.
     bool takeUnitStep(PixelPoint from, PixelPoint to);
@@ -263,7 +263,7 @@ void PolylineStepper::findLastPixel(double rx1, double ry1, double rx2, double r
     m_lastNearlyAxisParallel = NearlyAxisParallel(slope);
 }
 
-UnitStepTable PolylineStepper::MakeUnitSteps()
+UnitStepTable PolylineStepper::makeUnitSteps()
 {
     UnitStepTable table;
     // Each step from the middle of a grid large enough for all it sets.
@@ -311,7 +311,7 @@ UnitStepTable PolylineStepper::MakeUnitSteps()
 
 const UnitStepTable &PolylineStepper::unitSteps()
 {
-    static const UnitStepTable table = MakeUnitSteps();
+    static const UnitStepTable table = makeUnitSteps();
     return table;
 }
 

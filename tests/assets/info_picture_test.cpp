@@ -70,33 +70,33 @@ bool IsInk(Colour colour)
 class InfoPictureTest : public testing::TestWithParam<const char *>
 {
 protected:
-    static const std::vector<std::uint8_t> &InfoBytes() { return Read(GetParam()).bytes; }
-    static const FieldPicture &InfoPicture() { return Read(GetParam()).picture; }
+    static const std::vector<std::uint8_t> &infoBytes() { return Read(GetParam()).bytes; }
+    static const FieldPicture &infoPicture() { return Read(GetParam()).picture; }
 
-    static std::uint32_t LittleEndian(std::size_t offset, int size)
+    static std::uint32_t littleEndian(std::size_t offset, int size)
     {
         std::uint32_t value = 0;
         for (int i = size - 1; i >= 0; --i)
-            value = value << 8 | InfoBytes().at(offset + i);
+            value = value << 8 | infoBytes().at(offset + i);
         return value;
     }
 
     template<typename Predicate>
-    static int CountPixels(const Area &area, Predicate predicate)
+    static int countPixels(const Area &area, Predicate predicate)
     {
         int count = 0;
         for (int y = area.top; y <= area.bottom; ++y)
             for (int x = area.left; x <= area.right; ++x)
-                count += predicate(InfoPicture().pixel(x, y)) ? 1 : 0;
+                count += predicate(infoPicture().pixel(x, y)) ? 1 : 0;
         return count;
     }
 };
 
 TEST_P(InfoPictureTest, FileIsAnUncompressed24BitBottomUpBmp)
 {
-    ASSERT_EQ(InfoBytes().size(), 1'710'282u);
-    EXPECT_EQ(InfoBytes()[0], 'B');
-    EXPECT_EQ(InfoBytes()[1], 'M');
+    ASSERT_EQ(infoBytes().size(), 1'710'282u);
+    EXPECT_EQ(infoBytes()[0], 'B');
+    EXPECT_EQ(infoBytes()[1], 'M');
 
     struct Field
     {
@@ -117,13 +117,13 @@ TEST_P(InfoPictureTest, FileIsAnUncompressed24BitBottomUpBmp)
         {"image size, 577 rows of 2,964 bytes", 34, 4, 1'710'228},
     };
     for (const Field &field : fields)
-        EXPECT_EQ(LittleEndian(field.offset, field.size), field.expected) << field.name;
+        EXPECT_EQ(littleEndian(field.offset, field.size), field.expected) << field.name;
 }
 
 TEST_P(InfoPictureTest, LayoutMarginsAndGapsAreWhite)
 {
-    ASSERT_EQ(InfoPicture().width(), kWidth);
-    ASSERT_EQ(InfoPicture().height(), kHeight);
+    ASSERT_EQ(infoPicture().width(), kWidth);
+    ASSERT_EQ(infoPicture().height(), kHeight);
     const Area blank[] = {
         {"top margin", 0, 0, kWidth - 1, 19},
         {"between heading and rule", 0, 35, kWidth - 1, 54},
@@ -134,17 +134,17 @@ TEST_P(InfoPictureTest, LayoutMarginsAndGapsAreWhite)
         {"gutter between the columns", 474, 57, 517, kHeight - 1},
     };
     for (const Area &area : blank)
-        EXPECT_EQ(CountPixels(area, [](Colour c) { return c != kWhite; }), 0) << area.name;
+        EXPECT_EQ(countPixels(area, [](Colour c) { return c != kWhite; }), 0) << area.name;
 }
 
 TEST_P(InfoPictureTest, LayoutAThinGreyRuleSpansThePageUnderTheHeading)
 {
-    const Colour rule = InfoPicture().pixel(24, 55);
+    const Colour rule = infoPicture().pixel(24, 55);
     EXPECT_TRUE(IsGrey(rule) && rule != kWhite && RedOf(rule) > 0);
-    EXPECT_EQ(CountPixels({"rule", 24, 55, 966, 56}, [rule](Colour c) { return c != rule; }), 0);
+    EXPECT_EQ(countPixels({"rule", 24, 55, 966, 56}, [rule](Colour c) { return c != rule; }), 0);
     for (const int row : {55, 56}) {
-        EXPECT_EQ(InfoPicture().pixel(23, row), kWhite);
-        EXPECT_EQ(InfoPicture().pixel(967, row), kWhite);
+        EXPECT_EQ(infoPicture().pixel(23, row), kWhite);
+        EXPECT_EQ(infoPicture().pixel(967, row), kWhite);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_P(InfoPictureTest, LayoutHeadingFillsItsRowsCentredOverTheRule)
     int left = kWidth, right = -1, top = kHeight, bottom = -1;
     for (int y = 0; y < 55; ++y)
         for (int x = 0; x < kWidth; ++x)
-            if (InfoPicture().pixel(x, y) != kWhite) {
+            if (infoPicture().pixel(x, y) != kWhite) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -171,8 +171,8 @@ TEST_P(InfoPictureTest, LayoutBothColumnsStartOnRow88)
         {"right column", 520, 88, 965, 100},
     };
     for (const Area &area : firstLines) {
-        EXPECT_GT(CountPixels(area, IsInk), 100) << area.name;
-        EXPECT_GT(CountPixels({"", area.left, 88, area.right, 88}, IsInk), 0) << area.name;
+        EXPECT_GT(countPixels(area, IsInk), 100) << area.name;
+        EXPECT_GT(countPixels({"", area.left, 88, area.right, 88}, IsInk), 0) << area.name;
     }
 }
 
@@ -181,16 +181,16 @@ TEST_P(InfoPictureTest, LayoutBothColumnsStartOnRow88)
 TEST_P(InfoPictureTest, FigureBlueAppearsOnlyInTheFigure)
 {
     const Area figure{"figure", 520, 245, 910, 510};
-    const int inside = CountPixels(figure, IsBlue);
+    const int inside = countPixels(figure, IsBlue);
     EXPECT_GT(inside, 1000);
-    EXPECT_EQ(CountPixels({"page", 0, 0, kWidth - 1, kHeight - 1}, IsBlue), inside);
+    EXPECT_EQ(countPixels({"page", 0, 0, kWidth - 1, kHeight - 1}, IsBlue), inside);
 }
 
 TEST_P(InfoPictureTest, FigureShowsTheSectorsInTheFieldPicturesColours)
 {
     const Area figure{"figure", 630, 251, 901, 505};
-    EXPECT_GT(CountPixels(figure, [](Colour c) { return c == Rgb(184, 184, 184); }), 10'000);
-    EXPECT_GT(CountPixels(figure, [](Colour c) { return IsGrey(c) && RedOf(c) < 110; }), 300);
+    EXPECT_GT(countPixels(figure, [](Colour c) { return c == Rgb(184, 184, 184); }), 10'000);
+    EXPECT_GT(countPixels(figure, [](Colour c) { return IsGrey(c) && RedOf(c) < 110; }), 300);
 }
 
 // Electrons of different speeds take circles of different radii: where the
@@ -198,11 +198,11 @@ TEST_P(InfoPictureTest, FigureShowsTheSectorsInTheFieldPicturesColours)
 // lines, one above the other.
 TEST_P(InfoPictureTest, FigureFivePathsRunApartBetweenTheUpperSectors)
 {
-    constexpr int gapColumn = 765;
+    constexpr int kGapColumn = 765;
     int lines = 0;
     bool previousBlue = false;
     for (int y = 251; y < 340; ++y) {
-        const bool blue = IsBlue(InfoPicture().pixel(gapColumn, y));
+        const bool blue = IsBlue(infoPicture().pixel(kGapColumn, y));
         lines += blue && !previousBlue ? 1 : 0;
         previousBlue = blue;
     }
@@ -211,7 +211,7 @@ TEST_P(InfoPictureTest, FigureFivePathsRunApartBetweenTheUpperSectors)
 
 TEST_P(InfoPictureTest, FigurePathsRunOnDownwardsBelowTheUpperLeftSector)
 {
-    EXPECT_GT(CountPixels({"below the focus", 640, 485, 720, 505}, IsBlue), 20);
+    EXPECT_GT(countPixels({"below the focus", 640, 485, 720, 505}, IsBlue), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, InfoPictureTest, testing::Values("info.bmp", "info_en.bmp"),

@@ -159,8 +159,9 @@ TEST(FileWriter, GivesUpOnAPipeWhenItsLimitEnds)
     for (const auto &[pipe, content] : {std::pair{unread, kContent}, std::pair{full, large}}) {
         SCOPED_TRACE(pipe);
         const WaitLimit limit(std::chrono::milliseconds(50));
-        const auto timedOut =
-            ThrownBy<FileError>([&] { WriteFileSafely(pipe, Bytes(content), &limit); });
+        const auto timedOut = ThrownBy<FileError>([&, &pipe = pipe, &content = content] {
+            WriteFileSafely(pipe, Bytes(content), &limit);
+        });
         ASSERT_TRUE(timedOut);
         EXPECT_EQ(timedOut->errorNumber(), ETIMEDOUT);
         EXPECT_EQ(std::string(timedOut->what()),
@@ -168,8 +169,9 @@ TEST(FileWriter, GivesUpOnAPipeWhenItsLimitEnds)
 
         WaitLimit cancelled(std::chrono::hours(1));
         cancelled.cancel();
-        const auto stopped =
-            ThrownBy<FileError>([&] { WriteFileSafely(pipe, Bytes(content), &cancelled); });
+        const auto stopped = ThrownBy<FileError>([&, &pipe = pipe, &content = content] {
+            WriteFileSafely(pipe, Bytes(content), &cancelled);
+        });
         ASSERT_TRUE(stopped);
         EXPECT_EQ(stopped->errorNumber(), ECANCELED);
         EXPECT_TRUE(S_ISFIFO(StatusOf(pipe).st_mode));

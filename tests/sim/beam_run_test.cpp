@@ -33,8 +33,8 @@ struct ParticleEnd
     std::optional<std::size_t> steps;
 };
 
-constexpr auto Target = StopReason::Target;
-constexpr auto Edge = StopReason::Edge;
+constexpr auto kTarget = StopReason::Target;
+constexpr auto kEdge = StopReason::Edge;
 
 } // namespace
 
@@ -48,42 +48,42 @@ TEST(RunBeam, ReproducesTheTeachingFigures)
     } cases[] = {
         {"start-up: five identical paths focused into the target",
          Settings(2011, 0, 0),
-         {{286, 493, Target, 2337},
-          {286, 493, Target, 2337},
-          {286, 493, Target, 2337},
-          {286, 493, Target, 2337},
-          {286, 493, Target, 2337}}},
+         {{286, 493, kTarget, 2337},
+          {286, 493, kTarget, 2337},
+          {286, 493, kTarget, 2337},
+          {286, 493, kTarget, 2337},
+          {286, 493, kTarget, 2337}}},
         {"no field: straight along row 428 out of the picture",
          Settings(0, 0, 0),
-         {{721, 428, Edge, 1035},
-          {721, 428, Edge, 1035},
-          {721, 428, Edge, 1035},
-          {721, 428, Edge, 1035},
-          {721, 428, Edge, 1035}}},
+         {{721, 428, kEdge, 1035},
+          {721, 428, kEdge, 1035},
+          {721, 428, kEdge, 1035},
+          {721, 428, kEdge, 1035},
+          {721, 428, kEdge, 1035}}},
         {"no field, widest dispersion and divergence: a straight fan",
          Settings(0, 240, 200),
-         {{721, 527, Edge, {}},
-          {721, 473, Edge, {}},
-          {721, 428, Edge, 1035},
-          {721, 390, Edge, {}},
-          {721, 357, Edge, {}}}},
+         {{721, 527, kEdge, {}},
+          {721, 473, kEdge, {}},
+          {721, 428, kEdge, 1035},
+          {721, 390, kEdge, {}},
+          {721, 357, kEdge, {}}}},
         {"widest dispersion: faster particles land further right",
          Settings(2011, 240, 0),
-         {{262, 493, Target, {}},
-          {275, 493, Target, {}},
-          {286, 493, Target, 2337},
-          {294, 493, Target, {}},
-          {302, 493, Target, {}}}},
+         {{262, 493, kTarget, {}},
+          {275, 493, kTarget, {}},
+          {286, 493, kTarget, 2337},
+          {294, 493, kTarget, {}},
+          {302, 493, kTarget, {}}}},
         {"widest divergence: the outer particles miss the target",
          Settings(2011, 0, 200),
-         {{182, 571, Edge, {}},
-          {248, 493, Target, {}},
-          {286, 493, Target, 2337},
-          {328, 493, Target, {}},
-          {407, 571, Edge, {}}}},
+         {{182, 571, kEdge, {}},
+          {248, 493, kTarget, {}},
+          {286, 493, kTarget, 2337},
+          {328, 493, kTarget, {}},
+          {407, 571, kEdge, {}}}},
         // The band of field strengths that hit the target, at both ends.
-        {"weakest field that still hits", Settings(1641, 0, 0), {{306, 493, Target, 2667}}},
-        {"strongest field that still hits", Settings(2809, 0, 0), {{333, 493, Target, 2141}}},
+        {"weakest field that still hits", Settings(1641, 0, 0), {{306, 493, kTarget, 2667}}},
+        {"strongest field that still hits", Settings(2809, 0, 0), {{333, 493, kTarget, 2141}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +108,7 @@ TEST(RunBeam, JustOutsideTheBandTheBeamMissesTheTarget)
 {
     for (const int fieldPosition : {1640, 2810}) {
         const BeamRun run = RunOverMagnets(Settings(fieldPosition, 0, 0));
-        EXPECT_EQ(run[2].stop, Edge) << "B = " << fieldPosition / 1000.0;
+        EXPECT_EQ(run[2].stop, kEdge) << "B = " << fieldPosition / 1000.0;
     }
 }
 
@@ -174,10 +174,10 @@ TEST(RunBeam, TargetCatchesOnlyStrictlyInside)
         beam.target = c.target;
         const Trajectory path = RunBeam(beam, empty)[2];
         if (c.caughtAt) {
-            EXPECT_EQ(path.stop, Target) << c.what;
+            EXPECT_EQ(path.stop, kTarget) << c.what;
             EXPECT_EQ(path.points.back(), *c.caughtAt) << c.what;
         } else {
-            EXPECT_EQ(path.stop, Edge) << c.what;
+            EXPECT_EQ(path.stop, kEdge) << c.what;
             EXPECT_EQ(path.points.back(), (PixelPoint{721, 428})) << c.what;
         }
     }
@@ -192,7 +192,7 @@ TEST(RunBeam, StopsOnlyBeyondThePictureAndSizesItToThePicture)
         const Trajectory path = RunBeam(beam, UniformPicture(width, 570, kWhite))[2];
         EXPECT_EQ(path.points.back(), (PixelPoint{width + 1, 428})) << width;
         EXPECT_EQ(path.points[path.points.size() - 2].x, width) << width;
-        EXPECT_EQ(path.stop, Edge);
+        EXPECT_EQ(path.stop, kEdge);
     }
 }
 

@@ -363,6 +363,5 @@ export class Core {
 }
 
 export async function loadCore() {
-  // eslint-disable-next-line no-undef
   return new Core(await createQuorastelCore());
 }

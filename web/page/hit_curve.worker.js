@@ -8,8 +8,6 @@
 // newer request overtakes an older one within a chunk: the older is
 // dropped, and only the curve of the newest request is ever sent back.
 
-/* global createQuorastelCore */
-
 const kPositions = 3601;
 // About a millisecond of work, or five at the widest dispersion and
 // divergence: a newer request waits no longer than that.

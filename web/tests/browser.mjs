@@ -165,7 +165,6 @@ export function pathPixelCount(page) {
 // page's global `secondCore`, for calling the module's functions directly.
 export function loadSecondCore(page) {
   return page.evaluate(async () => {
-    // eslint-disable-next-line no-undef
     const core = await createQuorastelCore();
     const text = document.querySelector('script[data-picture="field"]').textContent;
     const packed = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
