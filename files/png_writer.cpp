@@ -20,17 +20,19 @@ std::vector<std::uint8_t> PngRowsOfRgba(std::span<const std::uint8_t> rgba, int 
     if (!LiesInside(region, width, height))
         throw std::invalid_argument("the region does not lie inside the picture");
     const auto columns = static_cast<std::size_t>(region.width);
-    std::vector<std::uint8_t> rows;
-    rows.reserve((columns * 3 + 1) * static_cast<std::size_t>(region.height));
+    std::vector<std::uint8_t> rows((columns * 3 + 1) * static_cast<std::size_t>(region.height));
+    std::uint8_t *out = rows.data();
     for (int y = region.top; y < region.top + region.height; ++y) {
-        rows.push_back(0);
-        const std::size_t rowStart =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-             static_cast<std::size_t>(region.left)) *
-            4;
-        for (std::size_t pixel = rowStart; pixel < rowStart + columns * 4; pixel += 4)
-            rows.insert(rows.end(), rgba.begin() + static_cast<std::ptrdiff_t>(pixel),
-                        rgba.begin() + static_cast<std::ptrdiff_t>(pixel) + 3);
+        *out++ = 0;
+        const std::uint8_t *in =
+            rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(region.left)) *
+                              4;
+        for (std::size_t x = 0; x < columns; ++x, in += 4, out += 3) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
     }
     return rows;
 }
