@@ -95,6 +95,8 @@ struct ParticleAtTime
 };
 
 // What the picture shows at `time`: the five particles, particle 1 first.
+// Their points are those of the run, valid while it stays as it is: a new
+// run in its place asks anew.
 struct MotionFrame
 {
     MotionTime time = 0;
