@@ -32,17 +32,17 @@ inline constexpr Phrase kLeftColumn = Translatable(
     "(meist aus Wolfram) gelenkt, in dem sehr harte Röntgen&shy;strahlung für die "
     "Tumor&shy;therapie entsteht.</p>"
     "<p>Die Elektronen, die den Beschleuniger verlassen, haben allerdings nicht alle dieselbe "
-    "Energie und damit nicht denselben Impuls (Dispersion). Ein einfacher "
-    "90°\u2011Sektor&shy;magnet würde den Strahl daher stark aufweiten: Im Magnetfeld läuft "
+    "Energie und damit nicht denselben Impuls: Der Strahl hat eine Impuls&shy;breite. Ein "
+    "einfacher 90°\u2011Sektor&shy;magnet würde ihn daher stark aufweiten: Im Magnetfeld läuft "
     "jedes Elektron auf einer Kreisbahn, deren Radius mit seinem Impuls wächst, und verlässt "
-    "das Feld je nach Impuls an anderer Stelle und in anderer Richtung. Die Simulation rechnet "
-    "mit einem vereinfachten, nichtrelativistischen Modell, in dem die Geschwindigkeit für den "
-    "Impuls steht.</p>"
+    "das Feld je nach Impuls an anderer Stelle und in anderer Richtung. In der Simulation "
+    "steht die Geschwindigkeit für den Impuls, und so gelten ihre Bahnen auch für "
+    "relativistische Elektronen.</p>"
     "<p>Ein <b>270°\u2011Umlenk&shy;magnet</b> aus drei 90°\u2011Sektoren dagegen "
     "<b>fokussiert</b> den Strahl, nachdem er die drei Felder durchlaufen hat – "
     "gleichgültig, ob die Impulse der Elektronen voneinander abweichen oder das "
-    "einfallende Strahlen&shy;bündel divergent ist. Weil die Lage des Fokus nicht vom "
-    "Impuls abhängt, nennt man die Anordnung achromatisch.</p>",
+    "einfallende Strahlen&shy;bündel divergent ist. Weil Ort und Richtung der Elektronen am "
+    "Ausgang nicht von ihrem Impuls abhängen, nennt man die Anordnung achromatisch.</p>",
     "left column");
 
 //: The right column of the info page, above the figure's caption; HTML as
@@ -51,9 +51,9 @@ inline constexpr Phrase kRightColumn = Translatable(
     "InfoPage",
     "<p>Ein Target aus Metall im Fokus liefert harte, nach vorn gebündelte "
     "Röntgen&shy;bremsstrahlung. Im vereinfachten Modell der Simulation liegen die Fokusse "
-    "aber auseinander: bei Dispersion etwa in Bildzeile 354\u00A0"
+    "aber auseinander: bei verschiedenen Impulsen etwa in den Bildzeilen 354\u00A0"
     "bis\u00A0"
-    "362, bei Divergenz in 250\u00A0"
+    "362, bei Divergenz in den Zeilen 250\u00A0"
     "bis\u00A0"
     "280.</p>",
     "right column");
@@ -61,8 +61,8 @@ inline constexpr Phrase kRightColumn = Translatable(
 //: The caption over the figure, in italics; it must end above the figure.
 inline constexpr Phrase kFigureCaption =
     Translatable("InfoPage",
-                 "<p>Achromatische Wirkung des 270°\u2011Umlenkmagneten auf fünf Elektronen mit "
-                 "8\u202F% Geschwindigkeits&shy;dispersion:</p>",
+                 "<p>Achromatische Wirkung des 270°\u2011Umlenkmagneten auf fünf Elektronen, "
+                 "deren Geschwindigkeiten sich um je 8\u202F% unterscheiden:</p>",
                  "figure caption");
 
 } // namespace quorastel::infotext

@@ -337,11 +337,12 @@ inline constexpr Control kScrollBar4 =
 inline constexpr Control kScrollBar3 =
     ScrollBarControl("ScrollBar3", {40, 272, 12, 265}, Slider::TargetTop, Orientation::Vertical);
 // Each horizontal slider's value below its right end, the target's on its
-// caption's row.
+// caption's row; the dispersion's, which names the step and the whole
+// spread, is wider.
 inline constexpr Control kLabel6 =
     SliderLabelControl("Label6", ControlKind::ValueLabel, {149, 80, 100, 16}, Slider::Field);
 inline constexpr Control kLabel7 =
-    SliderLabelControl("Label7", ControlKind::ValueLabel, {149, 144, 100, 16}, Slider::Dispersion);
+    SliderLabelControl("Label7", ControlKind::ValueLabel, {109, 144, 140, 16}, Slider::Dispersion);
 inline constexpr Control kLabel8 =
     SliderLabelControl("Label8", ControlKind::ValueLabel, {149, 208, 100, 16}, Slider::Divergence);
 inline constexpr Control kLabel9 =

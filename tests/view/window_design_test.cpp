@@ -59,7 +59,7 @@ const ControlCase kDesigned[] = {
     {"ScrollBar4", ControlKind::ScrollBar, "Panel1", {16, 192, 233, 12}, kPlain, kNone, kNone},
     {"ScrollBar3", ControlKind::ScrollBar, "Panel1", {40, 272, 12, 265}, kPlain, kNone, kNone},
     {"Label6", ControlKind::ValueLabel, "Panel1", {149, 80, 100, 16}, kLabel, kNone, kWhite},
-    {"Label7", ControlKind::ValueLabel, "Panel1", {149, 144, 100, 16}, kLabel, kNone, kWhite},
+    {"Label7", ControlKind::ValueLabel, "Panel1", {109, 144, 140, 16}, kLabel, kNone, kWhite},
     {"Label8", ControlKind::ValueLabel, "Panel1", {149, 208, 100, 16}, kLabel, kNone, kWhite},
     {"Label9", ControlKind::ValueLabel, "Panel1", {149, 248, 100, 16}, kLabel, kNone, kWhite},
     {"Panel2", ControlKind::Panel, "Form1", {8, 584, 993, 81}, kBold, kPanel, kBlack},

@@ -153,7 +153,8 @@ void InfoPageTest::screenReaderReadsItsText()
     QVERIFY(text.startsWith(QStringLiteral("Medizinische Linearbeschleuniger für die")));
     QVERIFY(text.contains(QStringLiteral("ob die Impulse der Elektronen voneinander abweichen")));
     QVERIFY(text.contains(QStringLiteral("Röntgenbremsstrahlung")));
-    QVERIFY(text.endsWith(QStringLiteral("Geschwindigkeitsdispersion:")));
+    // (The plain text has a plain space where the page keeps 8 and % together.)
+    QVERIFY(text.endsWith(QStringLiteral("deren Geschwindigkeiten sich um je 8 % unterscheiden:")));
     QVERIFY(!text.contains(QChar::SoftHyphen));
     QVERIFY(!text.contains(QLatin1Char('<')));
 
