@@ -151,8 +151,18 @@ constexpr CommandWords kCommandWords[] = {
      Translatable("Controls", "Schließt die Erklärung und zeigt wieder die Bahnen.")},
     {Translatable("Controls", "Zurücksetzen"),
      Translatable("Controls", "Stellt alle vier Regler wieder auf ihre Anfangswerte.")},
+    //: The button on the info page that shows its second page, named as
+    //: that page's heading.
+    {Translatable("Controls", "Im echten Beschleuniger"),
+     Translatable("Controls",
+                  "Zeigt die zweite Seite der Erklärung: der Umlenkmagnet in einem echten "
+                  "Beschleuniger, mit seinen Zahlen.")},
 };
-static_assert(std::size(kCommandWords) == static_cast<std::size_t>(Command::Reset) + 1);
+static_assert(std::size(kCommandWords) == static_cast<std::size_t>(Command::SecondInfoPage) + 1);
+
+//: What Zurück does on the info page's second page.
+constexpr Phrase kBackToFirstInfoPage =
+    Translatable("Controls", "Zeigt wieder die erste Seite der Erklärung.");
 
 // The names that keyboards print on the keys that differ from the keys'
 // own names.
@@ -161,6 +171,8 @@ static_assert(std::size(kCommandWords) == static_cast<std::size_t>(Command::Rese
 constexpr Phrase kControlKey = Translatable("Keys", "Strg+%1");
 //: The Escape key, as the language's keyboards label it.
 constexpr Phrase kEscapeKey = Translatable("Keys", "Esc");
+//: The Page Down key, as the language's keyboards label it.
+constexpr Phrase kPageDownKey = Translatable("Keys", "Bild abwärts");
 
 //: A button's tooltip: %1 says what it does, %2 names its key.
 constexpr Phrase kToolTip = Translatable("Controls", "%1 (%2)");
@@ -168,13 +180,6 @@ constexpr Phrase kToolTip = Translatable("Controls", "%1 (%2)");
 const CommandWords &WordsOf(Command command)
 {
     return kCommandWords[static_cast<std::size_t>(command)];
-}
-
-std::string WithSeparator(std::string number, std::string_view decimalSeparator)
-{
-    if (const auto point = number.find('.'); point != std::string::npos)
-        number.replace(point, 1, decimalSeparator);
-    return number;
 }
 
 // Slider values are whole thousandths, so three decimals show them exactly.
@@ -186,11 +191,7 @@ std::string Thousandths(int position, const Language &language)
 // The same without trailing zeros, such as "0,2" for 200.
 std::string ShortThousandths(int position, const Language &language)
 {
-    std::string number = FixedDecimal(SliderValue(position), 3, ".");
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.')
-        number.pop_back();
-    return WithSeparator(std::move(number), language.decimalSeparator);
+    return ShortDecimal(SliderValue(position), 3, language.decimalSeparator);
 }
 
 // The step between neighbours and the whole spread either way, which is
@@ -213,7 +214,6 @@ std::string OutermostStartAngle(int position, const Language &language, double u
 }
 
 constexpr double kMilliradiansPerRadian = 1000.0;
-constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 // "von 1,641 bis 2,809", or "bei 2,811" for a single position.
 std::string BandWords(const FieldBand &band, const Language &language)
@@ -262,6 +262,19 @@ std::string FixedDecimal(double value, int decimals, std::string_view decimalSep
     const std::size_t fraction = text.size() - static_cast<std::size_t>(decimals);
     const std::size_t point = text.find_first_not_of("-0123456789");
     return text.substr(0, point).append(decimalSeparator).append(text, fraction);
+}
+
+std::string ShortDecimal(double value, int decimals, std::string_view decimalSeparator)
+{
+    std::string number = FixedDecimal(value, decimals, ".");
+    if (number.find('.') == std::string::npos)
+        return number;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.')
+        number.pop_back();
+    if (const auto point = number.find('.'); point != std::string::npos)
+        number.replace(point, 1, decimalSeparator);
+    return number;
 }
 
 std::string PercentText(double percent, const Language &language)
@@ -430,8 +443,11 @@ namespace {
 
 std::string KeyLabel(const design::KeyStroke &stroke, const Language &language)
 {
-    const std::string key =
-        stroke.key == "Escape" ? language.translate(kEscapeKey) : std::string(stroke.key);
+    std::string key(stroke.key);
+    if (stroke.key == "Escape")
+        key = language.translate(kEscapeKey);
+    else if (stroke.key == "PageDown")
+        key = language.translate(kPageDownKey);
     return stroke.control ? Fill(language.translate(kControlKey), {key}) : key;
 }
 
@@ -451,6 +467,17 @@ std::string CommandToolTip(Command command, const Language &language)
 {
     return Fill(language.translate(kToolTip),
                 {CommandDescription(command, language), CommandShortcut(command, language)});
+}
+
+std::string BackToFirstInfoPageDescription(const Language &language)
+{
+    return language.translate(kBackToFirstInfoPage);
+}
+
+std::string BackToFirstInfoPageToolTip(const Language &language)
+{
+    return Fill(language.translate(kToolTip), {BackToFirstInfoPageDescription(language),
+                                               CommandShortcut(Command::Back, language)});
 }
 
 } // namespace quorastel

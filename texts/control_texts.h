@@ -25,6 +25,12 @@ inline constexpr std::string_view kDecimalComma = ",";
 // separator, correctly rounded, whatever the process's C locale.
 std::string FixedDecimal(double value, int decimals, std::string_view decimalSeparator);
 
+// The same without trailing zeros: "6", "6,5", "0,2".
+std::string ShortDecimal(double value, int decimals, std::string_view decimalSeparator);
+
+// The degrees in a radian, for angles shown in degrees too.
+inline constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+
 // A percentage with one decimal, such as "4,0 %".
 std::string PercentText(double percent, const Language &language);
 
@@ -105,5 +111,10 @@ std::string CommandShortcut(Command command, const Language &language);
 // The tooltip: the description with its key, such as
 // "Beendet das Programm. (Strg+Q)".
 std::string CommandToolTip(Command command, const Language &language);
+
+// What Zurück does on the info page's second page, which is to show the
+// first again, and its tooltip.
+std::string BackToFirstInfoPageDescription(const Language &language);
+std::string BackToFirstInfoPageToolTip(const Language &language);
 
 } // namespace quorastel

@@ -93,8 +93,9 @@ constexpr Phrase kLandsLeft = Translatable("LinacView", "im Target %1 mm links d
 constexpr Phrase kLandsInTheMiddle = Translatable("LinacView", "in der Mitte des Targets");
 constexpr Phrase kMissesTheTarget = Translatable("LinacView", "nicht im Target");
 
-// Digits after the decimal separator: a tenth of a percent, a milliradian
-// or a pixel's 0.3 mm; a thousandth of a tesla, an MeV or a nanosecond.
+// Digits after the decimal separator: a tenth of a milliradian or of a
+// millimetre (a pixel is 0.3 mm), a thousandth of a tesla, an MeV or a
+// nanosecond.
 constexpr int kFieldDecimals = 3;
 constexpr int kMomentumDecimals = 3;
 constexpr int kEnergyDecimals = 3;
@@ -102,28 +103,17 @@ constexpr int kAngleDecimals = 1;
 constexpr int kLengthDecimals = 1;
 constexpr int kTimeDecimals = 3;
 
-constexpr double kDegreesPerMilliradian = 180.0 / 3.14159265358979323846 / 1000.0;
+constexpr double kDegreesPerMilliradian = kDegreesPerRadian / 1000.0;
 
 std::string Number(double value, int decimals, const Language &language)
 {
     return FixedDecimal(value, decimals, language.decimalSeparator);
 }
 
-// Without trailing zeros, to two decimals at most: "6", "6,5", "6,25".
+// To two decimals at most: "6", "6,5", "6,25".
 std::string ShortNumber(double value, const Language &language)
 {
-    std::string number = FixedDecimal(value, 2, ".");
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.')
-        number.pop_back();
-    if (const auto point = number.find('.'); point != std::string::npos)
-        number.replace(point, 1, language.decimalSeparator);
-    return number;
-}
-
-std::string EnergyNumber(double energy, const Language &language)
-{
-    return ShortNumber(energy, language);
+    return ShortDecimal(value, 2, language.decimalSeparator);
 }
 
 const ElectronQuantities &ElectronAt(int index, const LinacQuantities &quantities)
@@ -213,7 +203,7 @@ std::string LinacFieldLabel(const LinacQuantities &quantities, const Language &l
 std::string LinacFieldText(const LinacQuantities &quantities, const Language &language)
 {
     return Fill(language.translate(kFieldText), {Number(quantities.field, kFieldDecimals, language),
-                                                 EnergyNumber(quantities.energy, language)});
+                                                 ShortNumber(quantities.energy, language)});
 }
 
 std::string LinacDispersionLabel(const LinacQuantities &quantities, const Language &language)
@@ -250,7 +240,7 @@ std::string EnergyChooserCaption(const Language &language)
 
 std::string EnergyChoice(double energy, const Language &language)
 {
-    return Fill(language.translate(kEnergyChoice), {EnergyNumber(energy, language)});
+    return Fill(language.translate(kEnergyChoice), {ShortNumber(energy, language)});
 }
 
 std::string OwnEnergyChoice(const Language &language)
@@ -261,19 +251,19 @@ std::string OwnEnergyChoice(const Language &language)
 std::string EnergyChooserDescription(const Language &language)
 {
     return Fill(language.translate(kEnergyChooserDescription),
-                {EnergyNumber(kMinEnergy, language), EnergyNumber(kMaxEnergy, language)});
+                {ShortNumber(kMinEnergy, language), ShortNumber(kMaxEnergy, language)});
 }
 
 std::string EnergyEntryPrompt(const Language &language)
 {
     return Fill(language.translate(kEnergyPrompt),
-                {EnergyNumber(kMinEnergy, language), EnergyNumber(kMaxEnergy, language)});
+                {ShortNumber(kMinEnergy, language), ShortNumber(kMaxEnergy, language)});
 }
 
 std::string EnergyEntryRefusal(std::string_view entry, const Language &language)
 {
     return Fill(language.translate(kEnergyRefused),
-                {entry, EnergyNumber(kMinEnergy, language), EnergyNumber(kMaxEnergy, language)});
+                {entry, ShortNumber(kMinEnergy, language), ShortNumber(kMaxEnergy, language)});
 }
 
 std::optional<double> EnergyFromEntry(std::string_view entry)

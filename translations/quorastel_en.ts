@@ -213,6 +213,20 @@
         <source>Berechnet die Bahnen der fünf Elektronen und zeichnet sie.</source>
         <translation>Computes the paths of the five electrons and draws them.</translation>
     </message>
+    <message>
+        <source>Im echten Beschleuniger</source>
+        <extracomment>The button on the info page that shows its second page, named as that page&apos;s heading.</extracomment>
+        <translation>In a real accelerator</translation>
+    </message>
+    <message>
+        <source>Zeigt die zweite Seite der Erklärung: der Umlenkmagnet in einem echten Beschleuniger, mit seinen Zahlen.</source>
+        <translation>Shows the second page of the explanation: the bending magnet in a real accelerator, with its numbers.</translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die erste Seite der Erklärung.</source>
+        <extracomment>What Zurück does on the info page&apos;s second page.</extracomment>
+        <translation>Shows the first page of the explanation again.</translation>
+    </message>
 </context>
 <context>
     <name>FileMessages</name>
@@ -454,6 +468,24 @@
         <extracomment>The right column of the info page, above the figure&apos;s caption; HTML as the left column.</extracomment>
         <translation>&lt;p&gt;A metal target in the focus yields hard X‑ray brems&amp;shy;strahlung, concentrated in the forward direction. In the simplified model of the simulation, however, the foci lie apart: for different momenta at about picture rows 354&#xa0;to&#xa0;362, with divergence at rows 250&#xa0;to&#xa0;280.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>IM ECHTEN BESCHLEUNIGER</source>
+        <comment>second heading</comment>
+        <extracomment>The second page&apos;s heading, in capitals: it must fit on one line of about 900 pixels.</extracomment>
+        <translation>IN A REAL ACCELERATOR</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Im Magnetfeld B läuft ein Elektron mit dem Impuls p auf einem Kreis vom Radius &lt;b&gt;ρ&#xa0;=&#xa0;p&#xa0;/&#xa0;(e&#xa0;B)&lt;/b&gt;. Das Produkt Bρ&#xa0;=&#xa0;p&#xa0;/&#xa0;e heißt magnetische Steifigkeit: bei 6&#xa0;MeV kinetischer Energie 21,7&#xa0;mT&#xa0;m, bei 10&#xa0;MeV 35,0&#xa0;mT&#xa0;m, bei 20&#xa0;MeV 68,4&#xa0;mT&#xa0;m.&lt;/p&gt;&lt;p&gt;Die Kraft des Feldes steht stets senkrecht zur Bewegung. Sie lenkt das Elektron ab, ändert aber weder den Betrag seines Impulses noch seine Energie. Darum gilt der Radius auch für relativistische Elektronen, die fast mit Licht&amp;shy;geschwindigkeit fliegen. In der Simulation ist der Radius v&#xa0;/&#xa0;B mit der Geschwindigkeit v: Sie steht für den Impuls, und jede gezeichnete Bahn ist genau die Bahn eines Elektrons mit dem Impuls p₀&#xa0;v&#xa0;/&#xa0;3.&lt;/p&gt;&lt;p&gt;Steht ein Pixel für 0,3&#xa0;mm, so hat die mittlere Bahn beim Start den Radius 4,5&#xa0;cm; Elektronen von 6&#xa0;MeV brauchen dafür 0,48&#xa0;T.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Typische Zahlen:&lt;/b&gt; Klinische Beschleuniger liefern Elektronen von etwa 6 bis 20&#xa0;MeV. Gemessen an einem Gerät für 6‑MV‑Röntgen&amp;shy;strahlung: 6,51&#xa0;MeV, eine spektrale Breite von 20&#x202f;% (Halbwerts&amp;shy;breite) und ein Brennfleck von etwa 1,4&#xa0;×&#xa0;2,1&#xa0;mm.&lt;/p&gt;</source>
+        <comment>second left column</comment>
+        <extracomment>The second page&apos;s left column, HTML as the first page&apos;s: the rigidity, why the paths hold for relativistic electrons, typical numbers. It must fit 446 pixels wide and 470 high at 14 pixels a letter and 20 a line.</extracomment>
+        <translation>&lt;p&gt;In a magnetic field B an electron of momentum p moves on a circle of radius &lt;b&gt;ρ&#xa0;=&#xa0;p&#xa0;/&#xa0;(e&#xa0;B)&lt;/b&gt;. The product Bρ&#xa0;=&#xa0;p&#xa0;/&#xa0;e is called the magnetic rigidity: 21.7&#xa0;mT&#xa0;m at 6&#xa0;MeV kinetic energy, 35.0&#xa0;mT&#xa0;m at 10&#xa0;MeV, 68.4&#xa0;mT&#xa0;m at 20&#xa0;MeV.&lt;/p&gt;&lt;p&gt;The field’s force is always at right angles to the motion. It deflects the electron but changes neither the size of its momentum nor its energy. So the radius holds for relativistic electrons too, which fly at almost the speed of light. In the simulation the radius is v&#xa0;/&#xa0;B with the speed v: it stands for the momentum, and every path drawn is exactly the path of an electron of momentum p₀&#xa0;v&#xa0;/&#xa0;3.&lt;/p&gt;&lt;p&gt;With one pixel standing for 0.3&#xa0;mm, the central path has a radius of 4.5&#xa0;cm at the start; electrons of 6&#xa0;MeV need 0.48&#xa0;T for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Typical numbers:&lt;/b&gt; clinical accelerators deliver electrons of about 6 to 20&#xa0;MeV. Measured on a machine for 6&#xa0;MV X‑rays: 6.51&#xa0;MeV, a spectral width of 20% (full width at half maximum) and a focal spot of about 1.4&#xa0;×&#xa0;2.1&#xa0;mm.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warum drei 90°‑Sektoren?&lt;/b&gt; Ein einzelner Sektor lenkt Elektronen größeren Impulses auf einem größeren Kreis: Sie verlassen ihn an anderer Stelle und in anderer Richtung. Drei Sektoren mit Lücken dazwischen sind so bemessen, dass sich diese Abweichungen bis zum Ausgang aufheben: Ort und Richtung am Ausgang hängen in erster Näherung nicht vom Impuls ab. So bleibt der Brennfleck klein, obwohl der Strahl eine Impuls&amp;shy;breite hat.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Was das Modell weglässt:&lt;/b&gt; Sein Feld setzt an den Kanten der Magnete schlagartig ein, ohne Streufeld, und diese Kanten sind Pixel&amp;shy;stufen. Der Euler&amp;shy;schritt lässt die Geschwindigkeit im Feld ein wenig wachsen, um etwa 0,3&#x202f;% je Viertelkreis. Die Divergenz des Modells ist weit größer als die eines echten, nahezu parallelen Strahls. Und die Bahnen liegen in einer Ebene: Wie ein echter Magnet den Strahl auch senkrecht dazu bündelt, zeigt das Modell nicht.&lt;/p&gt;</source>
+        <comment>second right column</comment>
+        <extracomment>The second page&apos;s right column, HTML as the left: why three 90° sectors, and what the model leaves out.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Why three 90°&#xa0;sectors?&lt;/b&gt; A single sector bends electrons of higher momentum on a larger circle: they leave it at another position and in another direction. Three sectors with gaps between them are dimensioned so that these deviations cancel by the exit: to first order, position and direction at the exit do not depend on the momentum. So the focal spot stays small although the beam has a momentum spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;What the model leaves out:&lt;/b&gt; its field begins abruptly at the magnets’ edges, without a fringe field, and these edges are pixel steps. The Euler step lets the speed grow a little in the field, by about 0.3% per quarter circle. The model’s divergence is far larger than that of a real, almost parallel beam. And the paths lie in one plane: how a real magnet also focuses the beam at right angles to it, the model does not show.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -466,6 +498,11 @@
         <source>Strg+%1</source>
         <extracomment>A key held with Ctrl, as the language&apos;s keyboards label Ctrl: %1 is the key, such as &quot;Q&quot;.</extracomment>
         <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Bild abwärts</source>
+        <extracomment>The Page Down key, as the language&apos;s keyboards label it.</extracomment>
+        <translation>Page Down</translation>
     </message>
 </context>
 <context>

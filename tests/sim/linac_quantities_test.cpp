@@ -8,22 +8,12 @@
 #include "sim/builtin_field.h"
 #include "sim/linac_quantities.h"
 #include "sim/path_length.h"
+#include "tests/support/linac_runs.h"
 
 #include <gtest/gtest.h>
 
 using namespace quorastel;
-
-namespace {
-
-LinacQuantities QuantitiesOfRun(double energy, const BeamSettings &settings)
-{
-    BeamRun run;
-    PathLengths lengths;
-    RunBeam(settings, BuiltinFieldPicture(), run, kNoStepLimit, lengths);
-    return LinacQuantitiesOf(energy, settings, run, lengths);
-}
-
-} // namespace
+using quorastel::test::QuantitiesOfRun;
 
 // 1 MeV:  1 * 2.0219979 = 2.0219979,        p c = 1.421970 MeV,
 //         B rho = 4.74319 mT m, E = 1.51099895, beta = 0.941079, gamma = 2.956951;

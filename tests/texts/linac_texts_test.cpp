@@ -5,6 +5,7 @@
 #include "sim/builtin_field.h"
 #include "sim/linac_quantities.h"
 #include "sim/path_length.h"
+#include "tests/support/linac_runs.h"
 #include "texts/linac_texts.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,9 @@
 #include <string>
 
 using namespace quorastel;
+using quorastel::test::QuantitiesOfRun;
 
 namespace {
-
-LinacQuantities QuantitiesOfRun(double energy, const BeamSettings &settings)
-{
-    BeamRun run;
-    PathLengths lengths;
-    RunBeam(settings, BuiltinFieldPicture(), run, kNoStepLimit, lengths);
-    return LinacQuantitiesOf(energy, settings, run, lengths);
-}
 
 const Language kPoint{nullptr, "."};
 

@@ -244,7 +244,7 @@ void LanguageTest::pseudoTranslationFitsEveryBox()
         {form->Label10, form->Label11, form->Button5, form->Button1, form->Button3, form->Button2},
         {form->PaintBox2});
     QVERIFY(form->Panel2->contentsRect().contains(form->PaintBox2->geometry()));
-    CheckWordsFit({form->Button4}, {form->Image2});
+    CheckWordsFit({form->Button4, form->Button6}, {form->Image2});
     // The read-out stays on the picture.
     QVERIFY(form->Image1->geometry().contains(form->Label5->geometry()));
     QCOMPARE(form->Label5->size(), form->Label5->sizeHint());

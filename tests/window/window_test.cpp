@@ -591,8 +591,16 @@ void WindowTest::tabOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form->Button2);
 
-    // On the info page the focus waits on its button, the only one there.
+    // On the info page the focus waits on Zurück, and Tab goes between its
+    // two buttons, left to right.
     form->Button2->click();
+    QCOMPARE(QApplication::focusWidget(), form->Button4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button4);
+    // On the second page Zurück is the only one.
+    form->Button6->click();
     QCOMPARE(QApplication::focusWidget(), form->Button4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Button4);

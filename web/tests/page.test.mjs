@@ -189,10 +189,11 @@ if (inChromium) {
 
 
 // A school's slow line or a teacher's mail takes it at once. Most of it is
-// the info picture in each language (about 160 KB each); the rest is the
-// module, with the loader's PNG decoder and writer, the script and the
-// words' strips for saved pictures.
-test('the file is at most 650 KB', () => {
+// the info picture in each language (about 165 KB each); the rest is the
+// module, with the loader's PNG decoder and writer, the script, the words
+// of every language (some 45 KB, the linac view's and the info page's
+// second page's among them) and the words' strips for saved pictures.
+test('the file is at most 700 KB', () => {
   const size = statSync(kPage).size;
-  assert.ok(size <= 650 * 1024, `${size} bytes`);
+  assert.ok(size <= 700 * 1024, `${size} bytes`);
 });
