@@ -149,9 +149,9 @@ double EnergyOptionValue(std::string_view value)
 std::string EnergyOptionUsage(int indent, int nameWidth)
 {
     return UsageLines({{std::string(kEnergyOption) + " MEV",
-                        {"the central electron's kinetic energy in MeV, " + NumberText(kMinEnergy) +
-                             " to " + NumberText(kMaxEnergy) + ": also print",
-                         "the run in a real accelerator's units (below)"}}},
+                        {"the central electron's kinetic energy, " + NumberText(kMinEnergy) +
+                             " to " + NumberText(kMaxEnergy) + " MeV: also",
+                         "print the run in a real accelerator's units (below)"}}},
                       indent, nameWidth);
 }
 

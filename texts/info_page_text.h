@@ -10,7 +10,7 @@
 // hyphens (&shy;) mark where long words may be divided. The info picture
 // is set from it in each language (tools/make_info_picture), and the
 // browser edition reads it out; each part has a name by which the page asks
-// for it. The page has two sides: the bending magnet (kHeading to
+// for it. The info page has two pages: the bending magnet (kHeading to
 // kFigureCaption), and the magnet in a real accelerator (the kSecond...
 // parts), which Button6 shows.
 
