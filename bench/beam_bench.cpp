@@ -16,6 +16,7 @@
 #include "sim/builtin_field.h"
 #include "sim/hit_curve_scan.h"
 #include "sim/hit_curve_threads.h"
+#include "sim/path_length.h"
 #include "view/controls.h"
 #include "view/path_layer.h"
 
@@ -82,6 +83,22 @@ void TimeRuns(benchmark::State &state, const BeamSettings &settings)
     BeamRun run;
     for (auto _ : state) {
         RunBeam(settings, picture, run);
+        benchmark::DoNotOptimize(run);
+        benchmark::ClobberMemory();
+    }
+    CountSteps(state, static_cast<double>(TotalSteps(run)));
+}
+
+// The same run measured for the linac quantities: each step handed to the
+// path lengths' observer.
+void ObservedRuns(benchmark::State &state, const BeamSettings &settings)
+{
+    const FieldPicture &picture = BuiltinFieldPicture();
+    BeamRun run;
+    for (auto _ : state) {
+        PathLengths lengths;
+        RunBeam(settings, picture, run, kNoStepLimit, lengths);
+        benchmark::DoNotOptimize(lengths);
         benchmark::DoNotOptimize(run);
         benchmark::ClobberMemory();
     }
@@ -207,6 +224,8 @@ void PathsFanned(benchmark::State &state)
 
 BENCHMARK(BeamRunAtStartup);
 BENCHMARK(BeamRunStrongField);
+BENCHMARK_CAPTURE(ObservedRuns, Startup, kStartup);
+BENCHMARK_CAPTURE(ObservedRuns, StrongField, kStrongField);
 BENCHMARK_CAPTURE(StraightforwardLoop, Startup, kStartup);
 BENCHMARK_CAPTURE(StraightforwardLoop, StrongField, kStrongField);
 BENCHMARK_CAPTURE(HitCurve, Startup, kStartup, LaneSet::Fastest)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "options/beam_options.h"
 
 #include "files/printable_text.h"
+#include "sim/linac_quantities.h"
 #include "view/controls.h"
 
 #include <algorithm>
@@ -64,6 +65,24 @@ double ParseDecimal(std::string_view option, std::string_view text, double low, 
     return value;
 }
 
+// An option with the lines of its description.
+using OptionUsage = std::pair<std::string, std::vector<std::string>>;
+
+std::string UsageLines(const std::vector<OptionUsage> &options, int indent, int nameWidth)
+{
+    const std::string margin(static_cast<std::size_t>(indent), ' ');
+    const std::string continuation(static_cast<std::size_t>(indent + nameWidth), ' ');
+    std::string text;
+    for (const auto &[name, lines] : options) {
+        std::string padded = name;
+        padded.resize(std::max(padded.size() + 1, static_cast<std::size_t>(nameWidth)), ' ');
+        text += margin + padded + lines.front() + '\n';
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            text += continuation + lines[i] + '\n';
+    }
+    return text;
+}
+
 int ParseInteger(std::string_view option, std::string_view text, int low, int high)
 {
     int value = 0;
@@ -102,8 +121,7 @@ void SetBeamOption(std::string_view name, std::string_view value, BeamSettings &
 std::string BeamOptionsUsage(int indent, int nameWidth)
 {
     const BeamSettings startup = StartupSettings();
-    // Each option with the lines of its description.
-    const std::vector<std::pair<std::string, std::vector<std::string>>> options = {
+    const std::vector<OptionUsage> options = {
         {"--field B",
          {"field strength, 0 to " + NumberText(kMaxField) + " (default " +
           NumberText(startup.field) + ")"}},
@@ -120,17 +138,21 @@ std::string BeamOptionsUsage(int indent, int nameWidth)
               NumberText(startup.target.left) + ", its size " + NumberText(startup.target.width) +
               " x " + NumberText(startup.target.height)}},
     };
-    const std::string margin(static_cast<std::size_t>(indent), ' ');
-    const std::string continuation(static_cast<std::size_t>(indent + nameWidth), ' ');
-    std::string text;
-    for (const auto &[name, lines] : options) {
-        std::string padded = name;
-        padded.resize(std::max(padded.size() + 1, static_cast<std::size_t>(nameWidth)), ' ');
-        text += margin + padded + lines.front() + '\n';
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            text += continuation + lines[i] + '\n';
-    }
-    return text;
+    return UsageLines(options, indent, nameWidth);
+}
+
+double EnergyOptionValue(std::string_view value)
+{
+    return ParseDecimal(kEnergyOption, value, kMinEnergy, kMaxEnergy);
+}
+
+std::string EnergyOptionUsage(int indent, int nameWidth)
+{
+    return UsageLines({{std::string(kEnergyOption) + " MEV",
+                        {"the central electron's kinetic energy, " + NumberText(kMinEnergy) +
+                             " to " + NumberText(kMaxEnergy) + " MeV: also",
+                         "print the run in a real accelerator's units (below)"}}},
+                      indent, nameWidth);
 }
 
 } // namespace quorastel

@@ -34,4 +34,16 @@ void SetBeamOption(std::string_view name, std::string_view value, BeamSettings &
 // blanks and the descriptions line up after `nameWidth` characters.
 std::string BeamOptionsUsage(int indent, int nameWidth);
 
+// The option of the central electron's kinetic energy in MeV, which gives
+// the run's numbers a real accelerator's units (sim/linac_quantities.h) and
+// changes nothing of the run itself.
+inline constexpr std::string_view kEnergyOption = "--energy";
+
+// The energy that `value` gives, read as the settings' numbers are and in
+// its range. Throws BeamOptionError.
+double EnergyOptionValue(std::string_view value);
+
+// Its help text's line, as BeamOptionsUsage's.
+std::string EnergyOptionUsage(int indent, int nameWidth);
+
 } // namespace quorastel

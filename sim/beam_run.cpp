@@ -24,13 +24,36 @@ struct Particle
     Trajectory *trajectory = nullptr;
 };
 
+// A run that nobody watches: the steps cost nothing more.
+struct Unwatched
+{
+    void stepped(const Particle &) const {}
+    void copied(int, int) const {}
+};
+
+// A run told to a StepObserver; a particle is known by its path's place in
+// the run.
+struct Watched
+{
+    StepObserver *observer;
+    const Trajectory *firstPath;
+
+    void stepped(const Particle &p) const
+    {
+        observer->stepped(static_cast<int>(p.trajectory - firstPath), p.motion);
+    }
+    void copied(int index, int twin) const { observer->copied(index, twin); }
+};
+
 // What stays the same for every step of a run.
+template<typename Watch>
 struct Course
 {
     const FieldPicture &picture;
     double field;
     TargetRect target;
     std::size_t stepLimit;
+    [[no_unique_address]] Watch watch;
 };
 
 Particle Launch(int particle, const BeamSettings &settings, Trajectory &trajectory)
@@ -46,10 +69,12 @@ Particle Launch(int particle, const BeamSettings &settings, Trajectory &trajecto
 
 // One Euler step. Returns true when the particle has stopped, with the
 // reason recorded in its trajectory.
-inline bool Advance(Particle &p, const Course &course)
+template<typename Watch>
+inline bool Advance(Particle &p, const Course<Watch> &course)
 {
     const bool inField = course.picture.IsField(p.px, p.py);
     EulerStep(p.motion, inField ? LorentzAcceleration(p.motion, course.field) : Acceleration{});
+    course.watch.stepped(p);
     const PixelPoint pixel = PixelOf(p.motion.x, p.motion.y);
     p.px = pixel.x;
     p.py = pixel.y;
@@ -78,8 +103,8 @@ inline bool Advance(Particle &p, const Course &course)
 // Steps N particles side by side until one of them stops, and returns its
 // index. The particles are independent, so their steps overlap in the
 // processor; one particle alone would wait on each step's multiplications.
-template<int N>
-int AdvanceTogether(Particle *particles, const Course &course)
+template<typename Watch, int N>
+int AdvanceTogether(Particle *particles, const Course<Watch> &course)
 {
     Particle group[N];
     std::copy_n(particles, N, group);
@@ -95,21 +120,22 @@ int AdvanceTogether(Particle *particles, const Course &course)
     return stopped;
 }
 
-// advanceTogether<N> for N = 1 to 5, picked by the number still running.
-using GroupAdvance = int (*)(Particle *, const Course &);
-template<std::size_t... I>
-constexpr std::array<GroupAdvance, sizeof...(I)> GroupAdvances(std::index_sequence<I...>)
+// AdvanceTogether<N> for N = 1 to 5, picked by the number still running.
+template<typename Watch>
+using GroupAdvance = int (*)(Particle *, const Course<Watch> &);
+template<typename Watch, std::size_t... I>
+constexpr std::array<GroupAdvance<Watch>, sizeof...(I)> GroupAdvances(std::index_sequence<I...>)
 {
-    return {&AdvanceTogether<static_cast<int>(I) + 1>...};
+    return {&AdvanceTogether<Watch, static_cast<int>(I) + 1>...};
 }
-constexpr auto kAdvanceGroup = GroupAdvances(std::make_index_sequence<kParticleCount>());
+template<typename Watch>
+constexpr auto kAdvanceGroup = GroupAdvances<Watch>(std::make_index_sequence<kParticleCount>());
 
-} // namespace
-
-void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
-             std::size_t stepLimit)
+template<typename Watch>
+void Run(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
+         std::size_t stepLimit, Watch watch)
 {
-    const Course course{picture, settings.field, settings.target, stepLimit};
+    const Course<Watch> course{picture, settings.field, settings.target, stepLimit, watch};
     const std::array<int, kParticleCount> twins = FirstTwins(settings);
     Particle running[kParticleCount];
     int runningCount = 0;
@@ -119,7 +145,7 @@ void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun 
     }
 
     while (runningCount > 0) {
-        const int stopped = kAdvanceGroup[runningCount - 1](running, course);
+        const int stopped = kAdvanceGroup<Watch>[runningCount - 1](running, course);
         running[stopped] = running[--runningCount];
     }
 
@@ -128,8 +154,23 @@ void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun 
         if (twins[i] != i) {
             run[i].points = run[twins[i]].points;
             run[i].stop = run[twins[i]].stop;
+            watch.copied(i, twins[i]);
         }
     }
+}
+
+} // namespace
+
+void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
+             std::size_t stepLimit)
+{
+    Run(settings, picture, run, stepLimit, Unwatched{});
+}
+
+void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
+             std::size_t stepLimit, StepObserver &observer)
+{
+    Run(settings, picture, run, stepLimit, Watched{&observer, run.data()});
 }
 
 BeamRun RunBeam(const BeamSettings &settings, const FieldPicture &picture, std::size_t stepLimit)

@@ -89,6 +89,26 @@ constexpr double kCentralSpeed = 3.0;
 // Where the beam leaves the accelerator, the first point of every path.
 constexpr PixelPoint kBeamStart{94, 428};
 
+struct Motion;
+
+// Watches a run step by step, for what the pixels of a path do not keep:
+// the particles' own positions and velocities (their path lengths, for
+// one). A particle that starts exactly like an earlier one, its twin
+// (FirstTwins, sim/beam_launch.h), is not stepped: its path is the twin's,
+// copied once the run is over.
+class StepObserver
+{
+public:
+    // After each step of particle `index` (0 to 4), with its motion after
+    // the step; the last is the step at which it stopped.
+    virtual void stepped(int index, const Motion &motion) = 0;
+    // Particle `index` took the path of its twin, particle `twin`.
+    virtual void copied(int index, int twin) = 0;
+
+protected:
+    ~StepObserver() = default;
+};
+
 // Follows particles 1 to 5 through the field of `picture` with a fixed-step
 // Euler integration until each lands in the target or leaves the picture
 // (or, with a step limit, has made that many steps).
@@ -98,5 +118,10 @@ BeamRun RunBeam(const BeamSettings &settings, const FieldPicture &picture,
 // The same, refilling `run` in place so that its storage is reused.
 void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
              std::size_t stepLimit = kNoStepLimit);
+
+// The same run, told step by step to `observer`. Its paths are exactly the
+// unobserved run's; the run without an observer pays nothing for this one.
+void RunBeam(const BeamSettings &settings, const FieldPicture &picture, BeamRun &run,
+             std::size_t stepLimit, StepObserver &observer);
 
 } // namespace quorastel

@@ -27,11 +27,11 @@ constexpr Phrase kSliderDescriptions[] = {
     Translatable("Controls", "Stellt die Stärke B des Magnetfelds ein, von 0 bis %1."),
     //: %1 is the largest speed difference, such as "0,24".
     Translatable("Controls",
-                 "Stellt den Geschwindigkeitsunterschied b benachbarter Teilchen ein, von 0 bis "
-                 "%1."),
+                 "Stellt den Geschwindigkeitsunterschied b benachbarter Elektronen ein, von 0 "
+                 "bis %1."),
     //: %1 is the largest difference of direction, such as "0,2".
     Translatable("Controls",
-                 "Stellt den Unterschied c der Startrichtungen benachbarter Teilchen ein, von 0 "
+                 "Stellt den Unterschied c der Startrichtungen benachbarter Elektronen ein, von 0 "
                  "bis %1."),
     //: %1 and %2 are the picture rows of the target's highest and lowest place.
     Translatable("Controls",
@@ -42,12 +42,26 @@ static_assert(std::size(kSliderDescriptions) == std::size(kSliderCaptions));
 
 //: A field strength, such as "B = 2,011"; in the slider's tooltip and beside it.
 constexpr Phrase kFieldValue = Translatable("Controls", "B = %1");
-//: %1 is the speed difference, such as "0,120", %2 the same as a percentage, "4,0 %".
-constexpr Phrase kDispersionValue = Translatable("Controls", "Dispersion b = %1 (%2)");
-//: %1 is the difference of direction, such as "0,050"; in the slider's tooltip.
-constexpr Phrase kDivergenceValue = Translatable("Controls", "Divergenz c = %1");
-//: The same beside the slider, where there is less room.
-constexpr Phrase kDivergenceValueShort = Translatable("Controls", "c = %1");
+//: The dispersion slider's value in its tooltip: %1 is the speed difference
+//: b between neighbouring electrons, such as "0,120", %2 the same as a
+//: percentage of the central speed, "4,0 %", and %3 how far the fastest and
+//: the slowest electron lie from the central one, twice that, "8,0 %".
+constexpr Phrase kDispersionValue = Translatable(
+    "Controls", "Dispersion b = %1: Geschwindigkeitsschritt %2 zwischen benachbarten Elektronen, "
+                "insgesamt ±%3");
+//: The same beside the slider, where there is less room: %1 is the step
+//: between neighbours, %2 the whole spread either way, such as "4,0 %" and
+//: "8,0 %".
+constexpr Phrase kDispersionValueShort = Translatable("Controls", "Schritt %1, ±%2");
+//: The divergence slider's value in its tooltip: %1 is the difference c of
+//: the start directions, such as "0,050", %2 the angle in milliradians at
+//: which the outermost electrons start while all are equally fast, "33,3",
+//: %3 the same in degrees, "1,91".
+constexpr Phrase kDivergenceValue = Translatable(
+    "Controls", "Divergenz c = %1: größter Startwinkel ±%2 mrad (%3°) ohne Dispersion");
+//: The same beside the slider, where there is less room: the largest start
+//: angle in milliradians, such as "33,3".
+constexpr Phrase kDivergenceValueShort = Translatable("Controls", "±%1 mrad");
 //: %1 is the picture row of the target's top, such as "492"; in the slider's tooltip.
 constexpr Phrase kTargetValue = Translatable("Controls", "Oberkante des Targets in Bildzeile %1");
 //: The same beside the slider's caption, where there is less room.
@@ -55,18 +69,18 @@ constexpr Phrase kTargetValueShort = Translatable("Controls", "Zeile %1");
 //: A percentage: %1 is its number, such as "4,0".
 constexpr Phrase kPercent = Translatable("Controls", "%1 %");
 
-//: The read-out over the picture while all particles are equally fast.
+//: The read-out over the picture while all electrons are equally fast.
 constexpr Phrase kMonoenergetic = Translatable("Controls", "monoenergetisch");
 //: The read-out over the picture: %1 is a percentage, such as "8,0 %".
 constexpr Phrase kDispersionReadOut = Translatable("Controls", "Geschwindigkeitsdispersion: %1");
 
-//: Under the picture: how many of the five particles the last run left in
+//: Under the picture: how many of the five electrons the last run left in
 //: the target. %1 is that number, %2 how many there are, 5.
 constexpr Phrase kHitCount = Translatable("Hits", "Im Target: %1 von %2");
-//: Under the picture: the width of the spot that the particles make in the
+//: Under the picture: the width of the spot that the electrons make in the
 //: target, from the leftmost to the rightmost, in pixels (%1).
 constexpr Phrase kSpotWidth = Translatable("Hits", "Fleckbreite %1 px");
-//: What a screen reader says of a run once the sliders rest: %1 particles of
+//: What a screen reader says of a run once the sliders rest: %1 electrons of
 //: %2 (5) end in the target.
 constexpr Phrase kHitAnnouncement = Translatable("Hits", "%1 von %2 Elektronen im Target");
 
@@ -77,20 +91,20 @@ constexpr Phrase kPlotCaption = Translatable("Hits", "Treffer über B");
 constexpr Phrase kPlotFieldAxis = Translatable("Hits", "B");
 
 //: The plot in words, for screen readers: the field strengths at which
-//: particles end in the target. %1 lists them, such as "von 1,641 bis 2,809
+//: electrons end in the target. %1 lists them, such as "von 1,641 bis 2,809
 //: und bei 2,811".
 constexpr Phrase kHitBands = Translatable("Hits", "Treffer bei B %1.");
-//: No field strength brings any particle into the target.
+//: No field strength brings any electron into the target.
 constexpr Phrase kNoHits = Translatable("Hits", "Bei keinem B trifft ein Elektron das Target.");
-//: After the list of field strengths with hits, when all %1 (5) particles
+//: After the list of field strengths with hits, when all %1 (5) electrons
 //: hit at each of them.
 constexpr Phrase kAllHitThere =
     Translatable("Hits", "Dort sind jeweils alle %1 Elektronen im Target.");
-//: After the list of field strengths with hits: where all %1 (5) particles
+//: After the list of field strengths with hits: where all %1 (5) electrons
 //: hit; %2 lists those field strengths as the list before.
 constexpr Phrase kAllHitAt = Translatable("Hits", "Alle %1 Elektronen im Target bei B %2.");
 //: After the list of field strengths with hits, when at none of them all
-//: %1 (5) particles hit at once.
+//: %1 (5) electrons hit at once.
 constexpr Phrase kNeverAllHit =
     Translatable("Hits", "Nie sind alle %1 Elektronen zugleich im Target.");
 //: In a list of field strengths: a band of them, from %1 to %2.
@@ -110,11 +124,11 @@ constexpr Phrase kHitCurvePending =
     Translatable("Hits", "Die Treffer werden für die neuen Einstellungen berechnet.");
 
 //: An entry of the picture's menu, checked while the five paths are coloured
-//: from the slowest particle to the fastest.
+//: from the slowest electron to the fastest.
 constexpr Phrase kSpeedColours = Translatable("Colours", "Farben nach Geschwindigkeit");
-//: The legend of the colours by speed: the word before the slowest particle's.
+//: The legend of the colours by speed: the word before the slowest electron's.
 constexpr Phrase kSlow = Translatable("Colours", "langsam");
-//: The legend of the colours by speed: the word after the fastest particle's.
+//: The legend of the colours by speed: the word after the fastest electron's.
 constexpr Phrase kFast = Translatable("Colours", "schnell");
 
 // So many bands are named one by one; the rest are counted.
@@ -129,7 +143,7 @@ struct CommandWords
 // In the order of the enumeration.
 constexpr CommandWords kCommandWords[] = {
     {Translatable("Controls", "Start"),
-     Translatable("Controls", "Berechnet die Bahnen der fünf Teilchen und zeichnet sie.")},
+     Translatable("Controls", "Berechnet die Bahnen der fünf Elektronen und zeichnet sie.")},
     {Translatable("Controls", "Ende"), Translatable("Controls", "Beendet das Programm.")},
     {Translatable("Controls", "Info"),
      Translatable("Controls", "Zeigt die Erklärung des Umlenkmagneten.")},
@@ -137,8 +151,18 @@ constexpr CommandWords kCommandWords[] = {
      Translatable("Controls", "Schließt die Erklärung und zeigt wieder die Bahnen.")},
     {Translatable("Controls", "Zurücksetzen"),
      Translatable("Controls", "Stellt alle vier Regler wieder auf ihre Anfangswerte.")},
+    //: The button on the info page that shows its second page, named as
+    //: that page's heading.
+    {Translatable("Controls", "Im echten Beschleuniger"),
+     Translatable("Controls",
+                  "Zeigt die zweite Seite der Erklärung: der Umlenkmagnet in einem echten "
+                  "Beschleuniger, mit seinen Zahlen.")},
 };
-static_assert(std::size(kCommandWords) == static_cast<std::size_t>(Command::Reset) + 1);
+static_assert(std::size(kCommandWords) == static_cast<std::size_t>(Command::SecondInfoPage) + 1);
+
+//: What Zurück does on the info page's second page.
+constexpr Phrase kBackToFirstInfoPage =
+    Translatable("Controls", "Zeigt wieder die erste Seite der Erklärung.");
 
 // The names that keyboards print on the keys that differ from the keys'
 // own names.
@@ -147,6 +171,8 @@ static_assert(std::size(kCommandWords) == static_cast<std::size_t>(Command::Rese
 constexpr Phrase kControlKey = Translatable("Keys", "Strg+%1");
 //: The Escape key, as the language's keyboards label it.
 constexpr Phrase kEscapeKey = Translatable("Keys", "Esc");
+//: The Page Down key, as the language's keyboards label it.
+constexpr Phrase kPageDownKey = Translatable("Keys", "Bild abwärts");
 
 //: A button's tooltip: %1 says what it does, %2 names its key.
 constexpr Phrase kToolTip = Translatable("Controls", "%1 (%2)");
@@ -154,13 +180,6 @@ constexpr Phrase kToolTip = Translatable("Controls", "%1 (%2)");
 const CommandWords &WordsOf(Command command)
 {
     return kCommandWords[static_cast<std::size_t>(command)];
-}
-
-std::string WithSeparator(std::string number, std::string_view decimalSeparator)
-{
-    if (const auto point = number.find('.'); point != std::string::npos)
-        number.replace(point, 1, decimalSeparator);
-    return number;
 }
 
 // Slider values are whole thousandths, so three decimals show them exactly.
@@ -172,18 +191,29 @@ std::string Thousandths(int position, const Language &language)
 // The same without trailing zeros, such as "0,2" for 200.
 std::string ShortThousandths(int position, const Language &language)
 {
-    std::string number = FixedDecimal(SliderValue(position), 3, ".");
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.')
-        number.pop_back();
-    return WithSeparator(std::move(number), language.decimalSeparator);
+    return ShortDecimal(SliderValue(position), 3, language.decimalSeparator);
 }
 
-std::string Percent(double percent, const Language &language)
+// The step between neighbours and the whole spread either way, which is
+// twice the step: the outermost electrons are two steps from the central one.
+std::array<std::string, 2> DispersionPercents(int position, const Language &language)
 {
-    return Fill(language.translate(kPercent),
-                {FixedDecimal(percent, 1, language.decimalSeparator)});
+    const double step = DispersionPercent(position);
+    return {PercentText(step, language), PercentText(2 * step, language)};
 }
+
+// The angle at which the outermost electrons start while all are equally
+// fast: atan(2c / 3), in milliradians with one decimal or in degrees with
+// two. The slider's value cannot know the dispersion, which makes the
+// slowest start a little steeper.
+std::string OutermostStartAngle(int position, const Language &language, double unitsPerRadian,
+                                int decimals)
+{
+    const double angle = std::atan(2 * SliderValue(position) / kCentralSpeed) * unitsPerRadian;
+    return FixedDecimal(angle, decimals, language.decimalSeparator);
+}
+
+constexpr double kMilliradiansPerRadian = 1000.0;
 
 // "von 1,641 bis 2,809", or "bei 2,811" for a single position.
 std::string BandWords(const FieldBand &band, const Language &language)
@@ -241,6 +271,25 @@ std::string ListOf(std::span<const std::string> items, const Language &language)
     return list;
 }
 
+std::string ShortDecimal(double value, int decimals, std::string_view decimalSeparator)
+{
+    std::string number = FixedDecimal(value, decimals, ".");
+    if (number.find('.') == std::string::npos)
+        return number;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.')
+        number.pop_back();
+    if (const auto point = number.find('.'); point != std::string::npos)
+        number.replace(point, 1, decimalSeparator);
+    return number;
+}
+
+std::string PercentText(double percent, const Language &language)
+{
+    return Fill(language.translate(kPercent),
+                {FixedDecimal(percent, 1, language.decimalSeparator)});
+}
+
 std::string SliderCaption(Slider slider, const Language &language)
 {
     return language.translate(kSliderCaptions[static_cast<std::size_t>(slider)]);
@@ -268,12 +317,16 @@ std::string SliderValueText(Slider slider, int position, const Language &languag
     switch (slider) {
     case Slider::Field:
         return Fill(language.translate(kFieldValue), {Thousandths(position, language)});
-    case Slider::Dispersion:
-        return Fill(
-            language.translate(kDispersionValue),
-            {Thousandths(position, language), Percent(DispersionPercent(position), language)});
+    case Slider::Dispersion: {
+        const std::array<std::string, 2> percents = DispersionPercents(position, language);
+        return Fill(language.translate(kDispersionValue),
+                    {Thousandths(position, language), percents[0], percents[1]});
+    }
     case Slider::Divergence:
-        return Fill(language.translate(kDivergenceValue), {Thousandths(position, language)});
+        return Fill(language.translate(kDivergenceValue),
+                    {Thousandths(position, language),
+                     OutermostStartAngle(position, language, kMilliradiansPerRadian, 1),
+                     OutermostStartAngle(position, language, kDegreesPerRadian, 2)});
     case Slider::TargetTop:
         return Fill(language.translate(kTargetValue),
                     {std::to_string(TargetTopInPicture(position))});
@@ -286,10 +339,13 @@ std::string SliderValueLabel(Slider slider, int position, const Language &langua
     switch (slider) {
     case Slider::Field:
         return Fill(language.translate(kFieldValue), {Thousandths(position, language)});
-    case Slider::Dispersion:
-        return Percent(DispersionPercent(position), language);
+    case Slider::Dispersion: {
+        const std::array<std::string, 2> percents = DispersionPercents(position, language);
+        return Fill(language.translate(kDispersionValueShort), {percents[0], percents[1]});
+    }
     case Slider::Divergence:
-        return Fill(language.translate(kDivergenceValueShort), {Thousandths(position, language)});
+        return Fill(language.translate(kDivergenceValueShort),
+                    {OutermostStartAngle(position, language, kMilliradiansPerRadian, 1)});
     case Slider::TargetTop:
         return Fill(language.translate(kTargetValueShort),
                     {std::to_string(TargetTopInPicture(position))});
@@ -301,7 +357,7 @@ std::string DispersionReadOut(double percent, const Language &language)
 {
     if (percent == 0)
         return language.translate(kMonoenergetic);
-    return Fill(language.translate(kDispersionReadOut), {Percent(percent, language)});
+    return Fill(language.translate(kDispersionReadOut), {PercentText(percent, language)});
 }
 
 std::string HitCountReadOut(int hits, const Language &language)
@@ -394,8 +450,11 @@ namespace {
 
 std::string KeyLabel(const design::KeyStroke &stroke, const Language &language)
 {
-    const std::string key =
-        stroke.key == "Escape" ? language.translate(kEscapeKey) : std::string(stroke.key);
+    std::string key(stroke.key);
+    if (stroke.key == "Escape")
+        key = language.translate(kEscapeKey);
+    else if (stroke.key == "PageDown")
+        key = language.translate(kPageDownKey);
     return stroke.control ? Fill(language.translate(kControlKey), {key}) : key;
 }
 
@@ -415,6 +474,17 @@ std::string CommandToolTip(Command command, const Language &language)
 {
     return Fill(language.translate(kToolTip),
                 {CommandDescription(command, language), CommandShortcut(command, language)});
+}
+
+std::string BackToFirstInfoPageDescription(const Language &language)
+{
+    return language.translate(kBackToFirstInfoPage);
+}
+
+std::string BackToFirstInfoPageToolTip(const Language &language)
+{
+    return Fill(language.translate(kToolTip), {BackToFirstInfoPageDescription(language),
+                                               CommandShortcut(Command::Back, language)});
 }
 
 } // namespace quorastel

@@ -28,6 +28,15 @@ std::string FixedDecimal(double value, int decimals, std::string_view decimalSep
 // Items in a list, as a sentence names them: "1, 2 und 4"; empty for none.
 std::string ListOf(std::span<const std::string> items, const Language &language);
 
+// The same without trailing zeros: "6", "6,5", "0,2".
+std::string ShortDecimal(double value, int decimals, std::string_view decimalSeparator);
+
+// The degrees in a radian, for angles shown in degrees too.
+inline constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+
+// A percentage with one decimal, such as "4,0 %".
+std::string PercentText(double percent, const Language &language);
+
 // The caption above the slider, such as "Magnetfeld B".
 std::string SliderCaption(Slider slider, const Language &language);
 
@@ -35,16 +44,20 @@ std::string SliderCaption(Slider slider, const Language &language);
 std::string SliderDescription(Slider slider, const Language &language);
 
 // The value at slider position `position` in physical terms, such as
-// "B = 2,011", "Dispersion b = 0,120 (4,0 %)" or, for the target, the row of
-// the picture that its top lies on.
+// "B = 2,011"; the dispersion's names the speed step between neighbouring
+// electrons and the whole spread, twice that either way ("Dispersion b =
+// 0,120: Geschwindigkeitsschritt 4,0 % zwischen benachbarten Elektronen,
+// insgesamt ±8,0 %"), the divergence's the angle at which the outermost
+// electrons start while all are equally fast, atan(2c / 3), and the
+// target's the row of the picture that its top lies on.
 std::string SliderValueText(Slider slider, int position, const Language &language);
 
-// The same, short enough to stand beside the caption: "B = 2,011", "4,0 %",
-// "c = 0,050", "Zeile 492".
+// The same, short enough to stand beside the caption: "B = 2,011",
+// "Schritt 4,0 %, ±8,0 %", "±33,3 mrad", "Zeile 492".
 std::string SliderValueLabel(Slider slider, int position, const Language &language);
 
 // The dispersion read-out over the picture: "monoenergetisch" for a beam
-// without dispersion, otherwise the speed step between neighbouring particles
+// without dispersion, otherwise the speed step between neighbouring electrons
 // as a percentage of the central speed with one decimal, such as
 // "Geschwindigkeitsdispersion: 8,0 %".
 std::string DispersionReadOut(double percent, const Language &language);
@@ -53,13 +66,13 @@ std::string DispersionReadOut(double percent, const Language &language);
 // Target: 3 von 5".
 std::string HitCountReadOut(int hits, const Language &language);
 
-// The width of the spot that the particles in the target make there, from
+// The width of the spot that the electrons in the target make there, from
 // the leftmost column to the rightmost: "Fleckbreite 41 px"; empty without
 // a hit.
 std::string SpotWidthReadOut(std::optional<int> spotWidth, const Language &language);
 
 // The widest words that each read-out shows, for the room they need: all
-// particles in the target, and a spot as wide as the target.
+// electrons in the target, and a spot as wide as the target.
 std::array<std::string, 2> WidestHitReadOuts(const Language &language);
 
 // What a screen reader says of a run once the sliders rest: "3 von 5
@@ -71,7 +84,7 @@ std::string HitAnnouncement(int hits, const Language &language);
 std::string HitCurvePlotLabel(hitcurveplot::Label label, const Language &language);
 
 // The plot in words, for those who cannot see it: the bands of the field in
-// which particles end in the target, and those in which all of them do, such
+// which electrons end in the target, and those in which all of them do, such
 // as "Treffer bei B von 1,641 bis 2,809 und bei 2,811. Dort sind jeweils
 // alle 5 Elektronen im Target." `curve` holds the hits at every field slider
 // position.
@@ -85,7 +98,7 @@ std::string HitCurvePending(const Language &language);
 std::string SpeedColoursCaption(const Language &language);
 std::string SpeedColoursShortcut(const Language &language);
 
-// The legend's words for the slowest particle's colour and the fastest's:
+// The legend's words for the slowest electron's colour and the fastest's:
 // "langsam", "schnell".
 std::array<std::string, 2> SpeedLegendText(const Language &language);
 
@@ -101,5 +114,10 @@ std::string CommandShortcut(Command command, const Language &language);
 // The tooltip: the description with its key, such as
 // "Beendet das Programm. (Strg+Q)".
 std::string CommandToolTip(Command command, const Language &language);
+
+// What Zurück does on the info page's second page, which is to show the
+// first again, and its tooltip.
+std::string BackToFirstInfoPageDescription(const Language &language);
+std::string BackToFirstInfoPageToolTip(const Language &language);
 
 } // namespace quorastel

@@ -113,4 +113,9 @@ TextBoxes FitTextBoxes(const TextWidths &needed)
     return boxes;
 }
 
+design::Box SecondInfoPageButtonBox(int needed, const design::Box &back)
+{
+    return GrowLeft(design::kButton6.box, needed + 2 * kButtonMargin, Right(back) + kButtonGap);
+}
+
 } // namespace quorastel

@@ -62,4 +62,9 @@ inline constexpr int kSmallestHitReadOutPixels = 13;
 // The boxes for words that need `needed`.
 TextBoxes FitTextBoxes(const TextWidths &needed);
 
+// Button6's box on the info page (design::kButton6), for words `needed`
+// pixels wide: the design's, or wider where they need more, keeping its
+// right edge, no further left than beside Zurück's box `back`.
+design::Box SecondInfoPageButtonBox(int needed, const design::Box &back);
+
 } // namespace quorastel

@@ -21,7 +21,7 @@ inline constexpr char kTitleSeparator[] = " – ";
 // by name.
 inline constexpr Phrase kPictureName = Translatable("Window", "Magnetbild", "picture name");
 inline constexpr Phrase kPictureDescription =
-    Translatable("Window", "Die Magnete mit den Bahnen der Teilchen.", "picture description");
+    Translatable("Window", "Die Magnete mit den Bahnen der Elektronen.", "picture description");
 inline constexpr Phrase kPictureMenuDescription = Translatable(
     "Window", "Das Kontextmenü speichert das Bild und lädt oder speichert ein Magnetbild; eine "
               "auf das Fenster gezogene Bilddatei wird als Magnetbild geladen.");

@@ -1,11 +1,12 @@
-// Sets the info page: a heading, two columns of text and a figure of the
-// bending magnet, and writes it as a 24-bit BMP.
+// Sets a page of the info page: a heading, two columns of text and, on the
+// first, a figure of the bending magnet; and writes it as a 24-bit BMP.
 //
-//   make_info_picture [--lang CODE] OUTPUT.bmp
+//   make_info_picture [--lang CODE] [--page 2] OUTPUT.bmp
 //
-// The text is German, or in the language CODE from the compiled
-// translations, set to the same grid in every language; the generator
-// refuses a text that does not fit it.
+// The first page explains the bending magnet, the second (--page 2) the
+// magnet in a real accelerator. The text is German, or in the language CODE
+// from the compiled translations, set to the same grid on every page and in
+// every language; the generator refuses a text that does not fit it.
 //
 // The text is set in DejaVu Sans, loaded from the files of Debian's
 // fonts-dejavu-core package rather than looked up by name, and rendered
@@ -68,6 +69,20 @@ constexpr double kLineHeight = 20;
 constexpr double kParagraphGap = 10;
 
 const QColor kRuleGrey(150, 150, 150);
+
+// The words of one page: the first's caption introduces its figure.
+struct PageText
+{
+    Phrase heading;
+    Phrase leftColumn;
+    Phrase rightColumn;
+    std::optional<Phrase> figureCaption;
+};
+
+const PageText kFirstPage{infotext::kHeading, infotext::kLeftColumn, infotext::kRightColumn,
+                          infotext::kFigureCaption};
+const PageText kSecondPage{infotext::kSecondHeading, infotext::kSecondLeftColumn,
+                           infotext::kSecondRightColumn, std::nullopt};
 
 struct Fonts
 {
@@ -132,15 +147,16 @@ Fonts MakeFonts(const QString &family)
     return fonts;
 }
 
-// Returns false if the heading's capitals do not fill their rows exactly,
-// or the heading is wider than the rule.
-bool DrawHeading(QPainter &painter, const QFont &font)
+// Returns false if the heading reaches above its rows, or is wider than the
+// rule. It stands on the row below them, so that its capitals end on the
+// last; the first page's digits and degree sign reach its first row.
+bool DrawHeading(QPainter &painter, const QFont &font, const Phrase &words)
 {
-    const QString heading = Translated(infotext::kHeading);
+    const QString heading = Translated(words);
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(heading);
     const int baseline = kHeadingBottom + 1;
-    if (baseline + qRound(ink.top()) != kHeadingTop) {
-        std::fprintf(stderr, "the heading's capitals start on row %d, not %d\n",
+    if (baseline + qRound(ink.top()) < kHeadingTop) {
+        std::fprintf(stderr, "the heading starts on row %d, above row %d\n",
                      baseline + qRound(ink.top()), kHeadingTop);
         return false;
     }
@@ -233,35 +249,26 @@ double AscenderHeight(const QFont &font)
     return -QFontMetricsF(font).tightBoundingRect(QStringLiteral("l")).top();
 }
 
-// Returns false if a part of the page does not fit the space it has.
-bool DrawPage(QPainter &painter, const Fonts &fonts)
+// Draws a column of text from the first row of text down; returns its top,
+// or nothing if it runs below the text's last row.
+std::optional<double> DrawColumn(QPainter &painter, TextColumn &column, const QRect &box,
+                                 const Fonts &fonts, const char *name)
 {
-    if (!DrawHeading(painter, fonts.heading))
-        return false;
-    painter.fillRect(kRule, kRuleGrey);
-
-    // Both columns start with their tallest letters on the same row.
-    const double firstBaseline = kTextTop + AscenderHeight(fonts.body);
-    const double descent = QFontMetricsF(fonts.body).descent();
-
-    TextColumn left(Translated(infotext::kLeftColumn), fonts.body, kLeftColumn.width());
-    TextColumn right(Translated(infotext::kRightColumn), fonts.body, kRightColumn.width());
-    TextColumn caption(Translated(infotext::kFigureCaption), fonts.caption, kRightColumn.width());
-    if (!HasAllGlyphs(Translated(infotext::kHeading), fonts.heading) ||
-        !HasAllGlyphs(left.plainText() + right.plainText(), fonts.body) ||
-        !HasAllGlyphs(caption.plainText(), fonts.caption))
-        return false;
-
-    const double leftTop = firstBaseline - left.firstBaseline();
-    if (leftTop + left.lastBaseline() + descent > kTextBottom) {
-        std::fprintf(stderr, "the left column runs below row %d\n", kTextBottom);
-        return false;
+    // Every column starts with its tallest letters on the same row.
+    const double top = kTextTop + AscenderHeight(fonts.body) - column.firstBaseline();
+    if (top + column.lastBaseline() + QFontMetricsF(fonts.body).descent() > kTextBottom) {
+        std::fprintf(stderr, "the %s column runs below row %d\n", name, kTextBottom);
+        return std::nullopt;
     }
-    left.draw(painter, QPointF(kLeftColumn.left(), leftTop));
+    column.draw(painter, QPointF(box.left(), top));
+    return top;
+}
 
-    const double rightTop = firstBaseline - right.firstBaseline();
-    right.draw(painter, QPointF(kRightColumn.left(), rightTop));
-
+// The figure's caption under the right column, and the figure; returns
+// false if the caption runs into the figure.
+bool DrawFigure(QPainter &painter, const TextColumn &right, double rightTop, TextColumn &caption,
+                const Fonts &fonts)
+{
     // The caption follows after half a line's extra space.
     const double captionBaseline = rightTop + right.lastBaseline() + 1.5 * kLineHeight;
     const double captionTop = captionBaseline - caption.firstBaseline();
@@ -276,6 +283,31 @@ bool DrawPage(QPainter &painter, const Fonts &fonts)
 
     DrawMagnetFigure(painter, kFigureMagnets, fonts.figureLabel);
     return true;
+}
+
+// Returns false if a part of the page does not fit the space it has.
+bool DrawPage(QPainter &painter, const Fonts &fonts, const PageText &page)
+{
+    if (!DrawHeading(painter, fonts.heading, page.heading))
+        return false;
+    painter.fillRect(kRule, kRuleGrey);
+
+    TextColumn left(Translated(page.leftColumn), fonts.body, kLeftColumn.width());
+    TextColumn right(Translated(page.rightColumn), fonts.body, kRightColumn.width());
+    std::optional<TextColumn> caption;
+    if (page.figureCaption)
+        caption.emplace(Translated(*page.figureCaption), fonts.caption, kRightColumn.width());
+    if (!HasAllGlyphs(Translated(page.heading), fonts.heading) ||
+        !HasAllGlyphs(left.plainText() + right.plainText(), fonts.body) ||
+        (caption && !HasAllGlyphs(caption->plainText(), fonts.caption)))
+        return false;
+
+    if (!DrawColumn(painter, left, kLeftColumn, fonts, "left"))
+        return false;
+    const std::optional<double> rightTop = DrawColumn(painter, right, kRightColumn, fonts, "right");
+    if (!rightTop)
+        return false;
+    return !caption || DrawFigure(painter, right, *rightTop, *caption, fonts);
 }
 
 PixelImage ToPixelImage(const QImage &image)
@@ -299,16 +331,48 @@ bool WriteFile(const char *path, const std::vector<std::uint8_t> &bytes)
     return bool(out);
 }
 
+// The command line: the language's code, none for German, the page and the
+// output file.
+struct Arguments
+{
+    std::optional<std::string_view> language;
+    const PageText *page = &kFirstPage;
+    const char *outputPath = nullptr;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char **argv)
+{
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--lang" && i + 2 < argc) {
+            arguments.language = argv[++i];
+        } else if (argument == "--page" && i + 2 < argc) {
+            const std::string_view page = argv[++i];
+            if (page != "1" && page != "2")
+                return std::nullopt;
+            arguments.page = page == "2" ? &kSecondPage : &kFirstPage;
+        } else if (i + 1 == argc && !argument.starts_with("--")) {
+            arguments.outputPath = argv[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!arguments.outputPath)
+        return std::nullopt;
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool languageGiven = argc == 4 && std::string_view(argv[1]) == "--lang";
-    if (argc != 2 && !languageGiven) {
-        std::fprintf(stderr, "usage: %s [--lang CODE] OUTPUT.bmp\n", argv[0]);
+    const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr, "usage: %s [--lang CODE] [--page 1|2] OUTPUT.bmp\n", argv[0]);
         return 2;
     }
-    const char *const outputPath = argv[argc - 1];
+    const char *const outputPath = arguments->outputPath;
     QTemporaryFile fontconfigFile;
     if (!IsolateFromFontSettings(fontconfigFile)) {
         std::fprintf(stderr, "make_info_picture: cannot write a temporary file\n");
@@ -316,9 +380,12 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (languageGiven && !UseLanguage(QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "make_info_picture: no translation into \"%s\"; there are %s\n",
-                     argv[2], qPrintable(AvailableLanguages().join(QStringLiteral(", "))));
+    if (arguments->language &&
+        !UseLanguage(QString::fromLocal8Bit(arguments->language->data(),
+                                            static_cast<qsizetype>(arguments->language->size())))) {
+        std::fprintf(stderr, "make_info_picture: no translation into \"%.*s\"; there are %s\n",
+                     static_cast<int>(arguments->language->size()), arguments->language->data(),
+                     qPrintable(AvailableLanguages().join(QStringLiteral(", "))));
         return 2;
     }
 
@@ -329,7 +396,7 @@ int main(int argc, char **argv)
     QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    const bool fits = DrawPage(painter, MakeFonts(*family));
+    const bool fits = DrawPage(painter, MakeFonts(*family), *arguments->page);
     painter.end();
     if (!fits)
         return 1;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a virtual X server:
-# the window with the paths of a dispersed beam, and the info page, in
-# German (window.png, info-page.png) and in English (window-en.png,
-# info-page-en.png).
+# the window with the paths of a dispersed beam, and the info page's two
+# pages, in German (window.png, info-page.png, info-page-2.png) and in
+# English (window-en.png, info-page-en.png, info-page-2-en.png).
 #
 #   tools/take_screenshots.sh [PATH/TO/quorastel] [OUTPUT DIRECTORY]
 #
@@ -45,14 +45,18 @@ shoot() {
     sleep 0.5
     crop "window$3.png"
 
-    # Info, then back.
+    # Info, its second page, then back twice.
     click $((8 + 872 + 41)) $((584 + 24 + 12))
     sleep 0.5
     crop "info-page$3.png"
+    click $((8 + 797 + 86)) $((8 + 616 + 12))
+    sleep 0.5
+    crop "info-page-2$3.png"
+    click $((8 + 456 + 41)) $((8 + 616 + 12))
     click $((8 + 456 + 41)) $((8 + 616 + 12))
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "wrote $out/window$3.png and $out/info-page$3.png"
+    echo "wrote $out/window$3.png, $out/info-page$3.png and $out/info-page-2$3.png"
 }
 
 # A German desktop, as in the classroom, and an English one.

@@ -9,6 +9,8 @@
 #include "files/standard_descriptors.h"
 #include "sim/builtin_field.h"
 #include "sim/hit_curve_threads.h"
+#include "sim/linac_quantities.h"
+#include "sim/path_length.h"
 #include "trace/png_module_loader.h"
 #include "trace/trace_options.h"
 #include "trace/trace_report.h"
@@ -134,7 +136,12 @@ int Trace(std::span<const std::string_view> arguments)
         Print(scan.str(), "the scan");
         return 0;
     }
-    const BeamRun run = RunBeam(options.settings, picture, stepLimit);
+    BeamRun run;
+    PathLengths lengths; // the steps' own lengths, watched only for --energy
+    if (options.energy)
+        RunBeam(options.settings, picture, run, stepLimit, lengths);
+    else
+        RunBeam(options.settings, picture, run, stepLimit);
 
     // Assembled first, so that a failure leaves nothing half-printed.
     std::ostringstream report;
@@ -142,6 +149,9 @@ int Trace(std::span<const std::string_view> arguments)
         WritePoints(report, run);
     else
         WriteSummary(report, run);
+    if (options.energy)
+        WriteLinacQuantities(report,
+                             LinacQuantitiesOf(*options.energy, options.settings, run, lengths));
     // Before the report, so that a picture that cannot be written leaves
     // nothing on the standard output.
     if (options.pngPath)

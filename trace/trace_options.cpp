@@ -3,6 +3,7 @@
 #include "files/picture_limits.h"
 #include "files/printable_text.h"
 #include "options/beam_options.h"
+#include "sim/linac_quantities.h"
 #include "sim/magnet_design.h"
 #include "view/controls.h"
 
@@ -35,6 +36,7 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
         {"--picture",
          [&](auto option, auto value) { options.picturePath = FileName(option, value); }},
         {"--png", [&](auto option, auto value) { options.pngPath = FileName(option, value); }},
+        {kEnergyOption, [&](auto, auto value) { options.energy = EnergyOptionValue(value); }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -71,12 +73,11 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
                 throw UsageError(std::string(name) + " needs a value");
             value = arguments[++i];
         }
-        if (!beamOption) {
-            option->second(option->first, *value);
-            continue;
-        }
         try {
-            SetBeamOption(name, *value, options.settings);
+            if (beamOption)
+                SetBeamOption(name, *value, options.settings);
+            else
+                option->second(option->first, *value);
         } catch (const BeamOptionError &error) {
             throw UsageError(error.what());
         }
@@ -85,6 +86,9 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
     if (options.coloursBySpeed && !options.pngPath)
         throw UsageError("--colours colours the paths of the picture that --png draws; "
                          "give --png too");
+    if (options.energy && options.printPoints)
+        throw UsageError("--energy adds to the summary, and --points prints the points "
+                         "instead of it; leave out one of them");
     if (options.scan) {
         // A scan is every field strength, without paths to print or draw.
         if (fieldGiven)
@@ -93,6 +97,8 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
             throw UsageError("--scan prints no points; leave out --points");
         if (options.pngPath)
             throw UsageError("--scan draws no picture of its many runs; leave out --png");
+        if (options.energy)
+            throw UsageError("--scan prints no summary of a run; leave out --energy");
     }
     return options;
 }
@@ -105,15 +111,15 @@ std::string TraceUsage()
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << "usage: quorastel-trace [--field B] [--dispersion b] [--divergence c]\n"
-            "                       [--target-top Y] [--points] [--picture FILE]\n"
-            "                       [--png FILE.png [--colours]]\n"
+            "                       [--target-top Y] [--energy MEV | --points]\n"
+            "                       [--picture FILE] [--png FILE.png [--colours]]\n"
             "       quorastel-trace --scan [--dispersion b] [--divergence c]\n"
             "                       [--target-top Y] [--picture FILE]\n"
             "\n"
             "Runs the five particles of the bending-magnet simulation and prints where\n"
             "each one stops, as the window would draw them.\n"
             "\n"
-         << BeamOptionsUsage(2, 18)
+         << BeamOptionsUsage(2, 18) << EnergyOptionUsage(2, 18)
          << "  --points          print every point as CSV: particle,step,x,y\n"
          << "  --scan            run at every field strength from 0 to " << kMaxField
          << ", 0.001 apart, and\n"
@@ -146,6 +152,13 @@ std::string TraceUsage()
             "there is, from the leftmost column to the rightmost, in pixels:\n"
             "  hits=H\n"
             "  spot_width=W|none\n"
+            "With --energy it goes on with the field in tesla and each particle's\n"
+            "momentum, kinetic energy, start angle (upwards positive), path length\n"
+            "and time of flight, a pixel standing for "
+         << kMillimetresPerPixel
+         << " mm:\n"
+            "  field_tesla=T\n"
+            "  particle=I momentum_mev_c=P energy_mev=E angle_mrad=A path_mm=L flight_ns=F\n"
             "Exit status: 0 on success; 1 if the report, the points, the scan or this\n"
             "text cannot be written, or the picture module cannot be loaded; 2 on bad\n"
             "input: an argument, a picture that cannot be read or used, a FILE that\n"

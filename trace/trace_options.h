@@ -25,6 +25,9 @@ struct TraceOptions
     std::optional<std::string> picturePath;
     std::optional<std::string> pngPath; // where to write the picture area
     bool coloursBySpeed = false;        // each path of the picture in its colour by speed
+    // The central electron's kinetic energy in MeV: the summary goes on in
+    // a real accelerator's units.
+    std::optional<double> energy;
     bool showHelp = false;
 };
 

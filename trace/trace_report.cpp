@@ -1,5 +1,9 @@
 #include "trace/trace_report.h"
 
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
 namespace quorastel {
 
 namespace {
@@ -33,6 +37,22 @@ void WriteSummary(std::ostream &out, const BeamRun &run)
         out << *hits.spotWidth << '\n';
     else
         out << "none\n";
+}
+
+void WriteLinacQuantities(std::ostream &out, const LinacQuantities &quantities)
+{
+    std::ostringstream lines;
+    lines.imbue(std::locale::classic());
+    lines << std::fixed << std::setprecision(4) << "field_tesla=" << quantities.field << '\n';
+    for (std::size_t i = 0; i < quantities.electrons.size(); ++i) {
+        const ElectronQuantities &electron = quantities.electrons[i];
+        lines << std::setprecision(4) << "particle=" << i + 1
+              << " momentum_mev_c=" << electron.kinematics.momentum
+              << " energy_mev=" << electron.kinematics.kineticEnergy << std::setprecision(2)
+              << " angle_mrad=" << electron.startAngle << " path_mm=" << electron.pathLength
+              << std::setprecision(4) << " flight_ns=" << electron.flightTime << '\n';
+    }
+    out << lines.str();
 }
 
 void WritePoints(std::ostream &out, const BeamRun &run)

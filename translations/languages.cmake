@@ -18,16 +18,22 @@ function(quorastel_language_codes variable)
     set(${variable} ${codes} PARENT_SCOPE)
 endfunction()
 
-# quorastel_info_picture(CODE VARIABLE)
-# The committed info picture of the language CODE (assets/info.bmp for
-# German, assets/info_CODE.bmp for the others), or nothing if there is none
+# quorastel_info_picture(CODE VARIABLE [PAGE])
+# The committed picture of the info page's first page (or of page PAGE, 2
+# being the only other) in the language CODE: assets/info.bmp for German,
+# assets/info_CODE.bmp for the others, assets/info2.bmp and
+# assets/info2_CODE.bmp for the second page; or nothing if there is none
 # yet.
 function(quorastel_info_picture code variable)
     get_filename_component(root "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
+    set(stem "info")
+    if(ARGC GREATER 2 AND ARGV2 STREQUAL "2")
+        set(stem "info2")
+    endif()
     if(code STREQUAL "de")
-        set(file "${root}/assets/info.bmp")
+        set(file "${root}/assets/${stem}.bmp")
     else()
-        set(file "${root}/assets/info_${code}.bmp")
+        set(file "${root}/assets/${stem}_${code}.bmp")
     endif()
     if(EXISTS "${file}")
         set(${variable} "${file}" PARENT_SCOPE)

@@ -66,17 +66,17 @@
     <name>Colours</name>
     <message>
         <source>Farben nach Geschwindigkeit</source>
-        <extracomment>An entry of the picture&apos;s menu, checked while the five paths are coloured from the slowest particle to the fastest.</extracomment>
+        <extracomment>An entry of the picture&apos;s menu, checked while the five paths are coloured from the slowest electron to the fastest.</extracomment>
         <translation>Colours by speed</translation>
     </message>
     <message>
         <source>langsam</source>
-        <extracomment>The legend of the colours by speed: the word before the slowest particle&apos;s.</extracomment>
+        <extracomment>The legend of the colours by speed: the word before the slowest electron&apos;s.</extracomment>
         <translation>slow</translation>
     </message>
     <message>
         <source>schnell</source>
-        <extracomment>The legend of the colours by speed: the word after the fastest particle&apos;s.</extracomment>
+        <extracomment>The legend of the colours by speed: the word after the fastest electron&apos;s.</extracomment>
         <translation>fast</translation>
     </message>
 </context>
@@ -104,16 +104,6 @@
         <translation>Sets the strength B of the magnetic field, from 0 to %1.</translation>
     </message>
     <message>
-        <source>Stellt den Geschwindigkeitsunterschied b benachbarter Teilchen ein, von 0 bis %1.</source>
-        <extracomment>%1 is the largest speed difference, such as &quot;0,24&quot;.</extracomment>
-        <translation>Sets the difference b in speed between neighbouring particles, from 0 to %1.</translation>
-    </message>
-    <message>
-        <source>Stellt den Unterschied c der Startrichtungen benachbarter Teilchen ein, von 0 bis %1.</source>
-        <extracomment>%1 is the largest difference of direction, such as &quot;0,2&quot;.</extracomment>
-        <translation>Sets the difference c in starting direction between neighbouring particles, from 0 to %1.</translation>
-    </message>
-    <message>
         <source>Verschiebt das Target senkrecht: seine Oberkante liegt in Bildzeile %1 (oben) bis %2 (unten).</source>
         <extracomment>%1 and %2 are the picture rows of the target&apos;s highest and lowest place.</extracomment>
         <translation>Moves the target up and down: its top edge lies on picture row %1 (top) to %2 (bottom).</translation>
@@ -122,21 +112,6 @@
         <source>B = %1</source>
         <extracomment>A field strength, such as &quot;B = 2,011&quot;; in the slider&apos;s tooltip and beside it.</extracomment>
         <translation>B = %1</translation>
-    </message>
-    <message>
-        <source>Dispersion b = %1 (%2)</source>
-        <extracomment>%1 is the speed difference, such as &quot;0,120&quot;, %2 the same as a percentage, &quot;4,0 %&quot;.</extracomment>
-        <translation>Dispersion b = %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Divergenz c = %1</source>
-        <extracomment>%1 is the difference of direction, such as &quot;0,050&quot;; in the slider&apos;s tooltip.</extracomment>
-        <translation>Divergence c = %1</translation>
-    </message>
-    <message>
-        <source>c = %1</source>
-        <extracomment>The same beside the slider, where there is less room.</extracomment>
-        <translation>c = %1</translation>
     </message>
     <message>
         <source>Oberkante des Targets in Bildzeile %1</source>
@@ -155,7 +130,7 @@
     </message>
     <message>
         <source>monoenergetisch</source>
-        <extracomment>The read-out over the picture while all particles are equally fast.</extracomment>
+        <extracomment>The read-out over the picture while all electrons are equally fast.</extracomment>
         <translation>monoenergetic</translation>
     </message>
     <message>
@@ -166,10 +141,6 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
-    </message>
-    <message>
-        <source>Berechnet die Bahnen der fünf Teilchen und zeichnet sie.</source>
-        <translation>Computes the paths of the five particles and draws them.</translation>
     </message>
     <message>
         <source>Ende</source>
@@ -207,6 +178,54 @@
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: %1 says what it does, %2 names its key.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stellt den Geschwindigkeitsunterschied b benachbarter Elektronen ein, von 0 bis %1.</source>
+        <extracomment>%1 is the largest speed difference, such as &quot;0,24&quot;.</extracomment>
+        <translation>Sets the difference b in speed between neighbouring electrons, from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Stellt den Unterschied c der Startrichtungen benachbarter Elektronen ein, von 0 bis %1.</source>
+        <extracomment>%1 is the largest difference of direction, such as &quot;0,2&quot;.</extracomment>
+        <translation>Sets the difference c in starting direction between neighbouring electrons, from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Dispersion b = %1: Geschwindigkeitsschritt %2 zwischen benachbarten Elektronen, insgesamt ±%3</source>
+        <extracomment>The dispersion slider&apos;s value in its tooltip: %1 is the speed difference b between neighbouring electrons, such as &quot;0,120&quot;, %2 the same as a percentage of the central speed, &quot;4,0 %&quot;, and %3 how far the fastest and the slowest electron lie from the central one, twice that, &quot;8,0 %&quot;.</extracomment>
+        <translation>Dispersion b = %1: speed step %2 between neighbouring electrons, ±%3 in all</translation>
+    </message>
+    <message>
+        <source>Schritt %1, ±%2</source>
+        <extracomment>The same beside the slider, where there is less room: %1 is the step between neighbours, %2 the whole spread either way, such as &quot;4,0 %&quot; and &quot;8,0 %&quot;.</extracomment>
+        <translation>step %1, ±%2</translation>
+    </message>
+    <message>
+        <source>Divergenz c = %1: größter Startwinkel ±%2 mrad (%3°) ohne Dispersion</source>
+        <extracomment>The divergence slider&apos;s value in its tooltip: %1 is the difference c of the start directions, such as &quot;0,050&quot;, %2 the angle in milliradians at which the outermost electrons start while all are equally fast, &quot;33,3&quot;, %3 the same in degrees, &quot;1,91&quot;.</extracomment>
+        <translation>Divergence c = %1: largest start angle ±%2 mrad (%3°) without dispersion</translation>
+    </message>
+    <message>
+        <source>±%1 mrad</source>
+        <extracomment>The same beside the slider, where there is less room: the largest start angle in milliradians, such as &quot;33,3&quot;.</extracomment>
+        <translation>±%1 mrad</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen der fünf Elektronen und zeichnet sie.</source>
+        <translation>Computes the paths of the five electrons and draws them.</translation>
+    </message>
+    <message>
+        <source>Im echten Beschleuniger</source>
+        <extracomment>The button on the info page that shows its second page, named as that page&apos;s heading.</extracomment>
+        <translation>In a real accelerator</translation>
+    </message>
+    <message>
+        <source>Zeigt die zweite Seite der Erklärung: der Umlenkmagnet in einem echten Beschleuniger, mit seinen Zahlen.</source>
+        <translation>Shows the second page of the explanation: the bending magnet in a real accelerator, with its numbers.</translation>
+    </message>
+    <message>
+        <source>Zeigt wieder die erste Seite der Erklärung.</source>
+        <extracomment>What Zurück does on the info page&apos;s second page.</extracomment>
+        <translation>Shows the first page of the explanation again.</translation>
     </message>
 </context>
 <context>
@@ -308,11 +327,11 @@
     </message>
     <message>
         <source>Aus der Datei kamen zu lange keine Daten; das Programm wartet nicht länger auf sie.</source>
-        <translation>No data came from the file for too long; the program waits for it no longer.</translation>
+        <translation>No data came from the file for too long; the program has stopped waiting for it.</translation>
     </message>
     <message>
         <source>Die Datei nahm zu lange keine Daten an; das Programm wartet nicht länger auf sie.</source>
-        <translation>The file took no data for too long; the program waits for it no longer.</translation>
+        <translation>The file took no data for too long; the program has stopped waiting for it.</translation>
     </message>
     <message>
         <source>Das Programm wartet noch auf die Datei „%1“.</source>
@@ -339,17 +358,17 @@
     <name>Hits</name>
     <message>
         <source>Im Target: %1 von %2</source>
-        <extracomment>Under the picture: how many of the five particles the last run left in the target. %1 is that number, %2 how many there are, 5.</extracomment>
+        <extracomment>Under the picture: how many of the five electrons the last run left in the target. %1 is that number, %2 how many there are, 5.</extracomment>
         <translation>In the target: %1 of %2</translation>
     </message>
     <message>
         <source>Fleckbreite %1 px</source>
-        <extracomment>Under the picture: the width of the spot that the particles make in the target, from the leftmost to the rightmost, in pixels (%1).</extracomment>
+        <extracomment>Under the picture: the width of the spot that the electrons make in the target, from the leftmost to the rightmost, in pixels (%1).</extracomment>
         <translation>Spot width %1 px</translation>
     </message>
     <message>
         <source>%1 von %2 Elektronen im Target</source>
-        <extracomment>What a screen reader says of a run once the sliders rest: %1 particles of %2 (5) end in the target.</extracomment>
+        <extracomment>What a screen reader says of a run once the sliders rest: %1 electrons of %2 (5) end in the target.</extracomment>
         <translation>%1 of %2 electrons in the target</translation>
     </message>
     <message>
@@ -364,28 +383,28 @@
     </message>
     <message>
         <source>Treffer bei B %1.</source>
-        <extracomment>The plot in words, for screen readers: the field strengths at which particles end in the target. %1 lists them, such as &quot;von 1,641 bis 2,809 und bei 2,811&quot;.</extracomment>
+        <extracomment>The plot in words, for screen readers: the field strengths at which electrons end in the target. %1 lists them, such as &quot;von 1,641 bis 2,809 und bei 2,811&quot;.</extracomment>
         <translation>Hits at B %1.</translation>
     </message>
     <message>
         <source>Bei keinem B trifft ein Elektron das Target.</source>
-        <extracomment>No field strength brings any particle into the target.</extracomment>
-        <translation>At no B does an electron hit the target.</translation>
+        <extracomment>No field strength brings any electron into the target.</extracomment>
+        <translation>No electron hits the target at any B.</translation>
     </message>
     <message>
         <source>Dort sind jeweils alle %1 Elektronen im Target.</source>
-        <extracomment>After the list of field strengths with hits, when all %1 (5) particles hit at each of them.</extracomment>
+        <extracomment>After the list of field strengths with hits, when all %1 (5) electrons hit at each of them.</extracomment>
         <translation>All %1 electrons are in the target there.</translation>
     </message>
     <message>
         <source>Alle %1 Elektronen im Target bei B %2.</source>
-        <extracomment>After the list of field strengths with hits: where all %1 (5) particles hit; %2 lists those field strengths as the list before.</extracomment>
+        <extracomment>After the list of field strengths with hits: where all %1 (5) electrons hit; %2 lists those field strengths as the list before.</extracomment>
         <translation>All %1 electrons in the target at B %2.</translation>
     </message>
     <message>
         <source>Nie sind alle %1 Elektronen zugleich im Target.</source>
-        <extracomment>After the list of field strengths with hits, when at none of them all %1 (5) particles hit at once.</extracomment>
-        <translation>Never are all %1 electrons in the target at once.</translation>
+        <extracomment>After the list of field strengths with hits, when at none of them all %1 (5) electrons hit at once.</extracomment>
+        <translation>The %1 electrons are never all in the target at once.</translation>
     </message>
     <message>
         <source>von %1 bis %2</source>
@@ -432,22 +451,40 @@
         <translation>THE 270°&#xa0;BENDING MAGNET</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Medizinische Linear&amp;shy;beschleuniger für die Bestrahlung sind in der Regel horizontal aufgebaut. Ihr Elektronen&amp;shy;strahl muss deshalb um 90° zur Patienten&amp;shy;liege hin umgelenkt werden. Anschließend wird er direkt zur Therapie genutzt oder auf ein Target (meist aus Wolfram) gelenkt, in dem sehr harte Röntgen&amp;shy;strahlung für die Tumor&amp;shy;therapie entsteht.&lt;/p&gt;&lt;p&gt;Die Elektronen, die den Beschleuniger verlassen, haben allerdings nicht alle dieselbe Energie und damit nicht denselben Impuls (Dispersion). Ein einfacher 90°‑Sektor&amp;shy;magnet würde den Strahl daher stark aufweiten: Im Magnetfeld läuft jedes Elektron auf einer Kreisbahn, deren Radius mit seinem Impuls wächst, und verlässt das Feld je nach Impuls an anderer Stelle und in anderer Richtung. Die Simulation rechnet mit einem vereinfachten, nichtrelativistischen Modell, in dem die Geschwindigkeit für den Impuls steht.&lt;/p&gt;&lt;p&gt;Ein &lt;b&gt;270°‑Umlenk&amp;shy;magnet&lt;/b&gt; aus drei 90°‑Sektoren dagegen &lt;b&gt;fokussiert&lt;/b&gt; den Strahl, nachdem er die drei Felder durchlaufen hat – gleichgültig, ob die Impulse der Elektronen voneinander abweichen oder das einfallende Strahlen&amp;shy;bündel divergent ist. Weil die Lage des Fokus nicht vom Impuls abhängt, nennt man die Anordnung achromatisch.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Medizinische Linear&amp;shy;beschleuniger für die Bestrahlung sind in der Regel horizontal aufgebaut. Ihr Elektronen&amp;shy;strahl muss deshalb um 90° zur Patienten&amp;shy;liege hin umgelenkt werden. Anschließend wird er direkt zur Therapie genutzt oder auf ein Target (meist aus Wolfram) gelenkt, in dem sehr harte Röntgen&amp;shy;strahlung für die Tumor&amp;shy;therapie entsteht.&lt;/p&gt;&lt;p&gt;Die Elektronen, die den Beschleuniger verlassen, haben allerdings nicht alle dieselbe Energie und damit nicht denselben Impuls: Der Strahl hat eine Impuls&amp;shy;breite. Ein einfacher 90°‑Sektor&amp;shy;magnet würde ihn daher stark aufweiten: Im Magnetfeld läuft jedes Elektron auf einer Kreisbahn, deren Radius mit seinem Impuls wächst, und verlässt das Feld je nach Impuls an anderer Stelle und in anderer Richtung. In der Simulation steht die Geschwindigkeit für den Impuls, und so gelten ihre Bahnen auch für relativistische Elektronen.&lt;/p&gt;&lt;p&gt;Ein &lt;b&gt;270°‑Umlenk&amp;shy;magnet&lt;/b&gt; aus drei 90°‑Sektoren dagegen &lt;b&gt;fokussiert&lt;/b&gt; den Strahl, nachdem er die drei Felder durchlaufen hat – gleichgültig, ob die Impulse der Elektronen voneinander abweichen oder das einfallende Strahlen&amp;shy;bündel divergent ist. Weil Ort und Richtung der Elektronen am Ausgang nicht von ihrem Impuls abhängen, nennt man die Anordnung achromatisch.&lt;/p&gt;</source>
         <comment>left column</comment>
         <extracomment>The left column of the info page, HTML: &lt;p&gt; paragraphs, &lt;b&gt; bold, &amp;shy; where a long word may be divided. It must fit 446 pixels wide and 470 high at 14 pixels a letter and 20 a line.</extracomment>
-        <translation>&lt;p&gt;Medical linear accel&amp;shy;erators for radio&amp;shy;therapy are usually built horizontally. Their electron beam must therefore be bent through 90° towards the patient couch. It is then used directly for therapy or steered onto a target (usually made of tungsten) in which very hard X‑rays for tumour therapy are produced.&lt;/p&gt;&lt;p&gt;The electrons that leave the accelerator, however, do not all have the same energy and hence not the same momentum (dispersion). A simple 90°&#xa0;sector magnet would therefore spread the beam widely: in the magnetic field each electron runs on a circle whose radius grows with its momentum, and it leaves the field at a place and in a direction that depend on its momentum. The simulation uses a simplified, non‑relativistic model in which the speed stands for the momentum.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;270°&#xa0;bending magnet&lt;/b&gt; made of three 90°&#xa0;sectors, by contrast, &lt;b&gt;focuses&lt;/b&gt; the beam once it has passed through the three fields – whether the momenta of the electrons differ from one another or the incoming beam is divergent. Because the place of the focus does not depend on the momentum, the arrangement is called achromatic.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Medical linear accel&amp;shy;erators for radio&amp;shy;therapy are usually mounted horizontally. Their electron beam must therefore be bent through 90° towards the patient couch. It is then used directly for therapy or steered onto a target (usually made of tungsten) in which very hard X‑rays for tumour therapy are produced.&lt;/p&gt;&lt;p&gt;The electrons that leave the accelerator, however, do not all have the same energy and hence not the same momentum: the beam has a momentum spread. A simple 90°&#xa0;sector magnet would therefore spread it widely: in the magnetic field each electron moves on a circular path whose radius grows with its momentum, and it leaves the field at a position and in a direction that depend on its momentum. In the simulation the speed stands for the momentum, and so its paths hold for relativistic electrons too.&lt;/p&gt;&lt;p&gt;A &lt;b&gt;270°&#xa0;bending magnet&lt;/b&gt; made of three 90°&#xa0;sectors, by contrast, &lt;b&gt;focuses&lt;/b&gt; the beam once it has passed through the three fields – whether the momenta of the electrons differ from one another or the incoming beam is divergent. Because the electrons’ position and direction at the exit do not depend on their momentum, the arrangement is called achromatic.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Achromatische Wirkung des 270°‑Umlenkmagneten auf fünf Elektronen mit 8&#x202f;% Geschwindigkeits&amp;shy;dispersion:&lt;/p&gt;</source>
-        <comment>figure caption</comment>
-        <extracomment>The caption over the figure, in italics; it must end above the figure.</extracomment>
-        <translation>&lt;p&gt;Achromatic action of the 270°&#xa0;bending magnet on five electrons with 8% velocity dispersion:&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Ein Target aus Metall im Fokus liefert harte, nach vorn gebündelte Röntgen&amp;shy;bremsstrahlung. Im vereinfachten Modell der Simulation liegen die Fokusse aber auseinander: bei Dispersion etwa in Bildzeile 354&#xa0;bis&#xa0;362, bei Divergenz in 250&#xa0;bis&#xa0;280.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Ein Target aus Metall im Fokus liefert harte, nach vorn gebündelte Röntgen&amp;shy;bremsstrahlung. Im vereinfachten Modell der Simulation liegen die Fokusse aber auseinander: bei verschiedenen Impulsen etwa in den Bildzeilen 354&#xa0;bis&#xa0;362, bei Divergenz in den Zeilen 250&#xa0;bis&#xa0;280.&lt;/p&gt;</source>
         <comment>right column</comment>
         <extracomment>The right column of the info page, above the figure&apos;s caption; HTML as the left column.</extracomment>
-        <translation>&lt;p&gt;A metal target in the focus yields hard X‑ray brems&amp;shy;strahlung, concentrated in the forward direction. In the simplified model of the simulation, however, the foci lie apart: with dispersion at about picture rows 354&#xa0;to&#xa0;362, with divergence at 250&#xa0;to&#xa0;280.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;A metal target in the focus yields hard X‑ray brems&amp;shy;strahlung, concentrated in the forward direction. In the simplified model of the simulation, however, the foci lie apart: for different momenta at about picture rows 354&#xa0;to&#xa0;362, with divergence at rows 250&#xa0;to&#xa0;280.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Achromatische Wirkung des 270°‑Umlenkmagneten auf fünf Elektronen, deren Geschwindigkeiten sich um je 8&#x202f;% unterscheiden:&lt;/p&gt;</source>
+        <comment>figure caption</comment>
+        <extracomment>The caption over the figure, in italics; it must end above the figure.</extracomment>
+        <translation>&lt;p&gt;Achromatic action of the 270°&#xa0;bending magnet on five electrons whose speeds differ by 8% from one to the next:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>IM ECHTEN BESCHLEUNIGER</source>
+        <comment>second heading</comment>
+        <extracomment>The second page&apos;s heading, in capitals: it must fit on one line of about 900 pixels.</extracomment>
+        <translation>IN A REAL ACCELERATOR</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Im Magnetfeld B läuft ein Elektron mit dem Impuls p auf einem Kreis vom Radius &lt;b&gt;ρ&#xa0;=&#xa0;p&#xa0;/&#xa0;(e&#xa0;B)&lt;/b&gt;. Das Produkt Bρ&#xa0;=&#xa0;p&#xa0;/&#xa0;e heißt magnetische Steifigkeit: bei 6&#xa0;MeV kinetischer Energie 21,7&#xa0;mT&#xa0;m, bei 10&#xa0;MeV 35,0&#xa0;mT&#xa0;m, bei 20&#xa0;MeV 68,4&#xa0;mT&#xa0;m.&lt;/p&gt;&lt;p&gt;Die Kraft des Feldes steht stets senkrecht zur Bewegung. Sie lenkt das Elektron ab, ändert aber weder den Betrag seines Impulses noch seine Energie. Darum gilt der Radius auch für relativistische Elektronen, die fast mit Licht&amp;shy;geschwindigkeit fliegen. In der Simulation ist der Radius v&#xa0;/&#xa0;B mit der Geschwindigkeit v: Sie steht für den Impuls, und jede gezeichnete Bahn ist genau die Bahn eines Elektrons mit dem Impuls p₀&#xa0;v&#xa0;/&#xa0;3.&lt;/p&gt;&lt;p&gt;Steht ein Pixel für 0,3&#xa0;mm, so hat die mittlere Bahn beim Start den Radius 4,5&#xa0;cm; Elektronen von 6&#xa0;MeV brauchen dafür 0,48&#xa0;T.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Typische Zahlen:&lt;/b&gt; Klinische Beschleuniger liefern Elektronen von etwa 6 bis 20&#xa0;MeV. Gemessen an einem Gerät für 6‑MV‑Röntgen&amp;shy;strahlung: 6,51&#xa0;MeV, eine spektrale Breite von 20&#x202f;% (Halbwerts&amp;shy;breite) und ein Brennfleck von etwa 1,4&#xa0;×&#xa0;2,1&#xa0;mm.&lt;/p&gt;</source>
+        <comment>second left column</comment>
+        <extracomment>The second page&apos;s left column, HTML as the first page&apos;s: the rigidity, why the paths hold for relativistic electrons, typical numbers. It must fit 446 pixels wide and 470 high at 14 pixels a letter and 20 a line.</extracomment>
+        <translation>&lt;p&gt;In a magnetic field B an electron of momentum p moves on a circle of radius &lt;b&gt;ρ&#xa0;=&#xa0;p&#xa0;/&#xa0;(e&#xa0;B)&lt;/b&gt;. The product Bρ&#xa0;=&#xa0;p&#xa0;/&#xa0;e is called the magnetic rigidity: 21.7&#xa0;mT&#xa0;m at 6&#xa0;MeV kinetic energy, 35.0&#xa0;mT&#xa0;m at 10&#xa0;MeV, 68.4&#xa0;mT&#xa0;m at 20&#xa0;MeV.&lt;/p&gt;&lt;p&gt;The field’s force is always at right angles to the motion. It deflects the electron but changes neither the size of its momentum nor its energy. So the radius holds for relativistic electrons too, which fly at almost the speed of light. In the simulation the radius is v&#xa0;/&#xa0;B with the speed v: it stands for the momentum, and every path drawn is exactly the path of an electron of momentum p₀&#xa0;v&#xa0;/&#xa0;3.&lt;/p&gt;&lt;p&gt;With one pixel standing for 0.3&#xa0;mm, the central path has a radius of 4.5&#xa0;cm at the start; electrons of 6&#xa0;MeV need 0.48&#xa0;T for it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Typical numbers:&lt;/b&gt; clinical accelerators deliver electrons of about 6 to 20&#xa0;MeV. Measured on a machine for 6&#xa0;MV X‑rays: 6.51&#xa0;MeV, a spectral width of 20% (full width at half maximum) and a focal spot of about 1.4&#xa0;×&#xa0;2.1&#xa0;mm.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Warum drei 90°‑Sektoren?&lt;/b&gt; Ein einzelner Sektor lenkt Elektronen größeren Impulses auf einem größeren Kreis: Sie verlassen ihn an anderer Stelle und in anderer Richtung. Drei Sektoren mit Lücken dazwischen sind so bemessen, dass sich diese Abweichungen bis zum Ausgang aufheben: Ort und Richtung am Ausgang hängen in erster Näherung nicht vom Impuls ab. So bleibt der Brennfleck klein, obwohl der Strahl eine Impuls&amp;shy;breite hat.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Was das Modell weglässt:&lt;/b&gt; Sein Feld setzt an den Kanten der Magnete schlagartig ein, ohne Streufeld, und diese Kanten sind Pixel&amp;shy;stufen. Der Euler&amp;shy;schritt lässt die Geschwindigkeit im Feld ein wenig wachsen, um etwa 0,3&#x202f;% je Viertelkreis. Die Divergenz des Modells ist weit größer als die eines echten, nahezu parallelen Strahls. Und die Bahnen liegen in einer Ebene: Wie ein echter Magnet den Strahl auch senkrecht dazu bündelt, zeigt das Modell nicht.&lt;/p&gt;</source>
+        <comment>second right column</comment>
+        <extracomment>The second page&apos;s right column, HTML as the left: why three 90° sectors, and what the model leaves out.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Why three 90°&#xa0;sectors?&lt;/b&gt; A single sector bends electrons of higher momentum on a larger circle: they leave it at another position and in another direction. Three sectors with gaps between them are dimensioned so that these deviations cancel by the exit: to first order, position and direction at the exit do not depend on the momentum. So the focal spot stays small although the beam has a momentum spread.&lt;/p&gt;&lt;p&gt;&lt;b&gt;What the model leaves out:&lt;/b&gt; its field begins abruptly at the magnets’ edges, without a fringe field, and these edges are pixel steps. The Euler step lets the speed grow a little in the field, by about 0.3% per quarter circle. The model’s divergence is far larger than that of a real, almost parallel beam. And the paths lie in one plane: how a real magnet also focuses the beam at right angles to it, the model does not show.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -461,6 +498,11 @@
         <source>Strg+%1</source>
         <extracomment>A key held with Ctrl, as the language&apos;s keyboards label Ctrl: %1 is the key, such as &quot;Q&quot;.</extracomment>
         <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Bild abwärts</source>
+        <extracomment>The Page Down key, as the language&apos;s keyboards label it.</extracomment>
+        <translation>Page Down</translation>
     </message>
 </context>
 <context>
@@ -476,6 +518,152 @@
         <comment>name</comment>
         <extracomment>The name of this translation&apos;s language, as its speakers write it (&quot;English&quot;, &quot;Français&quot;): the language menu lists it so.</extracomment>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>LinacView</name>
+    <message>
+        <source>Linac-Größen</source>
+        <translation>Linac quantities</translation>
+    </message>
+    <message>
+        <source>Die Größen eines echten Beschleunigers zu diesem Lauf: das Magnetfeld in Tesla sowie Impuls, Energie, Startwinkel, Auftreffort und Flugzeit jedes der fünf Elektronen.</source>
+        <translation>A real accelerator&apos;s quantities for this run: the magnetic field in tesla, and each of the five electrons&apos; momentum, energy, start angle, landing place and time of flight.</translation>
+    </message>
+    <message>
+        <source>B = %1 T</source>
+        <extracomment>The field slider&apos;s value in tesla, such as &quot;0,484&quot;.</extracomment>
+        <translation>B = %1 T</translation>
+    </message>
+    <message>
+        <source>Magnetfeld B = %1 T für ein mittleres Elektron von %2 MeV</source>
+        <extracomment>%1 is the field in tesla, such as &quot;0,484&quot;, %2 the central electron&apos;s kinetic energy in MeV, such as &quot;6&quot;.</extracomment>
+        <translation>Magnetic field B = %1 T for a central electron of %2 MeV</translation>
+    </message>
+    <message>
+        <source>Impuls: Schritt %1, ±%2</source>
+        <extracomment>Beside the dispersion slider: %1 is the momentum step between neighbouring electrons, %2 the whole spread either way, such as &quot;8,0 %&quot; and &quot;16,0 %&quot;.</extracomment>
+        <translation>momentum: step %1, ±%2</translation>
+    </message>
+    <message>
+        <source>Impulsschritt %1 zwischen benachbarten Elektronen, Impulsbreite insgesamt ±%2</source>
+        <extracomment>The same in the slider&apos;s tooltip.</extracomment>
+        <translation>Momentum step %1 between neighbouring electrons, whole momentum spread ±%2</translation>
+    </message>
+    <message>
+        <source>bis ±%1 mrad</source>
+        <extracomment>Beside the divergence slider: the largest start angle in milliradians, such as &quot;157,4&quot;.</extracomment>
+        <translation>up to ±%1 mrad</translation>
+    </message>
+    <message>
+        <source>Größter Startwinkel ±%1 mrad (%2°)</source>
+        <extracomment>The same in the slider&apos;s tooltip: %1 in milliradians, %2 in degrees.</extracomment>
+        <translation>Largest start angle ±%1 mrad (%2°)</translation>
+    </message>
+    <message>
+        <source>Energie des mittleren Elektrons</source>
+        <translation>Energy of the central electron</translation>
+    </message>
+    <message>
+        <source>%1 MeV</source>
+        <extracomment>An energy in the chooser&apos;s list, such as &quot;6&quot; or &quot;6,5&quot;.</extracomment>
+        <translation>%1 MeV</translation>
+    </message>
+    <message>
+        <source>Andere Energie …</source>
+        <extracomment>The chooser&apos;s last entry, which asks for an energy of one&apos;s own.</extracomment>
+        <translation>Other energy…</translation>
+    </message>
+    <message>
+        <source>Wählt die kinetische Energie des mittleren Elektrons: eine klinische Energie oder eine eigene von %1 bis %2 MeV.</source>
+        <extracomment>%1 and %2 are the lowest and the highest energy, &quot;1&quot; and &quot;25&quot;.</extracomment>
+        <translation>Chooses the kinetic energy of the central electron: a clinical energy, or one of your own from %1 to %2 MeV.</translation>
+    </message>
+    <message>
+        <source>Kinetische Energie des mittleren Elektrons in MeV, von %1 bis %2:</source>
+        <extracomment>%1 and %2 are the lowest and the highest energy, &quot;1&quot; and &quot;25&quot;.</extracomment>
+        <translation>Kinetic energy of the central electron in MeV, from %1 to %2:</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Energie von %2 bis %3 MeV.</source>
+        <extracomment>%1 is what was typed, %2 and %3 the lowest and the highest energy.</extracomment>
+        <translation>“%1” is not an energy from %2 to %3 MeV.</translation>
+    </message>
+    <message>
+        <source>Elektron</source>
+        <translation>Electron</translation>
+    </message>
+    <message>
+        <source>Impuls (MeV/c)</source>
+        <translation>Momentum (MeV/c)</translation>
+    </message>
+    <message>
+        <source>Kin. Energie (MeV)</source>
+        <translation>Kin. energy (MeV)</translation>
+    </message>
+    <message>
+        <source>Startwinkel (mrad)</source>
+        <translation>Start angle (mrad)</translation>
+    </message>
+    <message>
+        <source>Auftreffort (mm)</source>
+        <translation>Landing place (mm)</translation>
+    </message>
+    <message>
+        <source>Flugzeit (ns)</source>
+        <translation>Time of flight (ns)</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <extracomment>The landing place of an electron that does not end in the target.</extracomment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Startwinkel nach oben positiv. Auftreffort quer über das Target, in Millimetern von seiner Mitte, nach rechts positiv; – nicht im Target. Flugzeit bis zum Target oder zum Bildrand.</source>
+        <translation>Start angle: upwards positive. Landing place: across the target, in millimetres from its middle, positive to the right; – not in the target. Time of flight: to the target or the picture&apos;s edge.</translation>
+    </message>
+    <message>
+        <source>1 px = %1 mm</source>
+        <extracomment>The picture&apos;s scale: %1 is the millimetres one pixel stands for, &quot;0,3&quot;.</extracomment>
+        <translation>1 px = %1 mm</translation>
+    </message>
+    <message>
+        <source>Radius der mittleren Bahn: %1 cm</source>
+        <extracomment>%1 is the radius in centimetres, such as &quot;4,5&quot;.</extracomment>
+        <translation>Radius of the central path: %1 cm</translation>
+    </message>
+    <message>
+        <source>Ohne Feld: gerade Bahnen</source>
+        <extracomment>Instead of the radius, when there is no field.</extracomment>
+        <translation>No field: straight paths</translation>
+    </message>
+    <message>
+        <source>Fleckbreite %1 mm</source>
+        <extracomment>%1 is the width of the spot in the target in millimetres, such as &quot;12,3&quot;.</extracomment>
+        <translation>Spot width %1 mm</translation>
+    </message>
+    <message>
+        <source>Elektron %1: Impuls %2 MeV/c, kinetische Energie %3 MeV, Startwinkel %4 mrad, %5, Flugzeit %6 ns.</source>
+        <extracomment>An electron for a screen reader: %1 is its number, 1 to 5, %2 its momentum in MeV/c, %3 its kinetic energy in MeV, %4 its start angle in milliradians, %5 where it lands (one of the four phrases that follow), %6 its time of flight in nanoseconds.</extracomment>
+        <translation>Electron %1: momentum %2 MeV/c, kinetic energy %3 MeV, start angle %4 mrad, %5, time of flight %6 ns.</translation>
+    </message>
+    <message>
+        <source>im Target %1 mm rechts der Mitte</source>
+        <extracomment>Where an electron lands: %1 millimetres right of the target&apos;s middle.</extracomment>
+        <translation>in the target %1 mm right of its middle</translation>
+    </message>
+    <message>
+        <source>im Target %1 mm links der Mitte</source>
+        <extracomment>Where an electron lands: %1 millimetres left of the target&apos;s middle.</extracomment>
+        <translation>in the target %1 mm left of its middle</translation>
+    </message>
+    <message>
+        <source>in der Mitte des Targets</source>
+        <translation>in the middle of the target</translation>
+    </message>
+    <message>
+        <source>nicht im Target</source>
+        <translation>not in the target</translation>
     </message>
 </context>
 <context>
@@ -651,31 +839,31 @@
     <name>Window</name>
     <message>
         <source>Bild speichern …</source>
-        <translation>Save Picture…</translation>
+        <translation>Save picture…</translation>
     </message>
     <message>
         <source>Magnetbild laden …</source>
-        <translation>Open Magnet Picture…</translation>
+        <translation>Open magnet picture…</translation>
     </message>
     <message>
         <source>Magnetbild speichern …</source>
-        <translation>Save Magnet Picture…</translation>
+        <translation>Save magnet picture…</translation>
     </message>
     <message>
         <source>Standardmagnet</source>
-        <translation>Built-in Magnet</translation>
+        <translation>Built-in magnet</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation>Save Picture</translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Magnetbild laden</source>
-        <translation>Open Magnet Picture</translation>
+        <translation>Open magnet picture</translation>
     </message>
     <message>
         <source>Magnetbild speichern</source>
-        <translation>Save Magnet Picture</translation>
+        <translation>Save magnet picture</translation>
     </message>
     <message>
         <source>Strahlengang.png</source>
@@ -705,13 +893,13 @@
         <translation>Magnet picture</translation>
     </message>
     <message>
-        <source>Die Magnete mit den Bahnen der Teilchen.</source>
-        <comment>picture description</comment>
-        <translation>The magnets with the paths of the particles.</translation>
-    </message>
-    <message>
         <source>Das Kontextmenü speichert das Bild und lädt oder speichert ein Magnetbild; eine auf das Fenster gezogene Bilddatei wird als Magnetbild geladen.</source>
         <translation>The context menu saves the picture and opens or saves a magnet picture; a picture file dragged onto the window is opened as the magnet picture.</translation>
+    </message>
+    <message>
+        <source>Die Magnete mit den Bahnen der Elektronen.</source>
+        <comment>picture description</comment>
+        <translation>The magnets with the paths of the electrons.</translation>
     </message>
 </context>
 </TS>

@@ -133,6 +133,7 @@ TForm1::TForm1(QWidget *parent)
     Panel3 = MakePanel(this, design::kPanel3);
     Image2 = MakeControl<PictureView>(this, design::kImage2);
     Button4 = MakeButton(this, design::kButton4);
+    Button6 = MakeButton(this, design::kButton6);
 
     // The paths go over the target and the read-out, under the panels.
     PaintBox1->stackUnder(Panel1);
@@ -155,6 +156,7 @@ TForm1::TForm1(QWidget *parent)
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     // Tracking is on, so each position that a dragged thumb passes counts.
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
@@ -179,7 +181,7 @@ void TForm1::retranslate()
     const Language &words = CurrentWords();
     for (QLabel *caption : {Label1, Label2, Label3, Label4})
         caption->setText(ToQString(SliderCaption(DesignOf(*caption).slider.value(), words)));
-    for (QPushButton *button : {Button1, Button3, Button2, Button5, Button4})
+    for (QPushButton *button : {Button1, Button3, Button2, Button5, Button4, Button6})
         button->setText(ToQString(CommandCaption(DesignOf(*button).command.value(), words)));
     MenuItem1->setText(Translated(windowtext::kSavePicture));
     MenuItem2->setText(Translated(windowtext::kOpenMagnet));
@@ -196,7 +198,7 @@ void TForm1::retranslate()
         showHits();
     // The info page in the new language, if it has been shown.
     if (!Image2->image().isNull())
-        Image2->setImage(InfoPageImage(CurrentLanguage()));
+        Image2->setImage(InfoPageImage(CurrentLanguage(), m_infoPage));
     fitTexts();
 }
 
@@ -227,7 +229,7 @@ void TForm1::describeControls()
     describeSlider(ScrollBar4, Label3, Label8);
     describeSlider(ScrollBar3, Label4, Label9);
 
-    for (QPushButton *button : {Button1, Button3, Button2, Button5, Button4}) {
+    for (QPushButton *button : {Button1, Button3, Button2, Button5, Button4, Button6}) {
         const Command command = DesignOf(*button).command.value();
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(ToQString(CommandDescription(command, words)));
@@ -238,18 +240,7 @@ void TForm1::describeControls()
     Image1->setAccessibleDescription(Translated(windowtext::kPictureDescription) +
                                      QLatin1Char(' ') +
                                      Translated(windowtext::kPictureMenuDescription));
-    // The info page is a picture of its text; a screen reader reads the
-    // text that the picture is set from.
-    const auto plain = [](const Phrase &html) {
-        return QTextDocumentFragment::fromHtml(Translated(html))
-            .toPlainText()
-            .remove(QChar::SoftHyphen);
-    };
-    Image2->setAccessibleName(plain(infotext::kHeading));
-    Image2->setAccessibleDescription(QStringList{plain(infotext::kLeftColumn),
-                                                 plain(infotext::kRightColumn),
-                                                 plain(infotext::kFigureCaption)}
-                                         .join(QLatin1Char('\n')));
+    describeInfoPage();
     PaintBox2->setAccessibleName(ToQString(HitCurvePlotLabel(hitcurveplot::Label::Caption, words)));
     describeHitCurve();
 }
@@ -284,6 +275,9 @@ void TForm1::fitTexts()
     }
     for (std::size_t i = 0; i < boxes.buttons.size(); ++i)
         buttons[i]->setGeometry(ToQRect(boxes.buttons[i]));
+    Button6->setGeometry(
+        ToQRect(SecondInfoPageButtonBox(Needed(Button6->font(), Button6->text()),
+                                        boxes.buttons[static_cast<std::size_t>(Command::Back)])));
 
     // The two read-outs in one size, so that they look alike.
     Label10->setGeometry(ToQRect(boxes.hitReadOuts[0]));
@@ -353,7 +347,7 @@ void TForm1::makeLanguageMenu()
 // everywhere: it clicks its button even while the button is covered.
 void TForm1::bindKeys()
 {
-    for (PushButton *button : {Button1, Button3, Button2, Button5, Button4}) {
+    for (PushButton *button : {Button1, Button3, Button2, Button5, Button4, Button6}) {
         const Command command = DesignOf(*button).command.value();
         if (design::KeyOf(command).windowWide) {
             auto *shortcut = new QShortcut(CommandKey(command), this);
@@ -434,16 +428,21 @@ void TForm1::Button3Click()
 
 void TForm1::Button2Click()
 {
-    // Decoded when first needed, which keeps it out of the start-up time.
-    if (Image2->image().isNull())
-        Image2->setImage(InfoPageImage(CurrentLanguage()));
+    showInfoPage(InfoPage::First);
     Panel3->show();
     coverControls(true);
 }
 
-// The uncovered window repaints before the run draws onto it.
+// From the second page back to the first; from the first back to the
+// simulation, where the uncovered window repaints before the run draws onto
+// it.
 void TForm1::Button4Click()
 {
+    if (m_infoPage == InfoPage::Second) {
+        showInfoPage(InfoPage::First);
+        Button6->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     Panel3->hide();
     coverControls(false);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -456,6 +455,48 @@ void TForm1::Button4Click()
 void TForm1::Button5Click()
 {
     showSettings(StartupSettings());
+}
+
+// Zurück takes the focus before Button6, which the second page hides.
+void TForm1::Button6Click()
+{
+    Button4->setFocus(Qt::OtherFocusReason);
+    showInfoPage(InfoPage::Second);
+}
+
+// A page is decoded when first needed, which keeps it out of the start-up
+// time, and again at each change of page. Button6 leads from the first page
+// to the second only.
+void TForm1::showInfoPage(InfoPage page)
+{
+    if (page != m_infoPage || Image2->image().isNull())
+        Image2->setImage(InfoPageImage(CurrentLanguage(), page));
+    m_infoPage = page;
+    Button6->setVisible(page == InfoPage::First);
+    describeInfoPage();
+}
+
+// The info page is a picture of its text; a screen reader reads the text
+// that the page shown is set from. Zurück says where it leads.
+void TForm1::describeInfoPage()
+{
+    const Language &words = CurrentWords();
+    const auto plain = [](const Phrase &html) {
+        return QTextDocumentFragment::fromHtml(Translated(html))
+            .toPlainText()
+            .remove(QChar::SoftHyphen);
+    };
+    const bool second = m_infoPage == InfoPage::Second;
+    QStringList text{plain(second ? infotext::kSecondLeftColumn : infotext::kLeftColumn),
+                     plain(second ? infotext::kSecondRightColumn : infotext::kRightColumn)};
+    if (!second)
+        text.append(plain(infotext::kFigureCaption));
+    Image2->setAccessibleName(plain(second ? infotext::kSecondHeading : infotext::kHeading));
+    Image2->setAccessibleDescription(text.join(QLatin1Char('\n')));
+    Button4->setAccessibleDescription(ToQString(second ? BackToFirstInfoPageDescription(words)
+                                                       : CommandDescription(Command::Back, words)));
+    Button4->setToolTip(ToQString(second ? BackToFirstInfoPageToolTip(words)
+                                         : CommandToolTip(Command::Back, words)));
 }
 
 void TForm1::showSettings(const BeamSettings &settings)

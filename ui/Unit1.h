@@ -9,6 +9,7 @@
 #include "sim/beam_run.h"
 #include "sim/field_picture.h"
 #include "sim/hit_curve.h"
+#include "ui/embedded_pictures.h"
 #include "ui/file_commands.h"
 #include "ui/hit_curve_plot.h"
 #include "ui/hit_curve_worker.h"
@@ -73,8 +74,12 @@ public:
     quorastel::HitCurvePlot *PaintBox2;    // "Treffer über B": the hits at every field strength;
                                            // a click or drag in it sets ScrollBar1
     QFrame *Panel3;                        // the info page, over everything; hidden at start
-    quorastel::PictureView *Image2;        // the info picture, 988 x 577, unscaled
-    quorastel::PushButton *Button4;        // "Zurück": leaves the info page
+    quorastel::PictureView *Image2;        // the info picture of the page shown, 988 x 577,
+                                           // unscaled
+    quorastel::PushButton *Button4;        // "Zurück": leaves the info page, or its second
+                                           // page for the first
+    quorastel::PushButton *Button6;        // "Im echten Beschleuniger": the info page's second
+                                           // page; right of Zurück, on the first page only
     QMenu *PopupMenu1;                     // the picture's context menu, with these entries:
     QAction *MenuItem1; // "Bild speichern …" (Ctrl+S): the picture area as a PNG
     QAction *MenuItem2; // "Magnetbild laden …" (Ctrl+O): a magnet of one's own
@@ -142,8 +147,10 @@ public slots:
     void ScrollBar4Change(); // a new divergence: runs the beam
     void Button3Click();     // closes the window
     void Button2Click();     // shows the info page; no run
-    void Button4Click();     // hides the info page, lets the window repaint, runs the beam
+    void Button4Click();     // on the second page, shows the first; on the first, hides the
+                             // info page, lets the window repaint, runs the beam
     void Button5Click();     // all sliders to their start-up positions, then one run
+    void Button6Click();     // shows the info page's second page
     void MenuItem1Click();   // asks for a file and saves the picture area there
     void MenuItem2Click();   // asks for a magnet picture and opens it
     void MenuItem3Click();   // asks for a file and saves the magnet picture there
@@ -176,8 +183,11 @@ private:
     std::shared_ptr<const quorastel::FieldPicture> sharedMagnet() const;
     void bindKeys();                  // each command's key
     void coverControls(bool covered); // while the info page shows, it alone takes the keys
-    void makePictureMenu();           // the context menu's entries and their keys
-    void makeLanguageMenu();          // MenuItem5 and its entries
+    // `page` of the info page in Image2, with its words for a screen reader.
+    void showInfoPage(quorastel::InfoPage page);
+    void describeInfoPage(); // Image2 and Zurück as the page shown has them
+    void makePictureMenu();  // the context menu's entries and their keys
+    void makeLanguageMenu(); // MenuItem5 and its entries
     // `magnet` (the built-in one if none) on show and for the runs, named
     // `name` in the title.
     void showMagnet(std::optional<quorastel::FieldPicture> magnet, const QString &name);
@@ -187,8 +197,10 @@ private:
     std::uint64_t m_magnetsShown = 0;        // counts the magnets shown, to tell them apart
     quorastel::BeamRun m_run;                // refilled by every run, so its storage is reused
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes
-    quorastel::FileCommands *m_files;        // owned by the window
-    quorastel::HitCurveWorker *m_hitCurve;   // owned by the window
+    // The info page's page in Image2: the first until the second is shown.
+    quorastel::InfoPage m_infoPage = quorastel::InfoPage::First;
+    quorastel::FileCommands *m_files;      // owned by the window
+    quorastel::HitCurveWorker *m_hitCurve; // owned by the window
     // What the curve on show, or in work, was computed for.
     std::optional<quorastel::HitCurveKey> m_hitCurveFor;
     QTimer m_restTimer; // the sliders have rested since the last run

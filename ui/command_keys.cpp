@@ -4,10 +4,11 @@
 
 namespace quorastel {
 
-// The design spells keys as Qt's portable key names do.
+// The design spells keys as Qt's portable key names do, but for Page Down,
+// which it spells as the browsers do.
 QKeySequence KeyOf(const design::KeyStroke &stroke)
 {
-    QString key = ToQString(stroke.key);
+    QString key = stroke.key == "PageDown" ? QStringLiteral("PgDown") : ToQString(stroke.key);
     if (stroke.control)
         key.prepend(QStringLiteral("Ctrl+"));
     return QKeySequence::fromString(key, QKeySequence::PortableText);

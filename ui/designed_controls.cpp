@@ -92,23 +92,31 @@ PushButton *MakeButton(QWidget *form, const design::Control &control)
 const design::Control &DesignOf(const QWidget &widget)
 {
     const QString name = widget.objectName();
-    const auto found = std::find_if(
-        design::kControls.begin(), design::kControls.end(),
-        [&name](const design::Control &control) { return ToQString(control.name) == name; });
-    if (found == design::kControls.end())
-        throw std::logic_error("no control of the window's design is named " + name.toStdString());
-    return *found;
+    const auto named = [&name](const design::Control &control) {
+        return ToQString(control.name) == name;
+    };
+    if (const auto found = std::ranges::find_if(design::kControls, named);
+        found != design::kControls.end())
+        return *found;
+    if (const auto found = std::ranges::find_if(design::kWindowOnlyControls, named);
+        found != design::kWindowOnlyControls.end())
+        return *found;
+    throw std::logic_error("no control of the window's design is named " + name.toStdString());
 }
 
 void SetKeyboardOrder(QWidget *form)
 {
     QWidget *previous = nullptr;
-    for (const std::string_view name : design::kKeyboardOrder) {
+    const auto follow = [&](std::string_view name) {
         auto *control = form->findChild<QWidget *>(ToQString(name));
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;
-    }
+    };
+    for (const std::string_view name : design::kKeyboardOrder)
+        follow(name);
+    for (const design::Control &control : design::kWindowOnlyControls)
+        follow(control.name);
 }
 
 void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)

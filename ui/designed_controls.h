@@ -64,7 +64,8 @@ PushButton *MakeButton(QWidget *form, const design::Control &control);
 // The design of the control that `widget` is, found by its name.
 const design::Control &DesignOf(const QWidget &widget);
 
-// Tab reaches the controls of `form` in the design's keyboard order.
+// Tab reaches the controls of `form` in the design's keyboard order, then
+// those that the window alone makes (design::kWindowOnlyControls).
 void SetKeyboardOrder(QWidget *form);
 
 void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);

@@ -20,13 +20,15 @@ std::span<const std::uint8_t> EmbeddedIcon256Png();
 
 // The info pictures are resources, compressed: a BMP of a page of text
 // shrinks to a twentieth.
-QImage InfoPageImage(const QString &code)
+QImage InfoPageImage(const QString &code, InfoPage page)
 {
     const QString folder = QStringLiteral(":/info/");
-    const QString file = folder + code + QStringLiteral(".bmp");
-    QImage page(QFile::exists(file) ? file : folder + QStringLiteral("de.bmp"), "BMP");
-    Q_ASSERT(page.size() == kInfoPageSize);
-    return page.convertToFormat(QImage::Format_RGB32);
+    const QString ending =
+        page == InfoPage::Second ? QStringLiteral("-2.bmp") : QStringLiteral(".bmp");
+    const QString file = folder + code + ending;
+    QImage picture(QFile::exists(file) ? file : folder + QStringLiteral("de") + ending, "BMP");
+    Q_ASSERT(picture.size() == kInfoPageSize);
+    return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon ProgramIcon()

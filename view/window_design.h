@@ -33,11 +33,12 @@ enum class Slider
 // The buttons, by what they do.
 enum class Command
 {
-    Start, // Button1
-    End,   // Button3, "Ende"
-    Info,  // Button2
-    Back,  // Button4, "Zurück", leaves the info page
-    Reset, // Button5, "Zurücksetzen", all sliders back to their start-up positions
+    Start,          // Button1
+    End,            // Button3, "Ende"
+    Info,           // Button2
+    Back,           // Button4, "Zurück", leaves the info page, or its second page for the first
+    Reset,          // Button5, "Zurücksetzen", all sliders back to their start-up positions
+    SecondInfoPage, // Button6, "Im echten Beschleuniger", the info page's second page
 };
 
 // What a slider holds and how far one key moves it: an arrow key by the
@@ -127,7 +128,8 @@ inline constexpr std::array<std::string_view, 7> kFontFamilies{
 
 // A key that gives a command, on a keyboard of any layout: `key` is the
 // key's name as both Qt's portable key names and the browsers' key events
-// spell it ("F5", "Escape"), or the character on its cap ("Q", "0").
+// spell it ("F5", "Escape"), or the character on its cap ("Q", "0"); Page
+// Down is spelt as the browsers spell it, "PageDown" (Qt's "PgDown").
 struct KeyStroke
 {
     bool control = false; // held with Ctrl
@@ -150,6 +152,8 @@ constexpr KeyStroke KeyOf(Command command)
         return {false, "Escape"};
     case Command::Reset:
         return {true, "0"};
+    case Command::SecondInfoPage:
+        return {false, "PageDown"};
     }
     return {};
 }
@@ -337,11 +341,12 @@ inline constexpr Control kScrollBar4 =
 inline constexpr Control kScrollBar3 =
     ScrollBarControl("ScrollBar3", {40, 272, 12, 265}, Slider::TargetTop, Orientation::Vertical);
 // Each horizontal slider's value below its right end, the target's on its
-// caption's row.
+// caption's row; the dispersion's, which names the step and the whole
+// spread, is wider.
 inline constexpr Control kLabel6 =
     SliderLabelControl("Label6", ControlKind::ValueLabel, {149, 80, 100, 16}, Slider::Field);
 inline constexpr Control kLabel7 =
-    SliderLabelControl("Label7", ControlKind::ValueLabel, {149, 144, 100, 16}, Slider::Dispersion);
+    SliderLabelControl("Label7", ControlKind::ValueLabel, {109, 144, 140, 16}, Slider::Dispersion);
 inline constexpr Control kLabel8 =
     SliderLabelControl("Label8", ControlKind::ValueLabel, {149, 208, 100, 16}, Slider::Divergence);
 inline constexpr Control kLabel9 =
@@ -381,6 +386,10 @@ inline constexpr Control kImage2 =
     MakeControl("Image2", ControlKind::Image, "Panel3", {3, 16, 988, 577});
 inline constexpr Control kButton4 =
     ButtonControl("Button4", "Panel3", {456, 616, 83, 25}, Command::Back);
+// On the info page's first page, right of Zurück, its right edge in line
+// with the info picture's text: the way to the second page.
+inline constexpr Control kButton6 =
+    ButtonControl("Button6", "Panel3", {797, 616, 172, 25}, Command::SecondInfoPage);
 
 // Every control, in creation order.
 inline constexpr std::array kControls{
@@ -389,6 +398,12 @@ inline constexpr std::array kControls{
     kLabel8,  kLabel9,    kPanel2,     kButton1,    kButton3,    kButton2,    kButton5, kLabel10,
     kLabel11, kPaintBox2, kPanel3,     kImage2,     kButton4,
 };
+
+// The controls that the window alone makes so far, after kControls, in this
+// order, and after them in the keyboard's: the browser edition builds every
+// control of kControls and kKeyboardOrder, and does not show the info
+// page's second page yet.
+inline constexpr std::array kWindowOnlyControls{kButton6};
 
 // Every control lies on the window or on a panel made before it.
 constexpr bool ParentsComeFirst()

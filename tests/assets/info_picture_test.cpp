@@ -1,8 +1,8 @@
-// The committed info pictures, one for each language: the file layout that
-// the window loads, and the page's layout, the same in every language, so
-// that a change or a translation that breaks the page (text running into a
-// margin or the other column, a lost rule, a figure without its paths) is
-// caught before anyone looks at it.
+// The committed info pictures, both pages in each language: the file layout
+// that the window loads, and the page's layout, the same on both pages and
+// in every language, so that a change or a translation that breaks a page
+// (text running into a margin or the other column, a lost rule, a figure
+// without its paths) is caught before anyone looks at it.
 
 #include "files/bmp_codec.h"
 #include "sim/field_picture.h"
@@ -66,7 +66,7 @@ bool IsInk(Colour colour)
     return std::max({RedOf(colour), GreenOf(colour), BlueOf(colour)}) < 100;
 }
 
-// The German picture and the translations'.
+// The German pictures and the translations'.
 class InfoPictureTest : public testing::TestWithParam<const char *>
 {
 protected:
@@ -159,7 +159,9 @@ TEST_P(InfoPictureTest, LayoutHeadingFillsItsRowsCentredOverTheRule)
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    EXPECT_EQ(top, 20);
+    // The capitals end on row 34; digits and the degree sign reach row 20.
+    EXPECT_GE(top, 20);
+    EXPECT_LE(top, 21);
     EXPECT_EQ(bottom, 34);
     EXPECT_NEAR((left + right) / 2.0, (24 + 966) / 2.0, 1.5);
 }
@@ -176,9 +178,12 @@ TEST_P(InfoPictureTest, LayoutBothColumnsStartOnRow88)
     }
 }
 
+// The first page's figure.
+using InfoFigureTest = InfoPictureTest;
+
 // The beam is blue and only the figure draws it: blue anywhere else means
 // paths that escaped the figure or text in the wrong colour.
-TEST_P(InfoPictureTest, FigureBlueAppearsOnlyInTheFigure)
+TEST_P(InfoFigureTest, FigureBlueAppearsOnlyInTheFigure)
 {
     const Area figure{"figure", 520, 245, 910, 510};
     const int inside = countPixels(figure, IsBlue);
@@ -186,7 +191,7 @@ TEST_P(InfoPictureTest, FigureBlueAppearsOnlyInTheFigure)
     EXPECT_EQ(countPixels({"page", 0, 0, kWidth - 1, kHeight - 1}, IsBlue), inside);
 }
 
-TEST_P(InfoPictureTest, FigureShowsTheSectorsInTheFieldPicturesColours)
+TEST_P(InfoFigureTest, FigureShowsTheSectorsInTheFieldPicturesColours)
 {
     const Area figure{"figure", 630, 251, 901, 505};
     EXPECT_GT(countPixels(figure, [](Colour c) { return c == Rgb(184, 184, 184); }), 10'000);
@@ -196,7 +201,7 @@ TEST_P(InfoPictureTest, FigureShowsTheSectorsInTheFieldPicturesColours)
 // Electrons of different speeds take circles of different radii: where the
 // paths cross the gap between the two upper sectors they are five separate
 // lines, one above the other.
-TEST_P(InfoPictureTest, FigureFivePathsRunApartBetweenTheUpperSectors)
+TEST_P(InfoFigureTest, FigureFivePathsRunApartBetweenTheUpperSectors)
 {
     constexpr int kGapColumn = 765;
     int lines = 0;
@@ -209,15 +214,39 @@ TEST_P(InfoPictureTest, FigureFivePathsRunApartBetweenTheUpperSectors)
     EXPECT_EQ(lines, 5);
 }
 
-TEST_P(InfoPictureTest, FigurePathsRunOnDownwardsBelowTheUpperLeftSector)
+TEST_P(InfoFigureTest, FigurePathsRunOnDownwardsBelowTheUpperLeftSector)
 {
     EXPECT_GT(countPixels({"below the focus", 640, 485, 720, 505}, IsBlue), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, InfoPictureTest, testing::Values("info.bmp", "info_en.bmp"),
+// The second page is text in both columns, where the first has its figure:
+// no blue, none of the sectors' grey fill but at the letters' anti-aliased
+// edges (the figure has more than 10,000 such pixels), and ink in the right
+// column's rows where the first page has its figure.
+using SecondPageTest = InfoPictureTest;
+
+TEST_P(SecondPageTest, IsTextWithoutAFigure)
+{
+    const Area page{"page", 0, 0, kWidth - 1, kHeight - 1};
+    EXPECT_EQ(countPixels(page, IsBlue), 0);
+    EXPECT_LT(countPixels(page, [](Colour c) { return c == Rgb(184, 184, 184); }), 1000);
+    EXPECT_GT(countPixels({"right column", 520, 250, 965, 400}, IsInk), 1000);
+}
+
+std::string LanguageOf(const testing::TestParamInfo<const char *> &info)
+{
+    return std::string(info.param).ends_with("_en.bmp") ? "English" : "German";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageInEveryLanguage, InfoPictureTest,
+                         testing::Values("info.bmp", "info_en.bmp", "info2.bmp", "info2_en.bmp"),
                          [](const testing::TestParamInfo<const char *> &info) {
-                             return info.index == 0 ? std::string("German")
-                                                    : std::string("English");
+                             return (info.index < 2 ? "FirstPage" : "SecondPage") +
+                                    LanguageOf(info);
                          });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, InfoFigureTest, testing::Values("info.bmp", "info_en.bmp"),
+                         LanguageOf);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SecondPageTest,
+                         testing::Values("info2.bmp", "info2_en.bmp"), LanguageOf);
 
 } // namespace

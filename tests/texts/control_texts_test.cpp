@@ -36,10 +36,35 @@ TEST(ControlTexts, SliderValuesInGerman)
         {Slider::Field, kFieldPositionStartup, "B = 2,011", "B = 2,011"},
         {Slider::Field, 0, "B = 0,000", "B = 0,000"},
         {Slider::Field, kFieldPositionMax, "B = 3,600", "B = 3,600"},
-        {Slider::Dispersion, 0, "Dispersion b = 0,000 (0,0 %)", "0,0 %"},
-        {Slider::Dispersion, 120, "Dispersion b = 0,120 (4,0 %)", "4,0 %"},
-        {Slider::Dispersion, kDispersionPositionMax, "Dispersion b = 0,240 (8,0 %)", "8,0 %"},
-        {Slider::Divergence, 50, "Divergenz c = 0,050", "c = 0,050"},
+        // The step b * 100 / 3 % between neighbours, the whole spread twice
+        // that either way: 0.12 * 100 / 3 = 4.0 %, +-8.0 %.
+        {Slider::Dispersion, 0,
+         "Dispersion b = 0,000: Geschwindigkeitsschritt 0,0 % zwischen benachbarten Elektronen, "
+         "insgesamt ±0,0 %",
+         "Schritt 0,0 %, ±0,0 %"},
+        {Slider::Dispersion, 3,
+         "Dispersion b = 0,003: Geschwindigkeitsschritt 0,1 % zwischen benachbarten Elektronen, "
+         "insgesamt ±0,2 %",
+         "Schritt 0,1 %, ±0,2 %"},
+        {Slider::Dispersion, 120,
+         "Dispersion b = 0,120: Geschwindigkeitsschritt 4,0 % zwischen benachbarten Elektronen, "
+         "insgesamt ±8,0 %",
+         "Schritt 4,0 %, ±8,0 %"},
+        {Slider::Dispersion, kDispersionPositionMax,
+         "Dispersion b = 0,240: Geschwindigkeitsschritt 8,0 % zwischen benachbarten Elektronen, "
+         "insgesamt ±16,0 %",
+         "Schritt 8,0 %, ±16,0 %"},
+        // The outermost electrons start at vy = +-2c beside vx = 3:
+        // atan(0.1 / 3) = 33.32 mrad = 1.9092 degrees; atan(0.4 / 3) =
+        // 132.55 mrad = 7.5946 degrees.
+        {Slider::Divergence, 0,
+         "Divergenz c = 0,000: größter Startwinkel ±0,0 mrad (0,00°) ohne Dispersion", "±0,0 mrad"},
+        {Slider::Divergence, 50,
+         "Divergenz c = 0,050: größter Startwinkel ±33,3 mrad (1,91°) ohne Dispersion",
+         "±33,3 mrad"},
+        {Slider::Divergence, kDivergencePositionMax,
+         "Divergenz c = 0,200: größter Startwinkel ±132,6 mrad (7,59°) ohne Dispersion",
+         "±132,6 mrad"},
         // The target's top as the picture row that the tracer's --target-top takes.
         {Slider::TargetTop, kTargetPositionStartup, "Oberkante des Targets in Bildzeile 492",
          "Zeile 492"},

@@ -110,6 +110,19 @@ TEST(TextBoxes, TheHitsGiveWayToTheButtons)
     EXPECT_EQ(narrower.hitReadOuts[0], design::kLabel10.box);
 }
 
+// Button6 keeps its right edge and grows to the left, no further than
+// beside Zurück, however wide Zurück has grown.
+TEST(TextBoxes, TheSecondInfoPagesButtonGrowsLeftBesideZurueck)
+{
+    const design::Box back = design::kButton4.box; // 456 to 539
+    EXPECT_EQ(SecondInfoPageButtonBox(154, back), design::kButton6.box);
+    EXPECT_EQ(SecondInfoPageButtonBox(200, back), (design::Box{757, 616, 212, 25}));
+    // Zurück ends at 539, the gap between buttons is 13: from 552 at most.
+    EXPECT_EQ(SecondInfoPageButtonBox(600, back), (design::Box{552, 616, 417, 25}));
+    const design::Box wideBack{400, 616, 300, 25}; // ends at 700
+    EXPECT_EQ(SecondInfoPageButtonBox(600, wideBack).left, 713);
+}
+
 TEST(TextBoxes, ZurueckStaysCentred)
 {
     TextWidths widths = DesignFitting();

@@ -30,7 +30,11 @@ class TableLanguage : public testing::Test
 protected:
     void SetUp() override
     {
-        m_table.add("Controls", "Dispersion b = %1 (%2)", "", "(%2) b is %1");
+        m_table.add("Controls",
+                    "Dispersion b = %1: Geschwindigkeitsschritt %2 zwischen benachbarten "
+                    "Elektronen, insgesamt ±%3",
+                    "", "(%2 then ±%3) b is %1");
+        m_table.add("Controls", "Schritt %1, ±%2", "", "±%2 around, %1 a step");
         m_table.add("Controls", "%1 %", "", "%1%");
         m_table.add("Controls", "Magnetfeld B", "", "Field B");
         m_table.add("FileMessages",
@@ -49,8 +53,8 @@ protected:
 TEST_F(TableLanguage, TranslatesTemplatesWithTheLanguagesNumbers)
 {
     EXPECT_EQ(SliderCaption(Slider::Field, language()), "Field B");
-    EXPECT_EQ(SliderValueText(Slider::Dispersion, 120, language()), "(4.0%) b is 0.120");
-    EXPECT_EQ(SliderValueLabel(Slider::Dispersion, 240, language()), "8.0%");
+    EXPECT_EQ(SliderValueText(Slider::Dispersion, 120, language()), "(4.0% then ±8.0%) b is 0.120");
+    EXPECT_EQ(SliderValueLabel(Slider::Dispersion, 240, language()), "±16.0% around, 8.0% a step");
     EXPECT_EQ(DispersionReadOut(4, language()), "Geschwindigkeitsdispersion: 4.0%");
     EXPECT_EQ(
         windowtext::PictureProblemText(PictureError("too small", 100, 50), 720, 570, language()),

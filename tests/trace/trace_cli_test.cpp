@@ -32,6 +32,7 @@ TEST(TraceOptions, DefaultsAreTheWindowsStartUpState)
     EXPECT_FALSE(options.picturePath);
     EXPECT_FALSE(options.pngPath);
     EXPECT_FALSE(options.showHelp);
+    EXPECT_FALSE(options.energy);
 }
 
 TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
@@ -50,6 +51,10 @@ TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
     EXPECT_FALSE(options.coloursBySpeed);
     EXPECT_TRUE(Parse({"--colours", "--png", "a.png"}).coloursBySpeed);
     EXPECT_TRUE(Parse({"--help"}).showHelp);
+    // The energy's range includes its ends.
+    EXPECT_EQ(Parse({"--energy", "6"}).energy, 6.0);
+    EXPECT_EQ(Parse({"--energy=1"}).energy, 1.0);
+    EXPECT_EQ(Parse({"--energy", "25.0", "--png", "a.png"}).energy, 25.0);
 
     const TraceOptions scan = Parse({"--scan", "--dispersion=0.24", "--picture", "magnet.bmp"});
     EXPECT_TRUE(scan.scan);
@@ -129,6 +134,15 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
         {{"--colours"},
          "--colours colours the paths of the picture that --png draws; give --png too"},
         {{"--scan", "--colours"}, "give --png too"},
+        // The central electron's energy, 1 to 25 MeV, for the summary.
+        {{"--energy"}, "--energy needs a value"},
+        {{"--energy", "6,5"}, "--energy needs a decimal number"},
+        {{"--energy", "six"}, "--energy needs a decimal number"},
+        {{"--energy", "0.999"}, "--energy \"0.999\" is out of range: it must lie between 1 and 25"},
+        {{"--energy", "25.001"}, "is out of range: it must lie between 1 and 25"},
+        {{"--energy", "-6"}, "is out of range"},
+        {{"--energy", "6", "--points"}, "--points prints the points instead of it"},
+        {{"--scan", "--energy=6"}, "--scan prints no summary of a run; leave out --energy"},
     };
     for (const auto &c : cases) {
         try {
@@ -167,6 +181,38 @@ TEST(TraceReport, NamesEveryWayAParticleStops)
     std::ostringstream points;
     WritePoints(points, run);
     EXPECT_EQ(points.str().substr(0, 47), "particle,step,x,y\n1,0,94,428\n1,1,100,428\n1,2,10");
+}
+
+// The numbers' digits are the format's, a decimal point whatever the
+// locale: 6 MeV, B = 2.011 gives 0.483788 T (sim's tests work it out).
+TEST(TraceReport, LinacQuantitiesFollowInFixedDigits)
+{
+    LinacQuantities quantities;
+    quantities.field = 0.4837877;
+    for (std::size_t i = 0; i < kParticleCount; ++i) {
+        ElectronQuantities &electron = quantities.electrons[i];
+        electron.kinematics = KinematicsOfEnergy(1.0 + static_cast<double>(i));
+        electron.startAngle = -157.41687 + 50.0 * static_cast<double>(i);
+        electron.pathLength = 186.3;
+        electron.flightTime = 0.62335264;
+    }
+    const char *previous = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    std::ostringstream lines;
+    WriteLinacQuantities(lines, quantities);
+    if (previous)
+        std::setlocale(LC_ALL, "C");
+    // 1 MeV: p c = sqrt(1 * 2.0219979) = 1.421970 MeV; 2 MeV: sqrt(2 * 3.0219979)
+    // = 2.458454; 5 MeV: sqrt(5 * 6.0219979) = 5.487258.
+    const std::string text = lines.str();
+    EXPECT_TRUE(text.starts_with(
+        "field_tesla=0.4838\n"
+        "particle=1 momentum_mev_c=1.4220 energy_mev=1.0000 angle_mrad=-157.42 path_mm=186.30 "
+        "flight_ns=0.6234\n"
+        "particle=2 momentum_mev_c=2.4585 energy_mev=2.0000 angle_mrad=-107.42 "))
+        << text;
+    EXPECT_TRUE(text.ends_with("particle=5 momentum_mev_c=5.4873 energy_mev=5.0000 "
+                               "angle_mrad=42.58 path_mm=186.30 flight_ns=0.6234\n"))
+        << text;
 }
 
 TEST(TraceReport, ScanIsOneCsvRowPerFieldStrength)

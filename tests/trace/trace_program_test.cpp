@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iomanip>
 #include <optional>
@@ -61,6 +62,42 @@ TEST_F(TraceProgram, PrintsWhereEachParticleStops)
     EXPECT_NE(
         run({"--target-top", "300"}).out.find("particle=3 steps=2020 end=286,301 stop=target"),
         std::string::npos);
+}
+
+// --energy adds the run in a real accelerator's units to the summary. At
+// B = 0 the paths are straight and their lengths exact (sim's tests work
+// them out): particle 1, b = 0.24, c = 0.2: 1232 steps of |v| dt =
+// 2.551549 * 0.002 units of 30 mm, 188.6105 mm; p = 6.490916 * 2.551549 / 3
+// = 5.520629 MeV/c, T = 5.033229 MeV, beta = 5.520629 / 5.544229 = 0.995743,
+// so 188.6105 / (0.995743 * 299.792458) = 0.6318 ns; angle atan(-0.4 / 2.52)
+// = -157.42 mrad. Particle 5: 892 steps of 3.502913 * 0.002 units,
+// 187.4759 mm; p = 7.579038, T = 7.085246, 114.44 mrad, 0.6268 ns.
+TEST_F(TraceProgram, EnergyAddsTheRunInRealUnits)
+{
+    const auto plain = run({});
+    const auto startUp = run({"--energy", "6"});
+    ASSERT_EQ(startUp.status, 0);
+    EXPECT_EQ(startUp.err, "");
+    ASSERT_TRUE(startUp.out.starts_with(plain.out)) << startUp.out;
+    const std::string added = startUp.out.substr(plain.out.size());
+    EXPECT_TRUE(added.starts_with("field_tesla=0.4838\n"
+                                  "particle=1 momentum_mev_c=6.4909 energy_mev=6.0000 "
+                                  "angle_mrad=0.00 path_mm="))
+        << added;
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 6);
+
+    const auto fan =
+        run({"--energy=6", "--field", "0", "--dispersion", "0.24", "--divergence=0.2"});
+    ASSERT_EQ(fan.status, 0);
+    EXPECT_NE(fan.out.find("\nfield_tesla=0.0000\n"
+                           "particle=1 momentum_mev_c=5.5206 energy_mev=5.0332 "
+                           "angle_mrad=-157.42 path_mm=188.61 flight_ns=0.6318\n"),
+              std::string::npos)
+        << fan.out;
+    EXPECT_NE(fan.out.find("\nparticle=5 momentum_mev_c=7.5790 energy_mev=7.0852 "
+                           "angle_mrad=114.44 path_mm=187.48 flight_ns=0.6268\n"),
+              std::string::npos)
+        << fan.out;
 }
 
 TEST_F(TraceProgram, PointsAreOneCsvRowPerPoint)
@@ -198,6 +235,8 @@ TEST_F(TraceProgram, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         {{"--scan", "--points"}, "--scan prints no points"},
         {{"--scan", "--png", path("band.png")}, "--scan draws no picture"},
         {{"--colours", "--field", "2.5"}, "give --png too"},
+        {{"--energy", "30"}, "must lie between 1 and 25"},
+        {{"--energy", "6 MeV"}, "--energy needs a decimal number"},
     };
     for (const auto &c : cases) {
         const auto outcome = run(c.arguments);

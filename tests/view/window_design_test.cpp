@@ -59,7 +59,7 @@ const ControlCase kDesigned[] = {
     {"ScrollBar4", ControlKind::ScrollBar, "Panel1", {16, 192, 233, 12}, kPlain, kNone, kNone},
     {"ScrollBar3", ControlKind::ScrollBar, "Panel1", {40, 272, 12, 265}, kPlain, kNone, kNone},
     {"Label6", ControlKind::ValueLabel, "Panel1", {149, 80, 100, 16}, kLabel, kNone, kWhite},
-    {"Label7", ControlKind::ValueLabel, "Panel1", {149, 144, 100, 16}, kLabel, kNone, kWhite},
+    {"Label7", ControlKind::ValueLabel, "Panel1", {109, 144, 140, 16}, kLabel, kNone, kWhite},
     {"Label8", ControlKind::ValueLabel, "Panel1", {149, 208, 100, 16}, kLabel, kNone, kWhite},
     {"Label9", ControlKind::ValueLabel, "Panel1", {149, 248, 100, 16}, kLabel, kNone, kWhite},
     {"Panel2", ControlKind::Panel, "Form1", {8, 584, 993, 81}, kBold, kPanel, kBlack},
@@ -227,15 +227,40 @@ TEST(WindowDesign, ButtonsWithTheirCommandsAndKeys)
         {"Button2", Command::Info, false, "F1", false},
         {"Button5", Command::Reset, true, "0", false},
         {"Button4", Command::Back, false, "Escape", false},
+        {"Button6", Command::SecondInfoPage, false, "PageDown", false},
     };
     for (const ButtonCase &c : cases) {
         SCOPED_TRACE(c.button);
-        EXPECT_EQ(Designed(c.button).command, c.command);
+        EXPECT_EQ((c.button == "Button6" ? kButton6 : Designed(c.button)).command, c.command);
         const KeyStroke key = KeyOf(c.command);
         EXPECT_EQ(key.control, c.control);
         EXPECT_EQ(key.key, c.key);
         EXPECT_EQ(key.windowWide, c.windowWide);
     }
+}
+
+// The way to the info page's second page, which only the window makes so
+// far: on the info page's free row under its picture, right of Zurück,
+// clear of both; its right edge in line with the picture's text (column
+// 966 of the picture at 3 in the panel).
+TEST(WindowDesign, TheSecondInfoPagesButtonStandsInFreeSpace)
+{
+    EXPECT_EQ(kWindowOnlyControls.size(), 1u);
+    EXPECT_EQ(kWindowOnlyControls.front().name, "Button6");
+    EXPECT_EQ(kButton6.kind, ControlKind::Button);
+    EXPECT_EQ(kButton6.parent, "Panel3");
+    EXPECT_EQ(kButton6.box, (Box{797, 616, 172, 25}));
+    EXPECT_EQ(kButton6.font, kBold);
+    EXPECT_FALSE(kButton6.hiddenAtStart);
+    const Box &panel = kPanel3.box;
+    const Box &picture = kImage2.box;
+    const Box &back = kButton4.box;
+    EXPECT_GE(kButton6.box.top, picture.top + picture.height);
+    EXPECT_GT(kButton6.box.left, back.left + back.width);
+    EXPECT_EQ(kButton6.box.top, back.top);
+    EXPECT_LE(kButton6.box.left + kButton6.box.width, panel.width);
+    EXPECT_LE(kButton6.box.top + kButton6.box.height, panel.height);
+    EXPECT_EQ(kButton6.box.left + kButton6.box.width, picture.left + 966);
 }
 
 TEST(WindowDesign, KeyboardOrder)

@@ -1,5 +1,6 @@
-// The info page: what it shows, that it shields the controls under it, and
-// that leaving it restores the simulation as it was.
+// The info page: what its two pages show, the way from one to the other and
+// back, that it shields the controls under it, and that leaving it restores
+// the simulation as it was.
 
 #include "scene/scene_painter.h"
 #include "sim/builtin_field.h"
@@ -42,6 +43,10 @@ private slots:
     void coversTheControls();
     void leavingItRestoresTheSimulation();
     void screenReaderReadsItsText();
+    void secondPageThereAndBack_data();
+    void secondPageThereAndBack();
+    void secondPageButtonStandsInFreeSpace();
+    void secondPageFollowsTheLanguage();
 };
 
 void InfoPageTest::showsTheInfoPictureUnscaled()
@@ -153,7 +158,8 @@ void InfoPageTest::screenReaderReadsItsText()
     QVERIFY(text.startsWith(QStringLiteral("Medizinische Linearbeschleuniger für die")));
     QVERIFY(text.contains(QStringLiteral("ob die Impulse der Elektronen voneinander abweichen")));
     QVERIFY(text.contains(QStringLiteral("Röntgenbremsstrahlung")));
-    QVERIFY(text.endsWith(QStringLiteral("Geschwindigkeitsdispersion:")));
+    // (The plain text has a plain space where the page keeps 8 and % together.)
+    QVERIFY(text.endsWith(QStringLiteral("deren Geschwindigkeiten sich um je 8 % unterscheiden:")));
     QVERIFY(!text.contains(QChar::SoftHyphen));
     QVERIFY(!text.contains(QLatin1Char('<')));
 
@@ -165,6 +171,107 @@ void InfoPageTest::screenReaderReadsItsText()
     QVERIFY(form->Image2->accessibleName() != QStringLiteral("DER 270°\u2011UMLENKMAGNET"));
     QVERIFY(!form->Image2->accessibleDescription().contains(QStringLiteral("Elektronen")));
     choose(QStringLiteral("de"));
+}
+
+void InfoPageTest::secondPageThereAndBack_data()
+{
+    QTest::addColumn<bool>("byKey"); // Bild abwärts and Esc, or the buttons
+    QTest::newRow("buttons") << false;
+    QTest::newRow("keys") << true;
+}
+
+// Button6 leads from the first page to the second, Zurück back to the first
+// and from there to the simulation, which only then runs again; a screen
+// reader hears the page shown, and where Zurück leads.
+void InfoPageTest::secondPageThereAndBack()
+{
+    QFETCH(bool, byKey);
+    auto form = fixtures::ShowActiveForm();
+    QSignalSpy runs(form.get(), &TForm1::beamRun);
+    const auto forward = [&] {
+        if (byKey)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        else
+            form->Button6->click();
+    };
+    const auto back = [&] {
+        if (byKey)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            form->Button4->click();
+    };
+    const auto shows = [&form](InfoPage page) {
+        return form->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+               InfoPageImage(kGermanCode, page);
+    };
+
+    form->Button2->click();
+    QVERIFY(shows(InfoPage::First));
+    QVERIFY(form->Button6->isVisible());
+    QCOMPARE(form->Button6->text(), QStringLiteral("Im echten Beschleuniger"));
+
+    forward();
+    QVERIFY(shows(InfoPage::Second));
+    QVERIFY(!form->Button6->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->Button4);
+    QCOMPARE(form->Image2->accessibleName(), QStringLiteral("IM ECHTEN BESCHLEUNIGER"));
+    QVERIFY(form->Image2->accessibleDescription().startsWith(
+        QStringLiteral("Im Magnetfeld B läuft ein Elektron mit dem Impuls p")));
+    QVERIFY(form->Image2->accessibleDescription().contains(
+        QStringLiteral("Warum drei 90°\u2011Sektoren?")));
+    QCOMPARE(form->Button4->toolTip(),
+             QStringLiteral("Zeigt wieder die erste Seite der Erklärung. (Esc)"));
+    // The second page is the last: its key does nothing more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QVERIFY(shows(InfoPage::Second));
+
+    back();
+    QVERIFY(form->Panel3->isVisible());
+    QVERIFY(shows(InfoPage::First));
+    QVERIFY(form->Button6->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->Button6);
+    QCOMPARE(form->Image2->accessibleName(), QStringLiteral("DER 270°\u2011UMLENKMAGNET"));
+    QCOMPARE(form->Button4->toolTip(),
+             QStringLiteral("Schließt die Erklärung und zeigt wieder die Bahnen. (Esc)"));
+    QCOMPARE(runs.count(), 0);
+
+    back();
+    QVERIFY(!form->Panel3->isVisible());
+    QCOMPARE(runs.count(), 1);
+}
+
+// On the info page's free row under the picture, right of Zurück, its right
+// edge in line with the picture's text; in the window's design's box.
+void InfoPageTest::secondPageButtonStandsInFreeSpace()
+{
+    auto form = ShowForm();
+    form->Button2->click();
+    const QRect button = form->Button6->geometry();
+    QCOMPARE(button, QRect(797, 616, 172, 25));
+    QCOMPARE(form->Button6->parentWidget(), form->Panel3);
+    QVERIFY(form->Panel3->contentsRect().contains(button));
+    QVERIFY(!button.intersects(form->Image2->geometry()));
+    QVERIFY(button.left() > form->Button4->geometry().right());
+    QVERIFY(QFontMetrics(form->Button6->font()).horizontalAdvance(form->Button6->text()) <=
+            button.width());
+}
+
+// A change of language while the second page shows keeps it, in the new
+// language.
+void InfoPageTest::secondPageFollowsTheLanguage()
+{
+    auto form = ShowForm();
+    form->Button2->click();
+    form->Button6->click();
+    form->MenuItem5->findChild<QAction *>("MenuItem5_en")->trigger();
+    QCoreApplication::processEvents(); // the LanguageChange event
+    QCOMPARE(form->Image2->image(), InfoPageImage(QStringLiteral("en"), InfoPage::Second));
+    QCOMPARE(form->Image2->accessibleName(), QStringLiteral("IN A REAL ACCELERATOR"));
+    QCOMPARE(form->Button4->toolTip(),
+             QStringLiteral("Shows the first page of the explanation again. (Esc)"));
+    QVERIFY(form->Image2->image() != InfoPageImage(QStringLiteral("en"), InfoPage::First));
+    UseLanguage(kGermanCode);
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(InfoPageTest)

@@ -104,6 +104,8 @@ void KeyboardTest::keysAreNamedInTheToolTips_data()
     QTest::newRow("Info") << "Button2" << Command::Info << "F1";
     QTest::newRow("Zurücksetzen") << "Button5" << Command::Reset << "Strg+0";
     QTest::newRow("Zurück") << "Button4" << Command::Back << "Esc";
+    QTest::newRow("Im echten Beschleuniger")
+        << "Button6" << Command::SecondInfoPage << "Bild abwärts";
 }
 
 void KeyboardTest::keysAreNamedInTheToolTips()
@@ -218,7 +220,7 @@ void KeyboardTest::infoPageKeepsTheKeyboard_data()
     const Keys fromTheReport{{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_End, Qt::Key_Tab, Qt::Key_End}};
     const Keys backwards{{Qt::Key_Backtab, Qt::Key_Home, Qt::Key_Backtab, Qt::Key_PageUp,
                           Qt::Key_Backtab, Qt::Key_Left}};
-    const Keys arrows{{Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_End}};
+    const Keys arrows{{Qt::Key_Right, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_End}};
     Keys allAround;
     for (int control = 0; control < 12; ++control)
         allAround.strokes << Qt::Key_Tab << Qt::Key_End << Qt::Key_Right;
@@ -246,9 +248,11 @@ void KeyboardTest::infoPageKeepsTheKeyboard()
     QVERIFY(form->Panel3->isVisible());
     QCOMPARE(QApplication::focusWidget(), form->Button4);
 
+    // Tab reaches only Zurück and the way to the second page.
     for (const QKeyCombination &stroke : keys.strokes) {
         Type(stroke);
-        QCOMPARE(QApplication::focusWidget(), form->Button4); // Tab reaches only Zurück
+        QVERIFY(QApplication::focusWidget() == form->Button4 ||
+                QApplication::focusWidget() == form->Button6);
     }
     QCOMPARE(Positions(*form), before);
     QCOMPARE(runs.count(), 0);

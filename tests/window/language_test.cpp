@@ -148,7 +148,7 @@ void LanguageTest::startsInTheSystemsLanguage()
     QCOMPARE(form.Label1->text(), english ? "Magnetic field B" : "Magnetfeld B");
     QCOMPARE(form.Button3->text(), english ? "Quit" : "Ende");
     QCOMPARE(form.Label6->text(), english ? "B = 2.011" : "B = 2,011");
-    QCOMPARE(form.MenuItem2->text(), english ? "Open Magnet Picture…" : "Magnetbild laden …");
+    QCOMPARE(form.MenuItem2->text(), english ? "Open magnet picture…" : "Magnetbild laden …");
     QCOMPARE(form.MenuItem5->findChild<QAction *>("MenuItem5_" + expected)->isChecked(), true);
 }
 
@@ -188,7 +188,7 @@ void LanguageTest::switchingKeepsEverythingButTheWords()
     QCOMPARE(form->Label5->text(), QStringLiteral("Velocity dispersion: 8.0%"));
     QCOMPARE(form->Label5->size(), form->Label5->sizeHint());
     QCOMPARE(form->Label2->text(), QStringLiteral("Velocity dispersion"));
-    QCOMPARE(form->Label7->text(), QStringLiteral("8.0%"));
+    QCOMPARE(form->Label7->text(), QStringLiteral("step 8.0%, ±16.0%"));
     QCOMPARE(form->ScrollBar1->toolTip(), QStringLiteral("B = 1.900"));
     QCOMPARE(form->Button5->text(), QStringLiteral("Reset"));
     QCOMPARE(form->MenuItem5->title(), QStringLiteral("Sprache / Language"));
@@ -244,7 +244,7 @@ void LanguageTest::pseudoTranslationFitsEveryBox()
         {form->Label10, form->Label11, form->Button5, form->Button1, form->Button3, form->Button2},
         {form->PaintBox2});
     QVERIFY(form->Panel2->contentsRect().contains(form->PaintBox2->geometry()));
-    CheckWordsFit({form->Button4}, {form->Image2});
+    CheckWordsFit({form->Button4, form->Button6}, {form->Image2});
     // The read-out stays on the picture.
     QVERIFY(form->Image1->geometry().contains(form->Label5->geometry()));
     QCOMPARE(form->Label5->size(), form->Label5->sizeHint());

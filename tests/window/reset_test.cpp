@@ -100,7 +100,9 @@ void ResetTest::bringsBackTheStartUpWindow()
     QCOMPARE(form->Label5->text(), QStringLiteral("monoenergetisch"));
     QCOMPARE(form->Label6->text(), QStringLiteral("B = 2,011"));
     QCOMPARE(form->Label9->text(), QStringLiteral("Zeile 492"));
-    QCOMPARE(form->ScrollBar2->toolTip(), QStringLiteral("Dispersion b = 0,000 (0,0 %)"));
+    QCOMPARE(form->ScrollBar2->toolTip(),
+             QStringLiteral("Dispersion b = 0,000: Geschwindigkeitsschritt 0,0 % zwischen "
+                            "benachbarten Elektronen, insgesamt ±0,0 %"));
     BeamPolylines startUpPaths;
     ToPolylines(RunBeam(StartupSettings(), BuiltinFieldPicture()), startUpPaths);
     QCOMPARE(form->PaintBox1->paths(), startUpPaths);

@@ -164,8 +164,8 @@ void WindowTest::layout_data()
     QTest::newRow("ScrollBar4") << "Panel1" << QRect(16, 192, 233, 12) << "" << none << none << 11 << false << SliderDesign{Qt::Horizontal, 0, 200, 0, 1, 1};
     QTest::newRow("ScrollBar3") << "Panel1" << QRect(40, 272, 12, 265) << "" << none << none << 11 << false << SliderDesign{Qt::Vertical, 255, 560, 500, 1, 1};
     QTest::newRow("Label6") << "Panel1" << QRect(149, 80, 100, 16) << "B = 2,011" << none << white << 13 << false << noSlider;
-    QTest::newRow("Label7") << "Panel1" << QRect(149, 144, 100, 16) << "0,0 %" << none << white << 13 << false << noSlider;
-    QTest::newRow("Label8") << "Panel1" << QRect(149, 208, 100, 16) << "c = 0,000" << none << white << 13 << false << noSlider;
+    QTest::newRow("Label7") << "Panel1" << QRect(109, 144, 140, 16) << "Schritt 0,0 %, ±0,0 %" << none << white << 13 << false << noSlider;
+    QTest::newRow("Label8") << "Panel1" << QRect(149, 208, 100, 16) << "±0,0 mrad" << none << white << 13 << false << noSlider;
     QTest::newRow("Label9") << "Panel1" << QRect(149, 248, 100, 16) << "Zeile 492" << none << white << 13 << false << noSlider;
     QTest::newRow("Panel2") << "Form1" << QRect(8, 584, 993, 81) << "" << kPanelColour << black << 13 << true << noSlider;
     QTest::newRow("Button1") << "Panel2" << QRect(680, 24, 83, 25) << "Start" << none << none << 13 << true << noSlider;
@@ -591,8 +591,16 @@ void WindowTest::tabOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form->Button2);
 
-    // On the info page the focus waits on its button, the only one there.
+    // On the info page the focus waits on Zurück, and Tab goes between its
+    // two buttons, left to right.
     form->Button2->click();
+    QCOMPARE(QApplication::focusWidget(), form->Button4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button4);
+    // On the second page Zurück is the only one.
+    form->Button6->click();
     QCOMPARE(QApplication::focusWidget(), form->Button4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Button4);
@@ -690,11 +698,11 @@ void WindowTest::valueShownAndTold_data()
     QTest::newRow("field") << "de" << "ScrollBar1" << 2500 << "B = 2,500" << "B = 2,500" << 2.5;
     QTest::newRow("no field") << "de" << "ScrollBar1" << 0 << "B = 0,000" << "B = 0,000" << 0.0;
     QTest::newRow("field, en") << "en" << "ScrollBar1" << 3600 << "B = 3.600" << "B = 3.600" << 3.6;
-    QTest::newRow("dispersion") << "de" << "ScrollBar2" << 120 << "4,0 %" << "Dispersion b = 0,120 (4,0 %)" << 0.12;
-    QTest::newRow("dispersion, largest") << "de" << "ScrollBar2" << 240 << "8,0 %" << "Dispersion b = 0,240 (8,0 %)" << 0.24;
-    QTest::newRow("dispersion, en") << "en" << "ScrollBar2" << 3 << "0.1%" << "Dispersion b = 0.003 (0.1%)" << 0.003;
-    QTest::newRow("divergence") << "de" << "ScrollBar4" << 50 << "c = 0,050" << "Divergenz c = 0,050" << 0.05;
-    QTest::newRow("divergence, en") << "en" << "ScrollBar4" << 200 << "c = 0.200" << "Divergence c = 0.200" << 0.2;
+    QTest::newRow("dispersion") << "de" << "ScrollBar2" << 120 << "Schritt 4,0 %, ±8,0 %" << "Dispersion b = 0,120: Geschwindigkeitsschritt 4,0 % zwischen benachbarten Elektronen, insgesamt ±8,0 %" << 0.12;
+    QTest::newRow("dispersion, largest") << "de" << "ScrollBar2" << 240 << "Schritt 8,0 %, ±16,0 %" << "Dispersion b = 0,240: Geschwindigkeitsschritt 8,0 % zwischen benachbarten Elektronen, insgesamt ±16,0 %" << 0.24;
+    QTest::newRow("dispersion, en") << "en" << "ScrollBar2" << 3 << "step 0.1%, ±0.2%" << "Dispersion b = 0.003: speed step 0.1% between neighbouring electrons, ±0.2% in all" << 0.003;
+    QTest::newRow("divergence") << "de" << "ScrollBar4" << 50 << "±33,3 mrad" << "Divergenz c = 0,050: größter Startwinkel ±33,3 mrad (1,91°) ohne Dispersion" << 0.05;
+    QTest::newRow("divergence, en") << "en" << "ScrollBar4" << 200 << "±132.6 mrad" << "Divergence c = 0.200: largest start angle ±132.6 mrad (7.59°) without dispersion" << 0.2;
     QTest::newRow("target, top") << "de" << "ScrollBar3" << 255 << "Zeile 247" << "Oberkante des Targets in Bildzeile 247" << 247.0;
     QTest::newRow("target, bottom, en") << "en" << "ScrollBar3" << 560 << "Row 552" << "Top edge of the target on picture row 552" << 552.0;
     // clang-format on
@@ -732,9 +740,14 @@ void WindowTest::valueShownAndTold()
     const QFontMetrics metrics(valueLabel->font());
     QVERIFY2(metrics.horizontalAdvance(label) <= valueLabel->width(), qPrintable(label));
     const int valueLeft = valueLabel->geometry().right() - metrics.horizontalAdvance(label);
-    QVERIFY(valueLeft >
-            form.Label4->x() +
-                QFontMetrics(form.Label4->font()).horizontalAdvance(form.Label4->text()));
+    for (const QLabel *caption : {form.Label1, form.Label2, form.Label3, form.Label4}) {
+        const bool sameRow = caption->y() < valueLabel->geometry().bottom() &&
+                             valueLabel->y() < caption->geometry().bottom();
+        if (sameRow)
+            QVERIFY(valueLeft >
+                    caption->x() +
+                        QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
+    }
 }
 
 // A screen reader is told each slider's range in the numbers its label
@@ -788,14 +801,15 @@ void WindowTest::valueLabelsFollowKeysAndMouse()
     QTest::keyClick(form->ScrollBar1, Qt::Key_Right);
     QCOMPARE(form->Label6->text(), QStringLiteral("B = 2,012"));
     QTest::keyClick(form->ScrollBar2, Qt::Key_End);
-    QCOMPARE(form->Label7->text(), QStringLiteral("8,0 %"));
+    QCOMPARE(form->Label7->text(), QStringLiteral("Schritt 8,0 %, ±16,0 %"));
     QTest::keyClick(form->ScrollBar3, Qt::Key_Up);
     QCOMPARE(form->Label9->text(), QStringLiteral("Zeile 491"));
     // The divergence slider's right arrow.
     QScrollBar *bar = form->ScrollBar4;
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
     QCOMPARE(bar->value(), 1);
-    QCOMPARE(form->Label8->text(), QStringLiteral("c = 0,001"));
+    // atan(2 * 0.001 / 3) = 0.667 mrad.
+    QCOMPARE(form->Label8->text(), QStringLiteral("±0,7 mrad"));
     // Shown on the screen too, white on the panel.
     const QImage value = form->Label8->grab().toImage();
     bool white = false;

@@ -33,8 +33,10 @@ test('each slider says its caption, its number and its value in words', async ()
   const { page, errors } = await openPage(browser.context);
   const atStart = [
     ['Magnetfeld B', 2.011, 0, 3.6, 'B = 2,011', 'horizontal'],
-    ['Dispersion der Geschwindigkeit', 0, 0, 0.24, 'Dispersion b = 0,000 (0,0 %)', 'horizontal'],
-    ['Divergenz des Strahlenbündels', 0, 0, 0.2, 'Divergenz c = 0,000', 'horizontal'],
+    ['Dispersion der Geschwindigkeit', 0, 0, 0.24, 'Dispersion b = 0,000: Geschwindigkeitsschritt '
+      + '0,0 % zwischen benachbarten Elektronen, insgesamt ±0,0 %', 'horizontal'],
+    ['Divergenz des Strahlenbündels', 0, 0, 0.2,
+      'Divergenz c = 0,000: größter Startwinkel ±0,0 mrad (0,00°) ohne Dispersion', 'horizontal'],
     // Position 500 of the slider is the target's top in picture row 492.
     ['Position des Targets', 492, 247, 552, 'Oberkante des Targets in Bildzeile 492', 'vertical'],
   ];
@@ -50,8 +52,12 @@ test('each slider says its caption, its number and its value in words', async ()
   await setSliders(page, { field: 3600, dispersion: 240, divergence: 1, target: 255 });
   const atEnds = [
     ['Magnetfeld B', 3.6, 0, 3.6, 'B = 3,600', 'horizontal'],
-    ['Dispersion der Geschwindigkeit', 0.24, 0, 0.24, 'Dispersion b = 0,240 (8,0 %)', 'horizontal'],
-    ['Divergenz des Strahlenbündels', 0.001, 0, 0.2, 'Divergenz c = 0,001', 'horizontal'],
+    ['Dispersion der Geschwindigkeit', 0.24, 0, 0.24,
+      'Dispersion b = 0,240: Geschwindigkeitsschritt 8,0 % zwischen benachbarten Elektronen, '
+        + 'insgesamt ±16,0 %',
+      'horizontal'],
+    ['Divergenz des Strahlenbündels', 0.001, 0, 0.2,
+      'Divergenz c = 0,001: größter Startwinkel ±0,7 mrad (0,04°) ohne Dispersion', 'horizontal'],
     ['Position des Targets', 247, 247, 552, 'Oberkante des Targets in Bildzeile 247', 'vertical'],
   ];
   assert.deepEqual(await once(sliders, equalTo(atEnds)), atEnds);
@@ -79,7 +85,7 @@ test('the vertical target slider has its minimum at the top', async () => {
 test('the picture has a name and a short description', async () => {
   const { page, errors } = await openPage(browser.context);
   const picture = { role: 'image', name: 'Magnetbild',
-    description: 'Die Magnete mit den Bahnen der Teilchen.' };
+    description: 'Die Magnete mit den Bahnen der Elektronen.' };
   const pictures = () => screenReaderTree('Quorastel', ['image']).then(
     (images) => images.filter(({ name }) => name === picture.name));
   assert.deepEqual(await once(pictures, equalTo([picture])), [picture]);
@@ -107,8 +113,8 @@ test('the info page is read as its text, in the page\'s language', async () => {
   for (const words of ['Medizinische Linearbeschleuniger für die Bestrahlung',
     'auf ein Target (meist aus Wolfram) gelenkt, in dem',
     'ob die Impulse der Elektronen voneinander abweichen',
-    'bei Dispersion etwa in Bildzeile 354\u00A0bis\u00A0362, bei Divergenz in 250\u00A0bis\u00A0280',
-    'mit 8\u202F% Geschwindigkeitsdispersion:']) {
+    'in den Bildzeilen 354\u00A0bis\u00A0362, bei Divergenz in den Zeilen 250\u00A0bis\u00A0280',
+    'deren Geschwindigkeiten sich um je 8\u202F% unterscheiden:']) {
     assert.ok(german.text.includes(words), words);
   }
   assert.ok(!german.text.includes('\u00AD'), 'no soft hyphen is read out');

@@ -68,7 +68,7 @@ test('each key that moves a slider runs the beam once', async () => {
     assert.deepEqual([await value(page, id), await runs(page)],
       [expected, before[1] + (moved ? 1 : 0)], `${id} ${key}`);
   }
-  assert.equal(await text(page, 'Label7'), '0,1 %');
+  assert.equal(await text(page, 'Label7'), 'Schritt 0,1 %, ±0,2 %');
   assert.equal(await page.evaluate(() => document.getElementById('Shape1').style.top), '255px');
   assert.deepEqual(errors, []);
   await page.close();
@@ -201,8 +201,8 @@ test('Zurücksetzen puts every slider back and runs once', async () => {
       $('Shape1').style.top,
     ];
   });
-  assert.deepEqual(state, [2011, 0, 0, 500, 'B = 2,011', '0,0 %', 'c = 0,000', 'Zeile 492',
-    'monoenergetisch', '500px']);
+  assert.deepEqual(state, [2011, 0, 0, 500, 'B = 2,011', 'Schritt 0,0 %, ±0,0 %', '±0,0 mrad',
+    'Zeile 492', 'monoenergetisch', '500px']);
   assert.deepEqual(errors, []);
   await page.close();
 });

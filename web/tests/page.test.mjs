@@ -100,11 +100,14 @@ test('at start the window shows its design values and no paths', async () => {
   });
   assert.deepEqual(state.sliders, [
     ['0', '3600', '2011', 'B = 2,011', 'Magnetfeld B'],
-    ['0', '240', '0', 'Dispersion b = 0,000 (0,0 %)', 'Dispersion der Geschwindigkeit'],
-    ['0', '200', '0', 'Divergenz c = 0,000', 'Divergenz des Strahlenbündels'],
+    ['0', '240', '0', 'Dispersion b = 0,000: Geschwindigkeitsschritt 0,0 % zwischen benachbarten '
+      + 'Elektronen, insgesamt ±0,0 %', 'Dispersion der Geschwindigkeit'],
+    ['0', '200', '0', 'Divergenz c = 0,000: größter Startwinkel ±0,0 mrad (0,00°) ohne Dispersion',
+      'Divergenz des Strahlenbündels'],
     ['255', '560', '500', 'Oberkante des Targets in Bildzeile 492', 'Position des Targets'],
   ]);
-  assert.deepEqual(state.values, ['B = 2,011', '0,0 %', 'c = 0,000', 'Zeile 492']);
+  assert.deepEqual(state.values,
+    ['B = 2,011', 'Schritt 0,0 %, ±0,0 %', '±0,0 mrad', 'Zeile 492']);
   assert.equal(state.readOut, 'monoenergetisch');
   assert.equal(state.targetTop, '500px');
   assert.equal(state.infoHidden, true);
@@ -186,10 +189,11 @@ if (inChromium) {
 
 
 // A school's slow line or a teacher's mail takes it at once. Most of it is
-// the info picture in each language (about 160 KB each); the rest is the
-// module, with the loader's PNG decoder and writer, the script and the
-// words' strips for saved pictures.
-test('the file is at most 650 KB', () => {
+// the info picture in each language (about 165 KB each); the rest is the
+// module, with the loader's PNG decoder and writer, the script, the words
+// of every language (some 45 KB, the linac view's and the info page's
+// second page's among them) and the words' strips for saved pictures.
+test('the file is at most 700 KB', () => {
   const size = statSync(kPage).size;
-  assert.ok(size <= 650 * 1024, `${size} bytes`);
+  assert.ok(size <= 700 * 1024, `${size} bytes`);
 });

@@ -103,8 +103,9 @@ for (const [orientation, paper] of [['landscape', kLandscape], ['portrait', kPor
 test('the settings line follows the sliders and the language', async () => {
   const { page, errors } = await preparedPage();
   assert.equal(await page.textContent('#Settings'), [
-    'Magnetfeld B: B = 2,011', 'Dispersion der Geschwindigkeit: 8,0 %',
-    'Divergenz des Strahlenbündels: c = 0,020', 'Position des Targets: Zeile 492'].join('   ·   '));
+    'Magnetfeld B: B = 2,011', 'Dispersion der Geschwindigkeit: Schritt 8,0 %, ±16,0 %',
+    'Divergenz des Strahlenbündels: ±13,3 mrad', 'Position des Targets: Zeile 492',
+  ].join('   ·   '));
   await setSliders(page, { field: 1000, dispersion: 0, divergence: 0, target: 300 });
   await page.evaluate(() => document.getElementById('MenuItem5_en')?.click());
   const line = await page.textContent('#Settings');
