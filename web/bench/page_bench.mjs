@@ -2,12 +2,14 @@
 //   node web/bench/page_bench.mjs [build-web/quorastel.html]
 //
 // - start: from opening the file to the frame that first paints the window
-//   (the page's marks quorastel-shown and quorastel-painted), over fresh pages;
-// - latency: one slider input event, from dispatching it to the end of its
-//   handler, which runs the beam and puts the changed pixels on the canvas;
-//   500 positions near B = 2 and 500 near B = 3.5, with b = 0.24 and c = 0.2;
-//   beside it the same with the canvas read back once, which makes the
-//   browser finish the drawing before the clock stops;
+//   (the page's mark quorastel-painted, and the browser's first contentful
+//   paint), over fresh pages, at full speed and with the processor slowed
+//   six times by DevTools' CPU throttling, as on a cheap tablet;
+// - slider event: one field slider input event, from dispatching it to the
+//   paths on the canvas with the style and the layout brought up to date,
+//   as the frame that shows them needs them (and its handler alone); 200
+//   positions near B = 2 and 200 near B = 3.5, with b = 0.24 and c = 0.2,
+//   at both speeds, over several fresh pages;
 // - latency while a curve is computed: the same input events near B = 2 and
 //   B = 3.5, each just after a move of the dispersion slider by one
 //   position (untimed), so that the plot's worker is computing a new curve;
@@ -37,58 +39,99 @@ const median = (values) => percentile(values, 0.5);
 const ms = (value) => `${value.toFixed(3)} ms`;
 
 const browser = await launchBrowser();
-try {
-  // Start-up: a fresh page each time.
-  const shown = [];
-  const painted = [];
-  for (let i = 0; i < 15; ++i) {
-    const { page } = await openPage(browser.context, pageUrl);
-    await page.waitForFunction(() => performance.getEntriesByName('quorastel-painted').length);
-    const marks = await page.evaluate(() => ['quorastel-shown', 'quorastel-painted'].map(
-      (name) => performance.getEntriesByName(name)[0].startTime));
-    shown.push(marks[0]);
-    painted.push(marks[1]);
-    await page.close();
-  }
-  console.log(`start: window shown after ${ms(median(shown))}, first painted frame after ` +
-    `${ms(median(painted))} (medians of ${painted.length}; slowest ${ms(Math.max(...painted))})`);
 
-  const { page } = await openPage(browser.context, pageUrl);
-  const latency = await page.evaluate(() => {
+// The processor slowed `rate` times, as DevTools' CPU throttling slows it.
+const kRates = [1, 6];
+const kRounds = 15;
+const kEventRounds = 5;
+
+// "median (fastest to slowest)" of `values`, in milliseconds.
+function spread(values) {
+  return `${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})`;
+}
+
+// A fresh page of the file with the processor slowed `rate` times from the
+// start.
+async function openThrottled(rate) {
+  const page = await browser.context.newPage();
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.goto(pageUrl);
+  await page.waitForSelector('#Form1:not([hidden])');
+  return { page, session };
+}
+
+// The field slider moved one position at a time, each by its input event,
+// near B = 2 and B = 3.5 at b = 0.24, c = 0.2: the time of the handler
+// alone, and of the handler with the style, the layout and the canvas's
+// pixels brought up to date, as the frame that paints the paths needs them.
+function sliderEvents(page) {
+  return page.evaluate(async () => {
     const $ = (id) => document.getElementById(id);
     const set = (id, position) => {
       $(id).value = position;
       $(id).dispatchEvent(new Event('input', { bubbles: true }));
     };
-    set('ScrollBar2', 240);
+    // Whatever of the start is still to come (the module) comes first.
+    await new Promise((resolve) => {
+      const ready = () => $('PaintBox1').dataset.runs ? resolve() : setTimeout(ready, 10);
+      set('ScrollBar2', 240);
+      ready();
+    });
     set('ScrollBar4', 200);
     const paths = $('PaintBox1').getContext('2d');
-    const time = (centre, flush) => {
-      const times = [];
-      set('ScrollBar1', centre - 251);
-      for (let position = centre - 250; position < centre + 250; ++position) {
-        const start = performance.now();
+    const handler = [];
+    const painted = [];
+    for (const centre of [2000, 3500]) {
+      set('ScrollBar1', centre - 101);
+      for (let position = centre - 100; position < centre + 100; ++position) {
+        let start = performance.now();
         set('ScrollBar1', position);
-        if (flush) paths.getImageData(0, 0, 1, 1);
-        times.push(performance.now() - start);
+        handler.push(performance.now() - start);
+        set('ScrollBar1', position - 1);
+        void document.body.offsetHeight;
+        paths.getImageData(0, 0, 1, 1);
+        start = performance.now();
+        set('ScrollBar1', position);
+        void document.body.offsetHeight;
+        paths.getImageData(0, 0, 1, 1);
+        painted.push(performance.now() - start);
+        // A frame now and then, as a user's pace would give.
+        if (position % 20 === 0) await new Promise((resolve) => requestAnimationFrame(resolve));
       }
-      return times;
-    };
-    const near2 = time(2000, false);
-    const near35 = time(3500, false);
-    return {
-      handler: [...near2, ...near35],
-      flushed: [...time(2000, true), ...time(3500, true)],
-      near2,
-      near35,
-    };
+    }
+    return { handler, painted };
   });
-  console.log(`latency, input event to paths drawn: median ${ms(median(latency.handler))}, ` +
-    `90th percentile ${ms(percentile(latency.handler, 0.9))} over ${latency.handler.length} ` +
-    `positions (near B = 2: ${ms(median(latency.near2))}, near B = 3.5: ` +
-    `${ms(median(latency.near35))}); with the canvas read back: median ` +
-    `${ms(median(latency.flushed))}`);
+}
+try {
+  // Start-up and one slider event at full speed and with the processor
+  // slowed as on a cheap tablet: each a fresh page, several times over.
+  for (const rate of kRates) {
+    const starts = [];
+    const events = [];
+    for (let round = 0; round < kRounds; ++round) {
+      const { page, session } = await openThrottled(rate);
+      await page.waitForFunction(() => performance.getEntriesByName('quorastel-painted').length);
+      starts.push(await page.evaluate(() => ({
+        painted: performance.getEntriesByName('quorastel-painted')[0].startTime,
+        contentful: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+      })));
+      if (round < kEventRounds) events.push(await sliderEvents(page));
+      await session.detach();
+      await page.close();
+    }
+    const painted = starts.map(({ painted }) => painted);
+    const contentful = starts.map(({ contentful }) => contentful);
+    console.log(`rate ${rate}: first painted frame ${spread(painted)}; first contentful paint ` +
+      `${spread(contentful)} (${starts.length} fresh pages)`);
+    const medianOf = (key) => events.map((event) => median(event[key]));
+    console.log(`rate ${rate}: slider event, new position to painted paths: ${spread(medianOf('painted'))}; ` +
+      `its handler alone ${spread(medianOf('handler'))}; 90th percentile ` +
+      `${spread(events.map((event) => percentile(event.painted, 0.9)))} (each a median of ` +
+      `${events[0].painted.length} positions, over ${events.length} pages)`);
+  }
 
+  const { page } = await openPage(browser.context, pageUrl);
   // The same while the plot's worker computes a curve, and the curve itself.
   await page.waitForSelector('#PaintBox2[data-state="current"]');
   const withWorker = await page.evaluate(async () => {
