@@ -1,6 +1,8 @@
 #include "options/beam_options.h"
 
 #include "files/printable_text.h"
+#include "options/fixed_point.h"
+#include "options/setting_rows.h"
 #include "view/controls.h"
 
 #include <algorithm>
@@ -25,46 +27,26 @@ std::string NumberText(Number value)
     return text.str();
 }
 
-template<typename Number>
-BeamOptionError OutOfRange(std::string_view option, std::string_view text, Number low, Number high)
+BeamOptionError OutOfRange(std::string_view option, std::string_view text, const SettingRow &row)
 {
     return BeamOptionError(std::string(option) + " " + Quoted(text) +
-                           " is out of range: it must lie between " + NumberText(low) + " and " +
-                           NumberText(high));
+                           " is out of range: it must lie between " + NumberText(row.lowest) +
+                           " and " + NumberText(row.highest));
 }
 
-// True for an unsigned fixed-point number too close to zero for a double:
-// no digit before the decimal point is other than 0.
-bool IsBelowDoublePrecision(std::string_view text)
+double ParseDecimal(std::string_view option, std::string_view text, const SettingRow &row)
 {
-    const std::string_view whole = text.substr(0, text.find('.'));
-    return whole.find_first_not_of('0') == std::string_view::npos;
-}
-
-double ParseDecimal(std::string_view option, std::string_view text, double low, double high)
-{
-    double value = 0;
-    const char *end = text.data() + text.size();
-    // from_chars ignores the locale and accepts no leading '+' or blanks.
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    const bool tooManyDigits = error == std::errc::result_out_of_range;
-    if (text.empty() || stop != end ||
-        (!tooManyDigits && (error != std::errc() || !std::isfinite(value))))
+    const std::optional<FixedPoint> number = ReadFixedPoint(text);
+    if (!number)
         throw BeamOptionError(std::string(option) + " needs a decimal number such as 2.011, not " +
                               Quoted(text));
-    if (tooManyDigits) {
-        // Beyond a double, or so close to zero that it reads as zero.
-        if (text.front() == '-' || !IsBelowDoublePrecision(text))
-            throw OutOfRange(option, text, low, high);
-        value = 0.0;
-    }
-    value += 0.0; // -0 is 0
-    if (value < low || value > high)
-        throw OutOfRange(option, text, low, high);
+    const double value = number->magnitude + 0.0; // -0 is 0
+    if (number->negative || !(value >= row.lowest && value <= row.highest))
+        throw OutOfRange(option, text, row);
     return value;
 }
 
-int ParseInteger(std::string_view option, std::string_view text, int low, int high)
+int ParseInteger(std::string_view option, std::string_view text, const SettingRow &row)
 {
     int value = 0;
     const char *end = text.data() + text.size();
@@ -72,31 +54,43 @@ int ParseInteger(std::string_view option, std::string_view text, int low, int hi
     if (text.empty() || stop != end ||
         (error != std::errc() && error != std::errc::result_out_of_range))
         throw BeamOptionError(std::string(option) + " needs a whole number, not " + Quoted(text));
-    if (error == std::errc::result_out_of_range || value < low || value > high)
-        throw OutOfRange(option, text, low, high);
+    if (error == std::errc::result_out_of_range || value < row.lowest || value > row.highest)
+        throw OutOfRange(option, text, row);
     return value;
+}
+
+// The row of option `name` ("--field"), or null.
+const SettingRow *OptionNamed(std::string_view name)
+{
+    return name.starts_with("--") ? SettingNamed(name.substr(2)) : nullptr;
 }
 
 } // namespace
 
+const SettingRow *SettingNamed(std::string_view name)
+{
+    const auto row = std::ranges::find(kSettingRows, name, &SettingRow::name);
+    return row == kSettingRows.end() ? nullptr : &*row;
+}
+
+void SetSetting(const SettingRow &row, std::string_view option, std::string_view value,
+                BeamSettings &settings)
+{
+    row.set(settings,
+            row.whole ? ParseInteger(option, value, row) : ParseDecimal(option, value, row));
+}
+
 bool IsBeamOption(std::string_view name)
 {
-    return name == "--field" || name == "--dispersion" || name == "--divergence" ||
-           name == "--target-top";
+    return OptionNamed(name) != nullptr;
 }
 
 void SetBeamOption(std::string_view name, std::string_view value, BeamSettings &settings)
 {
-    if (name == "--field")
-        settings.field = ParseDecimal(name, value, 0.0, kMaxField);
-    else if (name == "--dispersion")
-        settings.dispersion = ParseDecimal(name, value, 0.0, kMaxDispersion);
-    else if (name == "--divergence")
-        settings.divergence = ParseDecimal(name, value, 0.0, kMaxDivergence);
-    else if (name == "--target-top")
-        settings.target.top = ParseInteger(name, value, kMinTargetTop, kMaxTargetTop);
-    else
+    const SettingRow *row = OptionNamed(name);
+    if (!row)
         throw std::logic_error("not a beam option: " + std::string(name));
+    SetSetting(*row, name, value, settings);
 }
 
 std::string BeamOptionsUsage(int indent, int nameWidth)
