@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <locale>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -17,14 +15,20 @@ namespace quorastel {
 
 namespace {
 
-// A number as the help text and the messages write it: 3.6, 0.24, 2.011.
-template<typename Number>
-std::string NumberText(Number value)
+// A number of the settings as the help text and the messages write it, in
+// thousandths at most and whatever the locale: 3.6, 0.24, 2.011, 247. No
+// stream: the browser edition's module would carry the C++ library's
+// locales for it.
+std::string NumberText(double value)
 {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    return text.str();
+    const int thousandths = NearestPosition(value);
+    std::string text = std::to_string(thousandths / 1000);
+    if (const int decimals = thousandths % 1000; decimals != 0) {
+        std::string digits = std::to_string(1000 + decimals).substr(1);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    return text;
 }
 
 BeamOptionError OutOfRange(std::string_view option, std::string_view text, const SettingRow &row)
@@ -69,7 +73,9 @@ const SettingRow *OptionNamed(std::string_view name)
 
 const SettingRow *SettingNamed(std::string_view name)
 {
-    const auto row = std::ranges::find(kSettingRows, name, &SettingRow::name);
+    // Emscripten's C++ library has no std::ranges::find.
+    const auto row = std::find_if(kSettingRows.begin(), kSettingRows.end(),
+                                  [name](const SettingRow &row) { return row.name == name; });
     return row == kSettingRows.end() ? nullptr : &*row;
 }
 

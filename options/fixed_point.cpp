@@ -29,8 +29,10 @@ std::optional<FixedPoint> ReadFixedPoint(std::string_view text)
 {
     const bool minus = text.starts_with('-');
     const std::string_view number = text.substr(minus ? 1 : 0);
-    const std::size_t points = static_cast<std::size_t>(std::ranges::count(number, '.'));
-    const std::size_t digits = static_cast<std::size_t>(std::ranges::count_if(number, IsDigit));
+    const std::size_t points =
+        static_cast<std::size_t>(std::count(number.begin(), number.end(), '.'));
+    const std::size_t digits =
+        static_cast<std::size_t>(std::count_if(number.begin(), number.end(), IsDigit));
     if (digits == 0 || points > 1 || digits + points != number.size())
         return std::nullopt;
     // Checked to be digits and a point, the C library's reader (correctly
@@ -38,7 +40,8 @@ std::optional<FixedPoint> ReadFixedPoint(std::string_view text)
     // would: the table test holds the two together on the desktop.
     const std::string terminated(number);
     const double magnitude = strtod_l(terminated.c_str(), nullptr, ClassicLocale());
-    const bool nonZero = std::ranges::any_of(number, [](char c) { return IsDigit(c) && c != '0'; });
+    const bool nonZero =
+        std::any_of(number.begin(), number.end(), [](char c) { return IsDigit(c) && c != '0'; });
     return FixedPoint{magnitude, minus && nonZero};
 }
 

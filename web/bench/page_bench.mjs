@@ -17,12 +17,11 @@
 //   and asks the worker for the curve) until the plot shows the new curve,
 //   for the start-up settings and b = 0.24, c = 0.2, each reached from a
 //   neighbouring dispersion whose curve is on show;
-// - per step: the WebAssembly beam run alone, as bench/beam_bench times the
-//   native one, for the same two settings;
+// - beam run: the WebAssembly beam run and its paths alone, for the start-up
+//   settings and a strong field;
 // - hit curve: the hits at all 3,601 field slider positions, as the page's
 //   plot needs them after a change of the other sliders (the scan prepared
-//   anew, then run), at the start-up settings and at b = 0.24, c = 0.2; and
-//   its first, coarse pass of every 64th position.
+//   anew, then run), at the start-up settings and at b = 0.24, c = 0.2.
 // Figures are printed, never judged: the machine decides them.
 
 import { launchBrowser, loadSecondCore, openPage, kPageUrl } from '../tests/browser.mjs';
@@ -191,59 +190,49 @@ try {
       `the curve on show (fastest ${ms(Math.min(...times))}, median of ${times.length})`);
   }
 
-  // The beam run alone, in a second instance of the page's own module.
+  // The beam run and its paths alone, in a second instance of the page's
+  // own module; and the hit curve as the plot's worker scans it.
   await loadSecondCore(page);
   const beamRuns = await page.evaluate(() => {
     const core = globalThis.secondCore;
     const settings = { startup: [2011, 0, 0, 500], strongField: [3592, 216, 0, 500] };
     const result = {};
     for (const [name, positions] of Object.entries(settings)) {
-      let steps = core._qs_run_beam_only(...positions);
       let runs = 0;
       const start = performance.now();
       while (performance.now() - start < 1000) {
-        core._qs_run_beam_only(...positions);
+        core._qs_run(...positions);
         ++runs;
       }
-      const elapsed = performance.now() - start;
-      result[name] = { steps, perRun: elapsed / runs, perStep: (elapsed * 1e6) / (runs * steps) };
+      result[name] = (performance.now() - start) / runs;
     }
     return result;
   });
-  for (const [name, { steps, perRun, perStep }] of Object.entries(beamRuns)) {
-    console.log(`beam run (WebAssembly), ${name}: ${(perRun * 1000).toFixed(1)} µs a run of ` +
-      `${steps} steps, ${perStep.toFixed(2)} ns a step`);
+  for (const [name, perRun] of Object.entries(beamRuns)) {
+    console.log(`beam run and its paths (WebAssembly), ${name}: ${(perRun * 1000).toFixed(1)} µs a run`);
   }
 
   const curves = await page.evaluate(() => {
     const core = globalThis.secondCore;
     const positions = 3601;
-    const pass = core._qs_scan_pass(64, 0) >> 2;
-    const firstPass = Array.from(core.HEAP32.subarray(pass, pass + 3));
     const settings = { startup: [0, 0, 500], 'b = 0.24, c = 0.2': [240, 200, 500] };
     const result = {};
     for (const [name, [b, c, target]] of Object.entries(settings)) {
       const whole = [];
-      const coarse = [];
       for (let i = 0; i < 15; ++i) {
         // Other settings in between, so that each scan is prepared anew.
         core._qs_scan_hits(b + 1, c, target, 0, 1, 1);
-        let start = performance.now();
+        const start = performance.now();
         core._qs_scan_hits(b, c, target, 0, 1, positions);
         whole.push(performance.now() - start);
-        core._qs_scan_hits(b + 1, c, target, 0, 1, 1);
-        start = performance.now();
-        core._qs_scan_hits(b, c, target, ...firstPass);
-        coarse.push(performance.now() - start);
       }
-      result[name] = { whole, coarse };
+      result[name] = whole;
     }
     return result;
   });
-  for (const [name, { whole, coarse }] of Object.entries(curves)) {
+  for (const [name, whole] of Object.entries(curves)) {
     console.log(`hit curve (WebAssembly), ${name}: ${ms(median(whole))} for all 3601 ` +
-      `positions (fastest ${ms(Math.min(...whole))}), ${ms(median(coarse))} for every 64th ` +
-      `(medians of ${whole.length})`);
+      `positions (fastest ${ms(Math.min(...whole))}, median of ${whole.length})`);
   }
 } finally {
   await browser.close();

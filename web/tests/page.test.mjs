@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { readFileSync, statSync } from 'node:fs';
+import { statSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import {
@@ -140,7 +140,8 @@ function canvasHash(page, id) {
 
 test('the pictures are the committed ones, byte for byte and pixel for pixel', async () => {
   const { page, errors } = await openPage(browser.context);
-  // What the page carries unpacks to the very file.
+  // What the page carries unpacks to the very pixels of the file, which the
+  // window shows before the module has compiled.
   const unpacked = await page.evaluate(async () => {
     const text = document.querySelector('script[data-picture="field"]').textContent;
     const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
@@ -148,7 +149,7 @@ test('the pictures are the committed ones, byte for byte and pixel for pixel', a
     const digest = await crypto.subtle.digest('SHA-256', await new Response(stream).arrayBuffer());
     return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
   });
-  assert.equal(unpacked, sha256(readFileSync(kAssets + 'field.bmp')));
+  assert.equal(unpacked, sha256(readBmp(kAssets + 'field.bmp').rgba));
   // And it shows unchanged.
   assert.equal(await canvasHash(page, 'Image1'), sha256(readBmp(kAssets + 'field.bmp').rgba));
   await page.click('#Button2');
