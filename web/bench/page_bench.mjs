@@ -8,8 +8,8 @@
 // - slider event: one field slider input event, from dispatching it to the
 //   paths on the canvas with the style and the layout brought up to date,
 //   as the frame that shows them needs them (and its handler alone); 200
-//   positions near B = 2 and 200 near B = 3.5, with b = 0.24 and c = 0.2,
-//   at both speeds, over several fresh pages;
+//   positions near B = 2 and 200 near B = 3.5, at the start-up settings and
+//   with b = 0.24 and c = 0.2, at both speeds, over several fresh pages;
 // - latency while a curve is computed: the same input events near B = 2 and
 //   B = 3.5, each just after a move of the dispersion slider by one
 //   position (untimed), so that the plot's worker is computing a new curve;
@@ -61,11 +61,12 @@ async function openThrottled(rate) {
 }
 
 // The field slider moved one position at a time, each by its input event,
-// near B = 2 and B = 3.5 at b = 0.24, c = 0.2: the time of the handler
-// alone, and of the handler with the style, the layout and the canvas's
-// pixels brought up to date, as the frame that paints the paths needs them.
-function sliderEvents(page) {
-  return page.evaluate(async () => {
+// near B = 2 and B = 3.5 at `dispersion` and `divergence`: the time of the
+// handler alone, and of the handler with the style, the layout and the
+// canvas's pixels brought up to date, as the frame that paints the paths
+// needs them.
+function sliderEvents(page, [dispersion, divergence]) {
+  return page.evaluate(async ([dispersion, divergence]) => {
     const $ = (id) => document.getElementById(id);
     const set = (id, position) => {
       $(id).value = position;
@@ -74,10 +75,11 @@ function sliderEvents(page) {
     // Whatever of the start is still to come (the module) comes first.
     await new Promise((resolve) => {
       const ready = () => $('PaintBox1').dataset.runs ? resolve() : setTimeout(ready, 10);
-      set('ScrollBar2', 240);
+      set('ScrollBar2', dispersion === 0 ? 3 : 0);
       ready();
     });
-    set('ScrollBar4', 200);
+    set('ScrollBar2', dispersion);
+    set('ScrollBar4', divergence);
     const paths = $('PaintBox1').getContext('2d');
     const handler = [];
     const painted = [];
@@ -100,14 +102,18 @@ function sliderEvents(page) {
       }
     }
     return { handler, painted };
-  });
+  }, [dispersion, divergence]);
 }
+
+// The other sliders for the slider events: the start-up settings, and the
+// widest beam, whose runs take the most steps.
+const kEventSettings = { 'start-up settings': [0, 0], 'b = 0.24, c = 0.2': [240, 200] };
 try {
   // Start-up and one slider event at full speed and with the processor
   // slowed as on a cheap tablet: each a fresh page, several times over.
   for (const rate of kRates) {
     const starts = [];
-    const events = [];
+    const events = Object.fromEntries(Object.keys(kEventSettings).map((name) => [name, []]));
     for (let round = 0; round < kRounds; ++round) {
       const { page, session } = await openThrottled(rate);
       await page.waitForFunction(() => performance.getEntriesByName('quorastel-painted').length);
@@ -115,7 +121,11 @@ try {
         painted: performance.getEntriesByName('quorastel-painted')[0].startTime,
         contentful: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
       })));
-      if (round < kEventRounds) events.push(await sliderEvents(page));
+      if (round < kEventRounds) {
+        for (const [name, settings] of Object.entries(kEventSettings)) {
+          events[name].push(await sliderEvents(page, settings));
+        }
+      }
       await session.detach();
       await page.close();
     }
@@ -123,11 +133,13 @@ try {
     const contentful = starts.map(({ contentful }) => contentful);
     console.log(`rate ${rate}: first painted frame ${spread(painted)}; first contentful paint ` +
       `${spread(contentful)} (${starts.length} fresh pages)`);
-    const medianOf = (key) => events.map((event) => median(event[key]));
-    console.log(`rate ${rate}: slider event, new position to painted paths: ${spread(medianOf('painted'))}; ` +
-      `its handler alone ${spread(medianOf('handler'))}; 90th percentile ` +
-      `${spread(events.map((event) => percentile(event.painted, 0.9)))} (each a median of ` +
-      `${events[0].painted.length} positions, over ${events.length} pages)`);
+    for (const [name, runs] of Object.entries(events)) {
+      const medianOf = (key) => runs.map((event) => median(event[key]));
+      console.log(`rate ${rate}: slider event at the ${name}, new position to painted paths: ` +
+        `${spread(medianOf('painted'))}; its handler alone ${spread(medianOf('handler'))}; ` +
+        `90th percentile ${spread(runs.map((event) => percentile(event.painted, 0.9)))} ` +
+        `(each a median of ${runs[0].painted.length} positions, over ${runs.length} pages)`);
+    }
   }
 
   const { page } = await openPage(browser.context, pageUrl);

@@ -44,6 +44,14 @@ struct PageFills
     int count = 0;
 };
 
+// Rectangles of a picture, such as the parts of the drawing surface that a
+// run changed.
+struct PageRects
+{
+    const PixelRect *rects = nullptr;
+    int count = 0;
+};
+
 // The legend of the colours by speed for its words' widths.
 struct PageSpeedLegend
 {
@@ -122,6 +130,9 @@ inline constexpr std::array kPageBytesFields{
 inline constexpr std::array kPageFillsFields{
     FieldRow{"fills", offsetof(PageFills, fills), "Fill", 1, "count"},
     FieldRow{"count", offsetof(PageFills, count), "i32"}};
+inline constexpr std::array kPageRectsFields{
+    FieldRow{"rects", offsetof(PageRects, rects), "PixelRect", 1, "count"},
+    FieldRow{"count", offsetof(PageRects, count), "i32"}};
 inline constexpr std::array kPageSpeedLegendFields{
     FieldRow{"fills", offsetof(PageSpeedLegend, fills), "PageFills"},
     FieldRow{"width", offsetof(PageSpeedLegend, width), "i32"},
@@ -154,6 +165,7 @@ inline constexpr std::array kStructs{
     RowsOf<PageImage>("PageImage", kPageImageFields),
     RowsOf<PageBytes>("PageBytes", kPageBytesFields),
     RowsOf<PageFills>("PageFills", kPageFillsFields),
+    RowsOf<PageRects>("PageRects", kPageRectsFields),
     RowsOf<PageSpeedLegend>("PageSpeedLegend", kPageSpeedLegendFields),
     RowsOf<PageInflation>("PageInflation", kPageInflationFields),
     RowsOf<PageLinkSetting>("PageLinkSetting", kPageLinkSettingFields),

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 using namespace quorastel;
 using namespace quorastel::module;
@@ -39,7 +40,7 @@ struct Paths
     std::unique_ptr<BeamRaster> raster;
     std::unique_ptr<PathLayer> layer;
     boundary::PageImage image;
-    PixelRect changed;
+    boundary::PageRects changed;
     bool coloursBySpeed = false;
 };
 
@@ -104,20 +105,25 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageImage *qs_paths()
 
 // Runs the beam with the sliders' positions and the target's top in window
 // coordinates, and shows its paths on the drawing surface in place of the
-// last run's. Returns the rectangle of the surface that changed (PixelRect),
-// empty if nothing did or there is no magnet yet.
-EMSCRIPTEN_KEEPALIVE const PixelRect *qs_run(int field, int dispersion, int divergence,
-                                             int targetTop)
+// last run's. Returns the parts of the surface that changed (the layer's
+// changedParts: a slider's step moves the paths a little all over the
+// picture, and the page puts a few small rectangles on its canvas faster
+// than the one round them all); none if nothing did or there is no magnet
+// yet.
+EMSCRIPTEN_KEEPALIVE const boundary::PageRects *qs_run(int field, int dispersion, int divergence,
+                                                       int targetTop)
 {
     Paths *paths = PathsOverMagnet();
     if (!paths) {
-        static constexpr PixelRect kNothing;
+        static constexpr boundary::PageRects kNothing;
         return &kNothing;
     }
     RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), MagnetOnShow()->picture,
             paths->run, MagnetStepLimit());
     paths->raster->draw(paths->run);
-    paths->changed = paths->layer->show(paths->raster->pixels(), paths->raster->pathEnds());
+    paths->layer->show(paths->raster->pixels(), paths->raster->pathEnds());
+    const std::vector<PixelRect> &parts = paths->layer->changedParts();
+    paths->changed = {parts.data(), static_cast<int>(parts.size())};
     return &paths->changed;
 }
 

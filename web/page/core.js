@@ -96,10 +96,10 @@ export class Core {
     return this.text(this.module._qs_link_settings(field, dispersion, divergence, targetTop));
   }
 
-  // Runs the beam and draws its paths into pathsImage. Returns the rectangle
-  // of pathsImage that changed.
+  // Runs the beam and draws its paths into pathsImage. Returns the
+  // rectangles of pathsImage that changed.
   run(field, dispersion, divergence, targetTop) {
-    return this.boundary.read('PixelRect', this.module._qs_run(field, dispersion, divergence, targetTop));
+    return this.boundary.read('PageRects', this.module._qs_run(field, dispersion, divergence, targetTop)).rects;
   }
 
   // How many particles the last run left in the target, and the width of

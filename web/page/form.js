@@ -36,9 +36,13 @@ const kRestMilliseconds = 500;
 const byId = (id) => document.getElementById(id);
 
 // Words that have not changed are not written again: a write would have the
-// browser lay out the element anew for nothing, at each slider event.
+// browser lay out the element anew for nothing, at each slider event. The
+// words written are kept, since reading them back costs as much.
+const writtenTexts = new WeakMap();
 function setText(element, text) {
-  if (element.textContent !== text) element.textContent = text;
+  if (writtenTexts.get(element) === text) return;
+  element.textContent = text;
+  writtenTexts.set(element, text);
 }
 
 // The number that a slider's value label shows for `position`, as the
@@ -77,7 +81,7 @@ export class Form1 {
     this.speedColoursKey = design.speedColoursKey;
     this.hitCurve = null; // started with the module
     this.runWhenReady = false; // Start, or a slider, before the module was there
-    this.rest = 0; // the timer that tells the hits once the sliders rest
+    this.rest = { timer: 0, due: 0, rested: null }; // tells the hits once the sliders rest
     this.magnetName = ''; // the name of the user's magnet on show, if one is
 
     // Each slider with its caption, its value label and its handler, named
@@ -566,19 +570,31 @@ export class Form1 {
       this.ScrollBar4.valueAsNumber,
       parseInt(this.Shape1.style.top, 10),
     );
-    if (changed.width > 0 && changed.height > 0) {
-      this.paths.putImageData(this.core.pathsImage, 0, 0, changed.left, changed.top,
-        changed.width, changed.height);
+    for (const { left, top, width, height } of changed) {
+      this.paths.putImageData(this.core.pathsImage, 0, 0, left, top, width, height);
     }
     this.PaintBox1.dataset.runs = ++this.runs;
     this.showHits();
-    clearTimeout(this.rest);
-    this.rest = setTimeout(() => {
+    this.restAfter(() => {
       this.announceHits();
       this.rememberSettings();
-    }, kRestMilliseconds);
+    });
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.updateHitCurve();
+  }
+
+  // `rested()` once no run has come for kRestMilliseconds. A run re-arms no
+  // timer, which would cost each slider event a clearTimeout and a
+  // setTimeout: it puts the time off, and the timer waits on.
+  restAfter(rested) {
+    this.rest.due = performance.now() + kRestMilliseconds;
+    this.rest.rested = rested;
+    const wait = () => {
+      const left = this.rest.due - performance.now();
+      this.rest.timer = left > 0 ? setTimeout(wait, left) : 0;
+      if (left <= 0) this.rest.rested();
+    };
+    this.rest.timer ||= setTimeout(wait, kRestMilliseconds);
   }
 
   // The last run's hits and spot under the picture; a screen reader hears
