@@ -17,25 +17,6 @@
 
 using namespace quorastel;
 
-namespace {
-
-int &PositionIn(ControlPositions &controls, Slider slider)
-{
-    switch (slider) {
-    case Slider::Field:
-        return controls.field;
-    case Slider::Dispersion:
-        return controls.dispersion;
-    case Slider::Divergence:
-        return controls.divergence;
-    case Slider::TargetTop:
-        break;
-    }
-    return controls.targetWindowTop;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
@@ -59,12 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     BeamSettings settings = StartupSettings();
     SetBeamOption("--" + std::string(name), value, settings);
     ControlPositions window = ControlsFromSettings(settings);
-    if (PositionIn(window, setting.slider) != setting.position)
+    if (PositionOf(window, setting.slider) != setting.position)
         __builtin_trap();
 
     // Written into a link and read again, the same position.
     ControlPositions controls = ControlsFromSettings(StartupSettings());
-    PositionIn(controls, setting.slider) = setting.position;
+    PositionOf(controls, setting.slider) = setting.position;
     const std::string link = LinkOfControls(controls);
     const std::size_t start = link.find(std::string(name) + '=');
     const std::string_view written = std::string_view(link).substr(start + name.size() + 1);

@@ -10,21 +10,6 @@ namespace quorastel {
 
 namespace {
 
-int PositionOf(const ControlPositions &controls, Slider slider)
-{
-    switch (slider) {
-    case Slider::Field:
-        return controls.field;
-    case Slider::Dispersion:
-        return controls.dispersion;
-    case Slider::Divergence:
-        return controls.divergence;
-    case Slider::TargetTop:
-        return controls.targetWindowTop;
-    }
-    return 0;
-}
-
 // The number that a slider's value label shows for `position`, as the
 // option takes it: "2.011", "0.040", "492".
 std::string ShownNumberText(Slider slider, int position)
@@ -42,6 +27,26 @@ std::string ShownNumberText(Slider slider, int position)
 }
 
 } // namespace
+
+int &PositionOf(ControlPositions &controls, Slider slider)
+{
+    switch (slider) {
+    case Slider::Field:
+        return controls.field;
+    case Slider::Dispersion:
+        return controls.dispersion;
+    case Slider::Divergence:
+        return controls.divergence;
+    case Slider::TargetTop:
+        break;
+    }
+    return controls.targetWindowTop;
+}
+
+int PositionOf(const ControlPositions &controls, Slider slider)
+{
+    return PositionOf(const_cast<ControlPositions &>(controls), slider);
+}
 
 LinkSetting ReadLinkSetting(std::string_view name, std::string_view value)
 {

@@ -26,6 +26,10 @@ struct LinkSetting
 // value it cannot take, or naming a key that is no setting.
 LinkSetting ReadLinkSetting(std::string_view name, std::string_view value);
 
+// The position of `slider` among `controls`.
+int &PositionOf(ControlPositions &controls, Slider slider);
+int PositionOf(const ControlPositions &controls, Slider slider);
+
 // The settings at these positions of the controls as a link carries them,
 // each setting's number as its value label shows it.
 std::string LinkOfControls(const ControlPositions &controls);

@@ -106,57 +106,63 @@ constexpr StructRows RowsOf(std::string_view name, const std::array<FieldRow, N>
     return {name, sizeof(Struct), fields};
 }
 
+// A field's row, its name written once.
+#define QUORASTEL_FIELD(Struct, field, ...)                                                        \
+    FieldRow                                                                                       \
+    {                                                                                              \
+#field, offsetof(Struct, field), __VA_ARGS__                                               \
+    }
+
 // clang-format off
-inline constexpr std::array kBoxFields{
-    FieldRow{"left", offsetof(design::Box, left), "i32"},
-    FieldRow{"top", offsetof(design::Box, top), "i32"},
-    FieldRow{"width", offsetof(design::Box, width), "i32"},
-    FieldRow{"height", offsetof(design::Box, height), "i32"}};
-inline constexpr std::array kPixelRectFields{
-    FieldRow{"left", offsetof(PixelRect, left), "i32"},
-    FieldRow{"top", offsetof(PixelRect, top), "i32"},
-    FieldRow{"width", offsetof(PixelRect, width), "i32"},
-    FieldRow{"height", offsetof(PixelRect, height), "i32"}};
+// A rectangle's four ints, as design::Box and PixelRect both have them.
+template<typename Rect>
+constexpr std::array<FieldRow, 4> RectFields()
+{
+    return {QUORASTEL_FIELD(Rect, left, "i32"), QUORASTEL_FIELD(Rect, top, "i32"),
+            QUORASTEL_FIELD(Rect, width, "i32"), QUORASTEL_FIELD(Rect, height, "i32")};
+}
+inline constexpr std::array kBoxFields = RectFields<design::Box>();
+inline constexpr std::array kPixelRectFields = RectFields<PixelRect>();
 inline constexpr std::array kFillFields{
-    FieldRow{"box", offsetof(design::Fill, box), "Box"},
-    FieldRow{"colour", offsetof(design::Fill, colour), "u32"}};
+    QUORASTEL_FIELD(design::Fill, box, "Box"),
+    QUORASTEL_FIELD(design::Fill, colour, "u32")};
 inline constexpr std::array kPageImageFields{
-    FieldRow{"width", offsetof(PageImage, width), "i32"},
-    FieldRow{"height", offsetof(PageImage, height), "i32"},
-    FieldRow{"rgba", offsetof(PageImage, rgba), "pointer"}};
+    QUORASTEL_FIELD(PageImage, width, "i32"),
+    QUORASTEL_FIELD(PageImage, height, "i32"),
+    QUORASTEL_FIELD(PageImage, rgba, "pointer")};
 inline constexpr std::array kPageBytesFields{
-    FieldRow{"bytes", offsetof(PageBytes, bytes), "pointer"},
-    FieldRow{"size", offsetof(PageBytes, size), "u32"}};
+    QUORASTEL_FIELD(PageBytes, bytes, "pointer"),
+    QUORASTEL_FIELD(PageBytes, size, "u32")};
 inline constexpr std::array kPageFillsFields{
-    FieldRow{"fills", offsetof(PageFills, fills), "Fill", 1, "count"},
-    FieldRow{"count", offsetof(PageFills, count), "i32"}};
+    QUORASTEL_FIELD(PageFills, fills, "Fill", 1, "count"),
+    QUORASTEL_FIELD(PageFills, count, "i32")};
 inline constexpr std::array kPageRectsFields{
-    FieldRow{"rects", offsetof(PageRects, rects), "PixelRect", 1, "count"},
-    FieldRow{"count", offsetof(PageRects, count), "i32"}};
+    QUORASTEL_FIELD(PageRects, rects, "PixelRect", 1, "count"),
+    QUORASTEL_FIELD(PageRects, count, "i32")};
 inline constexpr std::array kPageSpeedLegendFields{
-    FieldRow{"fills", offsetof(PageSpeedLegend, fills), "PageFills"},
-    FieldRow{"width", offsetof(PageSpeedLegend, width), "i32"},
-    FieldRow{"height", offsetof(PageSpeedLegend, height), "i32"},
-    FieldRow{"words", offsetof(PageSpeedLegend, words), "Box", 2}};
+    QUORASTEL_FIELD(PageSpeedLegend, fills, "PageFills"),
+    QUORASTEL_FIELD(PageSpeedLegend, width, "i32"),
+    QUORASTEL_FIELD(PageSpeedLegend, height, "i32"),
+    QUORASTEL_FIELD(PageSpeedLegend, words, "Box", 2)};
 inline constexpr std::array kPageInflationFields{
-    FieldRow{"data", offsetof(PageInflation, data), "pointer"},
-    FieldRow{"size", offsetof(PageInflation, size), "i32"},
-    FieldRow{"inflatedSize", offsetof(PageInflation, inflatedSize), "i32"}};
+    QUORASTEL_FIELD(PageInflation, data, "pointer"),
+    QUORASTEL_FIELD(PageInflation, size, "i32"),
+    QUORASTEL_FIELD(PageInflation, inflatedSize, "i32")};
 inline constexpr std::array kPageLinkSettingFields{
-    FieldRow{"slider", offsetof(PageLinkSetting, slider), "i32"},
-    FieldRow{"position", offsetof(PageLinkSetting, position), "i32"},
-    FieldRow{"message", offsetof(PageLinkSetting, message), "pointer"},
-    FieldRow{"shown", offsetof(PageLinkSetting, shown), "pointer"}};
+    QUORASTEL_FIELD(PageLinkSetting, slider, "i32"),
+    QUORASTEL_FIELD(PageLinkSetting, position, "i32"),
+    QUORASTEL_FIELD(PageLinkSetting, message, "pointer"),
+    QUORASTEL_FIELD(PageLinkSetting, shown, "pointer")};
 inline constexpr std::array kTextWidthsFields{
-    FieldRow{"captions", offsetof(TextWidths, captions), "i32", 4},
-    FieldRow{"values", offsetof(TextWidths, values), "i32", 4},
-    FieldRow{"buttons", offsetof(TextWidths, buttons), "i32", 5}};
+    QUORASTEL_FIELD(TextWidths, captions, "i32", 4),
+    QUORASTEL_FIELD(TextWidths, values, "i32", 4),
+    QUORASTEL_FIELD(TextWidths, buttons, "i32", 5)};
 inline constexpr std::array kTextBoxesFields{
-    FieldRow{"captions", offsetof(TextBoxes, captions), "Box", 4},
-    FieldRow{"values", offsetof(TextBoxes, values), "Box", 4},
-    FieldRow{"buttons", offsetof(TextBoxes, buttons), "Box", 5},
-    FieldRow{"hitReadOuts", offsetof(TextBoxes, hitReadOuts), "Box", 2},
-    FieldRow{"hitCurvePlot", offsetof(TextBoxes, hitCurvePlot), "Box"}};
+    QUORASTEL_FIELD(TextBoxes, captions, "Box", 4),
+    QUORASTEL_FIELD(TextBoxes, values, "Box", 4),
+    QUORASTEL_FIELD(TextBoxes, buttons, "Box", 5),
+    QUORASTEL_FIELD(TextBoxes, hitReadOuts, "Box", 2),
+    QUORASTEL_FIELD(TextBoxes, hitCurvePlot, "Box")};
 
 inline constexpr std::array kStructs{
     RowsOf<design::Box>("Box", kBoxFields),
@@ -172,6 +178,7 @@ inline constexpr std::array kStructs{
     RowsOf<TextWidths>("TextWidths", kTextWidthsFields),
     RowsOf<TextBoxes>("TextBoxes", kTextBoxesFields)};
 // clang-format on
+#undef QUORASTEL_FIELD
 
 // The size of one field of `type`, in the module's 32-bit memory.
 constexpr std::size_t SizeOfType(std::string_view type)
