@@ -216,8 +216,10 @@ export class Form1 {
   }
 
   // Bild speichern …: the picture area as it shows now, named after its
-  // settings. Returns a promise of the file's name.
+  // settings. Returns a promise of the file's name (of none before the
+  // module is there).
   MenuItem1Click() {
+    if (!this.core) return Promise.resolve(null);
     return this.saved(this.files.savePicture({
       field: this.ScrollBar1.valueAsNumber,
       dispersion: this.ScrollBar2.valueAsNumber,
@@ -228,6 +230,7 @@ export class Form1 {
 
   // Magnetbild speichern …: the magnet picture on show, to draw on.
   MenuItem3Click() {
+    if (!this.core) return Promise.resolve(null);
     return this.saved(this.files.saveMagnet());
   }
 
@@ -287,6 +290,7 @@ export class Form1 {
   // Link kopieren: the address with the settings on show, to the
   // clipboard; where the browser does not allow it, shown to be copied.
   async MenuItem7Click() {
+    if (!this.core) return;
     this.rememberSettings();
     const link = location.href;
     const phrase = (name) => this.languages.phrase(this.language, 'BrowserPage', name);

@@ -7,7 +7,8 @@
 // dropped. Whether a curve is wanted at all, the module says (Core's
 // hitCurveWanted).
 
-import workerSource from './hit_curve.worker.js';
+// The worker's script as the build bundled it, with what it imports.
+import workerSource from 'hit_curve_bundle.worker.js';
 
 export class HitCurve {
   // `wasm` is the module's compiled WebAssembly, `field` the magnet's

@@ -9,6 +9,10 @@
 // newer request overtakes an older one within a chunk: the older is
 // dropped, and only the curve of the newest request is ever sent back.
 
+import boundaryLayouts from 'boundary.json';
+
+import { Boundary } from './boundary.js';
+
 const kPositions = 3601;
 // About a millisecond of work, or five at the widest dispersion and
 // divergence: a newer request waits no longer than that.
@@ -28,10 +32,8 @@ async function load({ rgba, width, height }, own) {
       return {};
     },
   });
-  const pointer = core._malloc(rgba.length);
-  core.HEAPU8.set(rgba, pointer);
-  const shown = core._qs_show_magnet(pointer, rgba.length, width, height, own ? 1 : 0);
-  core._free(pointer);
+  const shown = new Boundary(core, boundaryLayouts).with([rgba],
+    (at, size) => core._qs_show_magnet(at, size, width, height, own ? 1 : 0));
   if (!shown) throw new Error('the page handed over no magnet');
 }
 
