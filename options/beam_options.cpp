@@ -82,8 +82,8 @@ const SettingRow *SettingNamed(std::string_view name)
 void SetSetting(const SettingRow &row, std::string_view option, std::string_view value,
                 BeamSettings &settings)
 {
-    row.set(settings,
-            row.whole ? ParseInteger(option, value, row) : ParseDecimal(option, value, row));
+    row.set(settings, row.kind == NumberKind::Whole ? ParseInteger(option, value, row)
+                                                    : ParseDecimal(option, value, row));
 }
 
 bool IsBeamOption(std::string_view name)

@@ -12,10 +12,18 @@
 
 namespace quorastel {
 
+// How a setting's value is written: a decimal number with a point, or a
+// whole number (a picture row).
+enum class NumberKind
+{
+    Decimal,
+    Whole,
+};
+
 struct SettingRow
 {
     std::string_view name;
-    bool whole; // a whole number (a picture row), not a decimal one
+    NumberKind kind;
     double lowest;
     double highest;
     Slider slider; // the control that shows it
@@ -23,13 +31,13 @@ struct SettingRow
 };
 
 inline constexpr std::array<SettingRow, 4> kSettingRows{{
-    {"field", false, 0.0, kMaxField, Slider::Field,
+    {"field", NumberKind::Decimal, 0.0, kMaxField, Slider::Field,
      [](BeamSettings &settings, double value) { settings.field = value; }},
-    {"dispersion", false, 0.0, kMaxDispersion, Slider::Dispersion,
+    {"dispersion", NumberKind::Decimal, 0.0, kMaxDispersion, Slider::Dispersion,
      [](BeamSettings &settings, double value) { settings.dispersion = value; }},
-    {"divergence", false, 0.0, kMaxDivergence, Slider::Divergence,
+    {"divergence", NumberKind::Decimal, 0.0, kMaxDivergence, Slider::Divergence,
      [](BeamSettings &settings, double value) { settings.divergence = value; }},
-    {"target-top", true, kMinTargetTop, kMaxTargetTop, Slider::TargetTop,
+    {"target-top", NumberKind::Whole, kMinTargetTop, kMaxTargetTop, Slider::TargetTop,
      [](BeamSettings &settings, double value) { settings.target.top = static_cast<int>(value); }},
 }};
 
