@@ -72,6 +72,9 @@ function show(form) {
 // page's thread where the browser can; the page's security policy forbids
 // the module's script to fetch it.
 async function takeOver(form) {
+  if (document.readyState === 'loading') {
+    await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed));
+  }
   const wasm = await WebAssembly.compile(await unpackBytes('core'));
   const core = await instantiateCore(wasm, boundaryLayouts);
   form.useCore(core, wasm);
