@@ -4,6 +4,7 @@
 // a link (ReadLinkSetting), or is refused by both with the same message.
 
 #include "options/beam_options.h"
+#include "options/language_option.h"
 #include "options/link_settings.h"
 #include "view/controls.h"
 
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace quorastel;
 
@@ -124,4 +126,20 @@ TEST(SettingCases, ALinkWritesTheNumbersThatItReads)
               "field=0.000&dispersion=0.240&divergence=0.200&target-top=552");
     EXPECT_EQ(ReadLinkSetting("divergence", "0.005").position, 5);
     EXPECT_EQ(ReadLinkSetting("target-top", "292").position, 300);
+}
+
+TEST(SettingCases, ALinkAndTheWindowTakeTheSameLanguages)
+{
+    const std::vector<std::string> languages = {"de", "en"};
+    for (const std::string_view code : {"de", "en"})
+        EXPECT_NO_THROW(CheckLanguage(code, languages)) << code;
+    for (const std::string_view code : {"fr", "EN", "en_GB", "en-GB", ""}) {
+        try {
+            CheckLanguage(code, languages);
+            ADD_FAILURE() << code << ": taken";
+        } catch (const BeamOptionError &error) {
+            EXPECT_EQ(error.what(), "--lang takes de or en, not \"" + std::string(code) + "\"");
+        }
+    }
+    EXPECT_EQ(Alternatives({"de", "en", "fr"}), "de, en or fr");
 }

@@ -70,10 +70,12 @@ struct PageInflation
     int inflatedSize = 0;
 };
 
-// A setting of a link: the slider it sets and its position, or (slider -1)
-// why not and the setting as a note may show it, printable.
+// A setting of a link: taken, with the slider it sets (-1 for the
+// language) and its position; or why not, and the setting as a note may
+// show it, printable.
 struct PageLinkSetting
 {
+    int taken = 0;
     int slider = -1;
     int position = 0;
     const char *message = nullptr;
@@ -149,6 +151,7 @@ inline constexpr std::array kPageInflationFields{
     QUORASTEL_FIELD(PageInflation, size, "i32"),
     QUORASTEL_FIELD(PageInflation, inflatedSize, "i32")};
 inline constexpr std::array kPageLinkSettingFields{
+    QUORASTEL_FIELD(PageLinkSetting, taken, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, slider, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, position, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, message, "pointer"),

@@ -3,24 +3,44 @@
 
 #include "files/printable_text.h"
 #include "options/beam_options.h"
+#include "options/language_option.h"
 #include "options/link_settings.h"
 #include "web/module/boundary.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace quorastel;
+
+namespace {
+
+std::vector<std::string> LinesOf(std::string_view text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
 
 extern "C" {
 
 // The setting `name=value` of the address, `nameSize` and `valueSize`
 // bytes: the slider it sets and the position (the target slider's in window
-// coordinates), or slider -1 with the option's message and the setting as
-// a note shows it.
+// coordinates), or for `lang` one of the page's languages, the
+// `languagesSize` bytes at `languages`, their codes one a line; or not
+// taken, with the option's message and the setting as a note shows it.
 EMSCRIPTEN_KEEPALIVE const boundary::PageLinkSetting *
-qs_link_setting(const char *name, std::size_t nameSize, const char *value, std::size_t valueSize)
+qs_link_setting(const char *name, std::size_t nameSize, const char *value, std::size_t valueSize,
+                const char *languages, std::size_t languagesSize)
 {
     static boundary::PageLinkSetting read;
     static std::string message;
@@ -28,12 +48,17 @@ qs_link_setting(const char *name, std::size_t nameSize, const char *value, std::
     const std::string_view key(name, nameSize);
     const std::string_view text(value, valueSize);
     try {
-        const LinkSetting setting = ReadLinkSetting(key, text);
-        read = {static_cast<int>(setting.slider), setting.position, nullptr, nullptr};
+        if (key == "lang") {
+            CheckLanguage(text, LinesOf({languages, languagesSize}));
+            read = {1, -1, 0, nullptr, nullptr};
+        } else {
+            const LinkSetting setting = ReadLinkSetting(key, text);
+            read = {1, static_cast<int>(setting.slider), setting.position, nullptr, nullptr};
+        }
     } catch (const BeamOptionError &error) {
         message = error.what();
         shown = Printable(key) + "=" + Printable(text);
-        read = {-1, 0, message.c_str(), shown.c_str()};
+        read = {0, -1, 0, message.c_str(), shown.c_str()};
     }
     return &read;
 }

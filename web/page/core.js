@@ -80,15 +80,15 @@ export class Core {
     return this.boundary.with([magnetName], (at, size) => this.text(this.module._qs_title(at, size)));
   }
 
-  // A setting of the address, by its key: the slider it sets and the
-  // position, or null with the reason and the setting as a note shows it.
-  linkSetting(name, value) {
+  // A setting of the address, by its key: taken, with the slider it sets
+  // and the position (no slider for the language, one of `languages`); or
+  // not, with the reason and the setting as a note shows it.
+  linkSetting(name, value, languages) {
     const b = this.boundary;
-    const read = b.with([name, value], (...bytes) => b.read('PageLinkSetting',
+    const read = b.with([name, value, languages.join('\n')], (...bytes) => b.read('PageLinkSetting',
       this.module._qs_link_setting(...bytes)));
-    return read.slider < 0
-      ? { slider: null, reason: this.text(read.message), shown: this.text(read.shown) }
-      : { slider: read.slider, position: read.position };
+    if (!read.taken) return { taken: false, reason: this.text(read.message), shown: this.text(read.shown) };
+    return { taken: true, slider: read.slider < 0 ? null : read.slider, position: read.position };
   }
 
   // The settings for the address: "field=2.011&dispersion=0.040&...".

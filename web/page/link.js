@@ -1,12 +1,13 @@
 // The settings in the page's address, after the hash, with the tracer's
 // option names: "#field=2.011&dispersion=0.040&divergence=0.050&target-top=492",
-// beside the language ("lang=en"). The module reads and writes them by the
-// options' rules (options/link_settings.h), so that a link and a command
-// line mean the same run.
+// beside the language ("lang=en", the window's --lang). The module reads
+// and writes them by the options' rules (options/link_settings.h,
+// options/language_option.h), so that a link and a command line mean the
+// same run.
 
 import design from 'window_design.json';
 
-// Names that the address may carry besides the settings.
+// Names that the address may carry besides the sliders' settings.
 const kOtherNames = ['lang'];
 
 // The slider's name by the number that the module gives it.
@@ -21,15 +22,16 @@ export function hasSettings(hash) {
 }
 
 // The positions that `hash` sets, by slider name, and what it carries that
-// cannot be used ("field=9"), each with the tracer's reason.
-export function readLink(core, hash) {
+// cannot be used ("field=9", "lang=fr"), each with the tracer's or the
+// window's reason; the language is one of `languages` (the page has chosen
+// it already, Languages.choose).
+export function readLink(core, hash, languages) {
   const positions = {};
   const ignored = [];
   for (const [name, value] of parts(hash)) {
-    if (kOtherNames.includes(name)) continue;
-    const { slider, position, reason, shown } = core.linkSetting(name, value);
-    if (slider !== null) positions[sliderNamed(slider)] = position;
-    else ignored.push({ setting: shown, reason });
+    const { taken, slider, position, reason, shown } = core.linkSetting(name, value, languages);
+    if (!taken) ignored.push({ setting: shown, reason });
+    else if (slider !== null) positions[sliderNamed(slider)] = position;
   }
   return { positions, ignored };
 }

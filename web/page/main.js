@@ -47,7 +47,7 @@ function takeDroppedFiles(form) {
 // The settings that the address carries are on show, and run once; what
 // cannot be used is named in a short notice.
 function applyLink(form, core) {
-  const { positions, ignored } = readLink(core, location.hash);
+  const { positions, ignored } = readLink(core, location.hash, languages.codes());
   if (Object.keys(positions).length > 0) form.applySettings(positions);
   if (ignored.length > 0) {
     const settings = ignored.map(({ setting }) => setting).join(', ');
