@@ -1,6 +1,5 @@
 #include "options/fixed_point.h"
 
-#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -29,19 +28,27 @@ std::optional<FixedPoint> ReadFixedPoint(std::string_view text)
 {
     const bool minus = text.starts_with('-');
     const std::string_view number = text.substr(minus ? 1 : 0);
-    const std::size_t points =
-        static_cast<std::size_t>(std::count(number.begin(), number.end(), '.'));
-    const std::size_t digits =
-        static_cast<std::size_t>(std::count_if(number.begin(), number.end(), IsDigit));
-    if (digits == 0 || points > 1 || digits + points != number.size())
+    // One pass: a point at most, digits otherwise, one of them at least.
+    bool point = false;
+    bool digit = false;
+    bool nonZero = false;
+    for (const char c : number) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (IsDigit(c)) {
+            digit = true;
+            nonZero = nonZero || c != '0';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit)
         return std::nullopt;
     // Checked to be digits and a point, the C library's reader (correctly
     // rounded in glibc and in Emscripten's musl) takes it as from_chars
     // would: the table test holds the two together on the desktop.
     const std::string terminated(number);
     const double magnitude = strtod_l(terminated.c_str(), nullptr, ClassicLocale());
-    const bool nonZero =
-        std::any_of(number.begin(), number.end(), [](char c) { return IsDigit(c) && c != '0'; });
     return FixedPoint{magnitude, minus && nonZero};
 }
 
