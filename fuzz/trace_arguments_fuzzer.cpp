@@ -4,7 +4,7 @@
 // the sliders' ranges (never a negative zero), which the beam run then
 // follows to the end.
 
-#include "files/printable_text.h"
+#include "fuzz/printable_message.h"
 #include "sim/builtin_field.h"
 #include "trace/trace_options.h"
 #include "view/controls.h"
@@ -26,17 +26,6 @@ bool WithinRanges(const BeamSettings &settings)
            settings.divergence <= kMaxDivergence && settings.target.top >= kMinTargetTop &&
            settings.target.top <= kMaxTargetTop && !std::signbit(settings.field) &&
            !std::signbit(settings.dispersion) && !std::signbit(settings.divergence);
-}
-
-// True if `message` is already printable: escaping it again would only
-// double its backslashes, so it holds no control character and no byte
-// outside valid UTF-8.
-bool IsPrintable(std::string_view message)
-{
-    std::string doubled;
-    for (const char c : message)
-        doubled += c == '\\' ? std::string_view("\\\\") : std::string_view(&c, 1);
-    return Printable(message) == doubled;
 }
 
 } // namespace
@@ -61,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (trajectory.stop == StopReason::Limit)
                 __builtin_trap();
     } catch (const UsageError &error) {
-        if (!IsPrintable(error.what()))
+        if (!IsPrintableMessage(error.what()))
             __builtin_trap();
     }
     return 0;

@@ -1,14 +1,14 @@
 #include "options/beam_options.h"
 
 #include "files/printable_text.h"
+#include "options/fixed_point.h"
+#include "options/setting_rows.h"
 #include "sim/linac_quantities.h"
 #include "view/controls.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <locale>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -16,52 +16,39 @@ namespace quorastel {
 
 namespace {
 
-// A number as the help text and the messages write it: 3.6, 0.24, 2.011.
-template<typename Number>
-std::string NumberText(Number value)
+// A number of the settings as the help text and the messages write it, in
+// thousandths at most and whatever the locale: 3.6, 0.24, 2.011, 247. No
+// stream: the browser edition's module would carry the C++ library's
+// locales for it.
+std::string NumberText(double value)
 {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    return text.str();
+    const int thousandths = NearestPosition(value);
+    std::string text = std::to_string(thousandths / 1000);
+    if (const int decimals = thousandths % 1000; decimals != 0) {
+        std::string digits = std::to_string(1000 + decimals).substr(1);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    return text;
 }
 
-template<typename Number>
-BeamOptionError OutOfRange(std::string_view option, std::string_view text, Number low, Number high)
+BeamOptionError OutOfRange(std::string_view option, std::string_view text, double lowest,
+                           double highest)
 {
     return BeamOptionError(std::string(option) + " " + Quoted(text) +
-                           " is out of range: it must lie between " + NumberText(low) + " and " +
-                           NumberText(high));
+                           " is out of range: it must lie between " + NumberText(lowest) + " and " +
+                           NumberText(highest));
 }
 
-// True for an unsigned fixed-point number too close to zero for a double:
-// no digit before the decimal point is other than 0.
-bool IsBelowDoublePrecision(std::string_view text)
+double ParseDecimal(std::string_view option, std::string_view text, double lowest, double highest)
 {
-    const std::string_view whole = text.substr(0, text.find('.'));
-    return whole.find_first_not_of('0') == std::string_view::npos;
-}
-
-double ParseDecimal(std::string_view option, std::string_view text, double low, double high)
-{
-    double value = 0;
-    const char *end = text.data() + text.size();
-    // from_chars ignores the locale and accepts no leading '+' or blanks.
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    const bool tooManyDigits = error == std::errc::result_out_of_range;
-    if (text.empty() || stop != end ||
-        (!tooManyDigits && (error != std::errc() || !std::isfinite(value))))
+    const std::optional<FixedPoint> number = ReadFixedPoint(text);
+    if (!number)
         throw BeamOptionError(std::string(option) + " needs a decimal number such as 2.011, not " +
                               Quoted(text));
-    if (tooManyDigits) {
-        // Beyond a double, or so close to zero that it reads as zero.
-        if (text.front() == '-' || !IsBelowDoublePrecision(text))
-            throw OutOfRange(option, text, low, high);
-        value = 0.0;
-    }
-    value += 0.0; // -0 is 0
-    if (value < low || value > high)
-        throw OutOfRange(option, text, low, high);
+    const double value = number->magnitude + 0.0; // -0 is 0
+    if (number->negative || !(value >= lowest && value <= highest))
+        throw OutOfRange(option, text, lowest, highest);
     return value;
 }
 
@@ -83,7 +70,7 @@ std::string UsageLines(const std::vector<OptionUsage> &options, int indent, int 
     return text;
 }
 
-int ParseInteger(std::string_view option, std::string_view text, int low, int high)
+int ParseInteger(std::string_view option, std::string_view text, const SettingRow &row)
 {
     int value = 0;
     const char *end = text.data() + text.size();
@@ -91,31 +78,46 @@ int ParseInteger(std::string_view option, std::string_view text, int low, int hi
     if (text.empty() || stop != end ||
         (error != std::errc() && error != std::errc::result_out_of_range))
         throw BeamOptionError(std::string(option) + " needs a whole number, not " + Quoted(text));
-    if (error == std::errc::result_out_of_range || value < low || value > high)
-        throw OutOfRange(option, text, low, high);
+    if (error == std::errc::result_out_of_range || value < row.lowest || value > row.highest)
+        throw OutOfRange(option, text, row.lowest, row.highest);
     return value;
+}
+
+// The row of option `name` ("--field"), or null.
+const SettingRow *OptionNamed(std::string_view name)
+{
+    return name.starts_with("--") ? SettingNamed(name.substr(2)) : nullptr;
 }
 
 } // namespace
 
+const SettingRow *SettingNamed(std::string_view name)
+{
+    // Emscripten's C++ library has no std::ranges::find.
+    const auto row = std::find_if(kSettingRows.begin(), kSettingRows.end(),
+                                  [name](const SettingRow &row) { return row.name == name; });
+    return row == kSettingRows.end() ? nullptr : &*row;
+}
+
+void SetSetting(const SettingRow &row, std::string_view option, std::string_view value,
+                BeamSettings &settings)
+{
+    row.set(settings, row.kind == NumberKind::Whole
+                          ? ParseInteger(option, value, row)
+                          : ParseDecimal(option, value, row.lowest, row.highest));
+}
+
 bool IsBeamOption(std::string_view name)
 {
-    return name == "--field" || name == "--dispersion" || name == "--divergence" ||
-           name == "--target-top";
+    return OptionNamed(name) != nullptr;
 }
 
 void SetBeamOption(std::string_view name, std::string_view value, BeamSettings &settings)
 {
-    if (name == "--field")
-        settings.field = ParseDecimal(name, value, 0.0, kMaxField);
-    else if (name == "--dispersion")
-        settings.dispersion = ParseDecimal(name, value, 0.0, kMaxDispersion);
-    else if (name == "--divergence")
-        settings.divergence = ParseDecimal(name, value, 0.0, kMaxDivergence);
-    else if (name == "--target-top")
-        settings.target.top = ParseInteger(name, value, kMinTargetTop, kMaxTargetTop);
-    else
+    const SettingRow *row = OptionNamed(name);
+    if (!row)
         throw std::logic_error("not a beam option: " + std::string(name));
+    SetSetting(*row, name, value, settings);
 }
 
 std::string BeamOptionsUsage(int indent, int nameWidth)

@@ -2,6 +2,8 @@
 
 #include "files/printable_text.h"
 #include "options/beam_options.h"
+#include "options/fixed_point.h"
+#include "options/language_option.h"
 #include "view/controls.h"
 
 #include <algorithm>
@@ -29,11 +31,12 @@ std::string ZoomRange()
 
 std::optional<double> ParseFactor(std::string_view text)
 {
-    double value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (text.empty() || error != std::errc() || stop != end)
+    // The settings' number reader, as the tracer's and the window's other
+    // options read their numbers.
+    const std::optional<FixedPoint> number = ReadFixedPoint(text);
+    if (!number || number->negative)
         return std::nullopt;
+    const double value = number->magnitude;
     const double steps = value / kZoomStep;
     if (value < kMinZoom || value > kMaxZoom || steps != std::floor(steps))
         return std::nullopt;
@@ -89,23 +92,14 @@ std::size_t QtOptionLength(std::span<const std::string_view> arguments, std::siz
     return 2;
 }
 
-// "de or en", "de, en or fr".
-std::string Alternatives(const std::vector<std::string> &choices)
-{
-    std::string text;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == choices.size() ? " or " : ", ";
-        text += choices[i];
-    }
-    return text;
-}
-
 void SetLanguage(WindowOptions &options, std::string_view code,
                  const std::vector<std::string> &languages)
 {
-    if (std::ranges::find(languages, code) == languages.end())
-        throw CommandLineError("--lang takes " + Alternatives(languages) + ", not " + Quoted(code));
+    try {
+        CheckLanguage(code, languages);
+    } catch (const BeamOptionError &error) {
+        throw CommandLineError(error.what());
+    }
     options.language = std::string(code);
 }
 

@@ -19,7 +19,7 @@ export default [
   {
     files: ['page/**/*.worker.js'],
     languageOptions: {
-      sourceType: 'script',
+      sourceType: 'module',
       globals: { ...globals.worker, createQuorastelCore: 'readonly' },
     },
   },

@@ -2,12 +2,14 @@
 //   node web/bench/page_bench.mjs [build-web/quorastel.html]
 //
 // - start: from opening the file to the frame that first paints the window
-//   (the page's marks quorastel-shown and quorastel-painted), over fresh pages;
-// - latency: one slider input event, from dispatching it to the end of its
-//   handler, which runs the beam and puts the changed pixels on the canvas;
-//   500 positions near B = 2 and 500 near B = 3.5, with b = 0.24 and c = 0.2;
-//   beside it the same with the canvas read back once, which makes the
-//   browser finish the drawing before the clock stops;
+//   (the page's mark quorastel-painted, and the browser's first contentful
+//   paint), over fresh pages, at full speed and with the processor slowed
+//   six times by DevTools' CPU throttling, as on a cheap tablet;
+// - slider event: one field slider input event, from dispatching it to the
+//   paths on the canvas with the style and the layout brought up to date,
+//   as the frame that shows them needs them (and its handler alone); 200
+//   positions near B = 2 and 200 near B = 3.5, at the start-up settings and
+//   with b = 0.24 and c = 0.2, at both speeds, over several fresh pages;
 // - latency while a curve is computed: the same input events near B = 2 and
 //   B = 3.5, each just after a move of the dispersion slider by one
 //   position (untimed), so that the plot's worker is computing a new curve;
@@ -15,12 +17,11 @@
 //   and asks the worker for the curve) until the plot shows the new curve,
 //   for the start-up settings and b = 0.24, c = 0.2, each reached from a
 //   neighbouring dispersion whose curve is on show;
-// - per step: the WebAssembly beam run alone, as bench/beam_bench times the
-//   native one, for the same two settings;
+// - beam run: the WebAssembly beam run and its paths alone, for the start-up
+//   settings and a strong field;
 // - hit curve: the hits at all 3,601 field slider positions, as the page's
 //   plot needs them after a change of the other sliders (the scan prepared
-//   anew, then run), at the start-up settings and at b = 0.24, c = 0.2; and
-//   its first, coarse pass of every 64th position.
+//   anew, then run), at the start-up settings and at b = 0.24, c = 0.2.
 // Figures are printed, never judged: the machine decides them.
 
 import { launchBrowser, loadSecondCore, openPage, kPageUrl } from '../tests/browser.mjs';
@@ -37,58 +38,111 @@ const median = (values) => percentile(values, 0.5);
 const ms = (value) => `${value.toFixed(3)} ms`;
 
 const browser = await launchBrowser();
-try {
-  // Start-up: a fresh page each time.
-  const shown = [];
-  const painted = [];
-  for (let i = 0; i < 15; ++i) {
-    const { page } = await openPage(browser.context, pageUrl);
-    await page.waitForFunction(() => performance.getEntriesByName('quorastel-painted').length);
-    const marks = await page.evaluate(() => ['quorastel-shown', 'quorastel-painted'].map(
-      (name) => performance.getEntriesByName(name)[0].startTime));
-    shown.push(marks[0]);
-    painted.push(marks[1]);
-    await page.close();
-  }
-  console.log(`start: window shown after ${ms(median(shown))}, first painted frame after ` +
-    `${ms(median(painted))} (medians of ${painted.length}; slowest ${ms(Math.max(...painted))})`);
 
-  const { page } = await openPage(browser.context, pageUrl);
-  const latency = await page.evaluate(() => {
+// The processor slowed `rate` times, as DevTools' CPU throttling slows it.
+const kRates = [1, 6];
+const kRounds = 15;
+const kEventRounds = 5;
+
+// "median (fastest to slowest)" of `values`, in milliseconds.
+function spread(values) {
+  return `${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})`;
+}
+
+// A fresh page of the file with the processor slowed `rate` times from the
+// start.
+async function openThrottled(rate) {
+  const page = await browser.context.newPage();
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.goto(pageUrl);
+  await page.waitForSelector('#Form1:not([hidden])');
+  return { page, session };
+}
+
+// The field slider moved one position at a time, each by its input event,
+// near B = 2 and B = 3.5 at `dispersion` and `divergence`: the time of the
+// handler alone, and of the handler with the style, the layout and the
+// canvas's pixels brought up to date, as the frame that paints the paths
+// needs them.
+function sliderEvents(page, [dispersion, divergence]) {
+  return page.evaluate(async ([dispersion, divergence]) => {
     const $ = (id) => document.getElementById(id);
     const set = (id, position) => {
       $(id).value = position;
       $(id).dispatchEvent(new Event('input', { bubbles: true }));
     };
-    set('ScrollBar2', 240);
-    set('ScrollBar4', 200);
+    // Whatever of the start is still to come (the module) comes first.
+    await new Promise((resolve) => {
+      const ready = () => $('PaintBox1').dataset.runs ? resolve() : setTimeout(ready, 10);
+      set('ScrollBar2', dispersion === 0 ? 3 : 0);
+      ready();
+    });
+    set('ScrollBar2', dispersion);
+    set('ScrollBar4', divergence);
     const paths = $('PaintBox1').getContext('2d');
-    const time = (centre, flush) => {
-      const times = [];
-      set('ScrollBar1', centre - 251);
-      for (let position = centre - 250; position < centre + 250; ++position) {
-        const start = performance.now();
+    const handler = [];
+    const painted = [];
+    for (const centre of [2000, 3500]) {
+      set('ScrollBar1', centre - 101);
+      for (let position = centre - 100; position < centre + 100; ++position) {
+        let start = performance.now();
         set('ScrollBar1', position);
-        if (flush) paths.getImageData(0, 0, 1, 1);
-        times.push(performance.now() - start);
+        handler.push(performance.now() - start);
+        set('ScrollBar1', position - 1);
+        void document.body.offsetHeight;
+        paths.getImageData(0, 0, 1, 1);
+        start = performance.now();
+        set('ScrollBar1', position);
+        void document.body.offsetHeight;
+        paths.getImageData(0, 0, 1, 1);
+        painted.push(performance.now() - start);
+        // A frame now and then, as a user's pace would give.
+        if (position % 20 === 0) await new Promise((resolve) => requestAnimationFrame(resolve));
       }
-      return times;
-    };
-    const near2 = time(2000, false);
-    const near35 = time(3500, false);
-    return {
-      handler: [...near2, ...near35],
-      flushed: [...time(2000, true), ...time(3500, true)],
-      near2,
-      near35,
-    };
-  });
-  console.log(`latency, input event to paths drawn: median ${ms(median(latency.handler))}, ` +
-    `90th percentile ${ms(percentile(latency.handler, 0.9))} over ${latency.handler.length} ` +
-    `positions (near B = 2: ${ms(median(latency.near2))}, near B = 3.5: ` +
-    `${ms(median(latency.near35))}); with the canvas read back: median ` +
-    `${ms(median(latency.flushed))}`);
+    }
+    return { handler, painted };
+  }, [dispersion, divergence]);
+}
 
+// The other sliders for the slider events: the start-up settings, and the
+// widest beam, whose runs take the most steps.
+const kEventSettings = { 'start-up settings': [0, 0], 'b = 0.24, c = 0.2': [240, 200] };
+try {
+  // Start-up and one slider event at full speed and with the processor
+  // slowed as on a cheap tablet: each a fresh page, several times over.
+  for (const rate of kRates) {
+    const starts = [];
+    const events = Object.fromEntries(Object.keys(kEventSettings).map((name) => [name, []]));
+    for (let round = 0; round < kRounds; ++round) {
+      const { page, session } = await openThrottled(rate);
+      await page.waitForFunction(() => performance.getEntriesByName('quorastel-painted').length);
+      starts.push(await page.evaluate(() => ({
+        painted: performance.getEntriesByName('quorastel-painted')[0].startTime,
+        contentful: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+      })));
+      if (round < kEventRounds) {
+        for (const [name, settings] of Object.entries(kEventSettings)) {
+          events[name].push(await sliderEvents(page, settings));
+        }
+      }
+      await session.detach();
+      await page.close();
+    }
+    const painted = starts.map(({ painted }) => painted);
+    const contentful = starts.map(({ contentful }) => contentful);
+    console.log(`rate ${rate}: first painted frame ${spread(painted)}; first contentful paint ` +
+      `${spread(contentful)} (${starts.length} fresh pages)`);
+    for (const [name, runs] of Object.entries(events)) {
+      const medianOf = (key) => runs.map((event) => median(event[key]));
+      console.log(`rate ${rate}: slider event at the ${name}, new position to painted paths: ` +
+        `${spread(medianOf('painted'))}; its handler alone ${spread(medianOf('handler'))}; ` +
+        `90th percentile ${spread(runs.map((event) => percentile(event.painted, 0.9)))} ` +
+        `(each a median of ${runs[0].painted.length} positions, over ${runs.length} pages)`);
+    }
+  }
+
+  const { page } = await openPage(browser.context, pageUrl);
   // The same while the plot's worker computes a curve, and the curve itself.
   await page.waitForSelector('#PaintBox2[data-state="current"]');
   const withWorker = await page.evaluate(async () => {
@@ -148,59 +202,49 @@ try {
       `the curve on show (fastest ${ms(Math.min(...times))}, median of ${times.length})`);
   }
 
-  // The beam run alone, in a second instance of the page's own module.
+  // The beam run and its paths alone, in a second instance of the page's
+  // own module; and the hit curve as the plot's worker scans it.
   await loadSecondCore(page);
   const beamRuns = await page.evaluate(() => {
     const core = globalThis.secondCore;
     const settings = { startup: [2011, 0, 0, 500], strongField: [3592, 216, 0, 500] };
     const result = {};
     for (const [name, positions] of Object.entries(settings)) {
-      let steps = core._qs_run_beam_only(...positions);
       let runs = 0;
       const start = performance.now();
       while (performance.now() - start < 1000) {
-        core._qs_run_beam_only(...positions);
+        core._qs_run(...positions);
         ++runs;
       }
-      const elapsed = performance.now() - start;
-      result[name] = { steps, perRun: elapsed / runs, perStep: (elapsed * 1e6) / (runs * steps) };
+      result[name] = (performance.now() - start) / runs;
     }
     return result;
   });
-  for (const [name, { steps, perRun, perStep }] of Object.entries(beamRuns)) {
-    console.log(`beam run (WebAssembly), ${name}: ${(perRun * 1000).toFixed(1)} µs a run of ` +
-      `${steps} steps, ${perStep.toFixed(2)} ns a step`);
+  for (const [name, perRun] of Object.entries(beamRuns)) {
+    console.log(`beam run and its paths (WebAssembly), ${name}: ${(perRun * 1000).toFixed(1)} µs a run`);
   }
 
   const curves = await page.evaluate(() => {
     const core = globalThis.secondCore;
     const positions = 3601;
-    const pass = core._qs_scan_pass(64, 0) >> 2;
-    const firstPass = Array.from(core.HEAP32.subarray(pass, pass + 3));
     const settings = { startup: [0, 0, 500], 'b = 0.24, c = 0.2': [240, 200, 500] };
     const result = {};
     for (const [name, [b, c, target]] of Object.entries(settings)) {
       const whole = [];
-      const coarse = [];
       for (let i = 0; i < 15; ++i) {
         // Other settings in between, so that each scan is prepared anew.
         core._qs_scan_hits(b + 1, c, target, 0, 1, 1);
-        let start = performance.now();
+        const start = performance.now();
         core._qs_scan_hits(b, c, target, 0, 1, positions);
         whole.push(performance.now() - start);
-        core._qs_scan_hits(b + 1, c, target, 0, 1, 1);
-        start = performance.now();
-        core._qs_scan_hits(b, c, target, ...firstPass);
-        coarse.push(performance.now() - start);
       }
-      result[name] = { whole, coarse };
+      result[name] = whole;
     }
     return result;
   });
-  for (const [name, { whole, coarse }] of Object.entries(curves)) {
+  for (const [name, whole] of Object.entries(curves)) {
     console.log(`hit curve (WebAssembly), ${name}: ${ms(median(whole))} for all 3601 ` +
-      `positions (fastest ${ms(Math.min(...whole))}), ${ms(median(coarse))} for every 64th ` +
-      `(medians of ${whole.length})`);
+      `positions (fastest ${ms(Math.min(...whole))}, median of ${whole.length})`);
   }
 } finally {
   await browser.close();

@@ -1,108 +1,94 @@
 // The simulation, compiled to WebAssembly, as the page uses it: the beam run
-// and its drawing surface, the pictures, and every word the controls show.
-// createQuorastelCore comes from the module's own script on the page.
-// Sliders and commands are the numbers that the window's design gives each
-// scroll bar and button.
+// and its drawing surface, the magnets, the hit curve's plot, saving, the
+// link, and every word the controls show. Every call into the module is
+// here (and in the plot's worker); what crosses is read and written by
+// boundary.js. Sliders and commands are the numbers that the window's
+// design gives each scroll bar and button.
+
+import { Boundary } from './boundary.js';
+
+// The colour of a rectangle (0x00BBGGRR) as CSS takes it.
+const cssColour = (colour) => `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
 
 export class Core {
-  constructor(module) {
+  // `module` is an instance of the module's script; `layouts` the
+  // boundary's structs (boundary.json).
+  constructor(module, layouts) {
     this.module = module;
-    this.fieldImage = null; // the magnets, once loaded
-    this.pathsImage = null; // the drawing surface over them
+    this.boundary = new Boundary(module, layouts);
+    this.fieldImage = null; // the magnet on show
+    this.pathsImage = null; // the drawing surface over it
   }
 
   text(pointer) {
     return this.module.UTF8ToString(pointer);
   }
 
-  // The module's picture at `pointer` (three ints: width, height, where its
-  // RGBA pixels are) as an ImageData over the module's memory, which never
-  // grows, so the view stays valid and the pixels are not copied.
-  imageAt(pointer) {
+  // The `width` × `height` RGBA pixels `rgba` as the magnet, the user's own
+  // when `own`; the drawing surface over it.
+  showMagnet({ rgba, width, height }, own = false) {
+    const b = this.boundary;
+    const image = b.with([rgba], (at, size) => this.module._qs_show_magnet(at, size, width, height,
+      own ? 1 : 0));
+    if (!image) throw new Error(`the magnet is no ${width} × ${height} picture`);
+    this.fieldImage = b.imageAt(image);
+    this.pathsImage = b.imageAt(this.module._qs_paths());
+  }
+
+  // The magnet on show as its pixels, for the plot's worker.
+  magnetPixels() {
+    const { width, height, data } = this.fieldImage;
+    return { width, height, rgba: new Uint8Array(data) };
+  }
+
+  // How many bytes of a magnet picture file to read, from its first ones.
+  magnetReadLimit(start) {
+    return this.boundary.with([start], (at, size) => this.module._qs_magnet_read_limit(at, size));
+  }
+
+  // Opens the magnet picture file `bytes` called `name`, a PNG's image data
+  // inflated by `inflate(compressed, size)` (a promise of the bytes, null
+  // where they are damaged). Returns true with the magnet on show, or false
+  // with magnetRefusal() saying why.
+  async openMagnet(bytes, name, inflate) {
     const m = this.module;
-    const [width, height, pixels] = m.HEAPU32.subarray(pointer >> 2, (pointer >> 2) + 3);
-    return new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, pixels, width * height * 4),
-      width, height);
+    const b = this.boundary;
+    const { data, size, inflatedSize } = b.with([bytes],
+      (at, length) => b.read('PageInflation', m._qs_magnet_inflation(at, length)));
+    const compressed = size > 0 ? m.HEAPU8.slice(data, data + size) : null;
+    const inflated = compressed ? await inflate(compressed, inflatedSize) : new Uint8Array(0);
+    const image = b.with([bytes, name, inflated ?? new Uint8Array(0)],
+      (at, length, nameAt, nameSize, inflatedAt, inflatedLength) =>
+        m._qs_open_magnet(at, length, nameAt, nameSize, inflatedAt, inflated ? inflatedLength : -1));
+    if (!image) return false;
+    this.fieldImage = b.imageAt(image);
+    return true;
   }
 
-  // `text` as a UTF-8 string in the module's memory, which the caller frees.
-  textIn(text) {
-    const bytes = new TextEncoder().encode(`${text}\0`);
-    const pointer = this.module._malloc(bytes.length);
-    this.module.HEAPU8.set(bytes, pointer);
-    return pointer;
-  }
-
-  // What `use(pointer, size)` returns for `bytes` copied into the module's
-  // memory for the call.
-  withBytes(bytes, use) {
+  // Why the magnet picture `name` was not opened: the heading and the text
+  // in the page's language, and the technical detail in English; `unread`
+  // when the browser could not read the file.
+  magnetRefusal(name, unread) {
     const m = this.module;
-    const pointer = m._malloc(Math.max(1, bytes.length));
-    m.HEAPU8.set(bytes, pointer);
-    try {
-      return use(pointer, bytes.length);
-    } finally {
-      m._free(pointer);
-    }
-  }
-
-  // A BMP file decoded by the module's `load`; throws with the decoder's
-  // reason.
-  decode(load, bytes) {
-    const m = this.module;
-    const pointer = m._malloc(bytes.length);
-    m.HEAPU8.set(bytes, pointer);
-    const image = load(pointer, bytes.length);
-    m._free(pointer);
-    if (!image) throw new Error(this.text(m._qs_error()));
-    return this.imageAt(image);
-  }
-
-  // The magnets, which are also the map of the field, and the drawing
-  // surface over them.
-  loadField(bytes) {
-    this.fieldImage = this.decode(this.module._qs_load_field, bytes);
-    this.pathsImage = this.imageAt(this.module._qs_paths());
-  }
-
-  // The built-in magnet again, after one of the user's.
-  loadBuiltinField(bytes) {
-    this.fieldImage = this.decode(this.module._qs_load_field, bytes);
-  }
-
-  // The magnet on show as a BMP file, and whether it is the user's own:
-  // what the plot's worker computes over.
-  fieldFile() {
-    const m = this.module;
-    const at = m._qs_field_bmp() >> 2;
-    const [pointer, size, own] = m.HEAP32.subarray(at, at + 3);
-    return { bytes: m.HEAPU8.slice(pointer, pointer + size), own: own === 1 };
-  }
-
-  magnetMenuText(entry) {
-    return this.text(this.module._qs_magnet_menu_text(entry));
+    const text = this.text(unread ? m._qs_magnet_unreadable_text() : m._qs_magnet_problem_text());
+    const heading = this.boundary.with([name], (at, size) => this.text(m._qs_magnet_not_opened(at, size)));
+    return { heading, text, detail: unread ? '' : this.text(m._qs_magnet_error()) };
   }
 
   // "Quorastel", or "Quorastel – NAME" over a magnet of the user's own.
   title(magnetName = '') {
-    const at = this.textIn(magnetName);
-    try {
-      return this.text(this.module._qs_title(at));
-    } finally {
-      this.module._free(at);
-    }
+    return this.boundary.with([magnetName], (at, size) => this.text(this.module._qs_title(at, size)));
   }
 
-  // A setting of the address, by the tracer's option name: the position of
-  // the slider it sets, or null with the tracer's reason.
-  linkSetting(name, value) {
-    const m = this.module;
-    const nameAt = this.textIn(name);
-    const valueAt = this.textIn(value);
-    const position = m._qs_link_setting(nameAt, valueAt);
-    m._free(nameAt);
-    m._free(valueAt);
-    return position < 0 ? { position: null, reason: this.text(m._qs_error()) } : { position };
+  // A setting of the address, by its key: taken, with the slider it sets
+  // and the position (no slider for the language, one of `languages`); or
+  // not, with the reason and the setting as a note shows it.
+  linkSetting(name, value, languages) {
+    const b = this.boundary;
+    const read = b.with([name, value, languages.join('\n')], (...bytes) => b.read('PageLinkSetting',
+      this.module._qs_link_setting(...bytes)));
+    if (!read.taken) return { taken: false, reason: this.text(read.message), shown: this.text(read.shown) };
+    return { taken: true, slider: read.slider < 0 ? null : read.slider, position: read.position };
   }
 
   // The settings for the address: "field=2.011&dispersion=0.040&...".
@@ -110,17 +96,10 @@ export class Core {
     return this.text(this.module._qs_link_settings(field, dispersion, divergence, targetTop));
   }
 
-  // The info page's picture.
-  loadInfo(bytes) {
-    return this.decode(this.module._qs_load_info, bytes);
-  }
-
-  // Runs the beam and draws its paths into pathsImage. Returns the rectangle
-  // of pathsImage that changed.
+  // Runs the beam and draws its paths into pathsImage. Returns the
+  // rectangles of pathsImage that changed.
   run(field, dispersion, divergence, targetTop) {
-    const rect = this.module._qs_run(field, dispersion, divergence, targetTop) >> 2;
-    const [left, top, width, height] = this.module.HEAP32.subarray(rect, rect + 4);
-    return { left, top, width, height };
+    return this.boundary.read('PageRects', this.module._qs_run(field, dispersion, divergence, targetTop)).rects;
   }
 
   // How many particles the last run left in the target, and the width of
@@ -141,24 +120,23 @@ export class Core {
     return this.text(this.module._qs_hit_announcement(count));
   }
 
+  // Whether the plot needs a curve for these settings, which is then the one
+  // asked for: the module decides when a curve is stale.
+  hitCurveWanted(dispersion, divergence, targetTop) {
+    return this.module._qs_hit_curve_wanted(dispersion, divergence, targetTop) === 1;
+  }
+
   // The plot "Treffer über B" shows `curve` (a byte for every field slider
   // position, as the module's scan gives them) from now on.
   setPlotCurve(curve) {
     this.module.HEAPU8.set(curve, this.module._qs_plot_curve());
   }
 
-  // Rectangles as the module returns them: {left, top, width, height,
-  // colour}, the colour as CSS takes it.
+  // Rectangles as the module returns them (PageFills): {left, top, width,
+  // height, colour}, the colour as CSS takes it.
   fillsAt(pointer) {
-    const ints = this.module.HEAP32;
-    const first = pointer >> 2;
-    const fills = [];
-    for (let i = 0; i < ints[first]; ++i) {
-      const [left, top, width, height, colour] = ints.subarray(first + 1 + 5 * i, first + 6 + 5 * i);
-      fills.push({ left, top, width, height,
-        colour: `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})` });
-    }
-    return fills;
+    return this.boundary.read('PageFills', pointer).fills
+      .map(({ box, colour }) => ({ ...box, colour: cssColour(colour) }));
   }
 
   // The paths from the next run on in their colours by speed, or all blue.
@@ -169,14 +147,8 @@ export class Core {
   // The legend of the colours by speed for words `slowWidth` and
   // `fastWidth` wide: its rectangles, its size and its words' boxes.
   speedLegend(slowWidth, fastWidth) {
-    const m = this.module;
-    const pointer = m._qs_speed_legend(slowWidth, fastWidth);
-    const fills = this.fillsAt(pointer);
-    const rest = (pointer >> 2) + 1 + 5 * fills.length;
-    const [width, height, ...boxes] = m.HEAP32.subarray(rest, rest + 10);
-    const box = (i) => ({ left: boxes[4 * i], top: boxes[4 * i + 1], width: boxes[4 * i + 2],
-      height: boxes[4 * i + 3] });
-    return { fills, width, height, words: [box(0), box(1)] };
+    const legend = this.boundary.read('PageSpeedLegend', this.module._qs_speed_legend(slowWidth, fastWidth));
+    return { ...legend, fills: legend.fills.fills.map(({ box, colour }) => ({ ...box, colour: cssColour(colour) })) };
   }
 
   speedLegendWord(which) {
@@ -244,45 +216,28 @@ export class Core {
     return this.text(this.module._qs_command_tool_tip(command));
   }
 
+  // The picture menu's file entries: 0 opens a magnet picture, 1 brings
+  // back the built-in one, 2 saves the picture, 3 the magnet picture.
+  fileMenuEntry(entry) {
+    return this.text(this.module._qs_file_menu_entry(entry));
+  }
+
   // Every text from now on in the language of `phrases` (a catalogue of the
   // page's data: [context, name, German, translation] each), writing
   // numbers with `decimalSeparator`.
   setLanguage(phrases, decimalSeparator) {
-    const m = this.module;
-    const encoder = new TextEncoder();
-    const table = encoder.encode(phrases.map((phrase) => `${phrase.join('\0')}\0`).join(''));
-    const separator = encoder.encode(`${decimalSeparator}\0`);
-    const tablePointer = m._malloc(table.length + 1);
-    const separatorPointer = m._malloc(separator.length);
-    m.HEAPU8.set(table, tablePointer);
-    m.HEAPU8.set(separator, separatorPointer);
-    m._qs_set_language(tablePointer, table.length, separatorPointer);
-    m._free(tablePointer);
-    m._free(separatorPointer);
+    const table = phrases.map((phrase) => `${phrase.join('\0')}\0`).join('');
+    this.boundary.with([table, decimalSeparator], (...bytes) => this.module._qs_set_language(...bytes));
   }
 
   // The boxes for words that need these widths at the design's fonts
-  // (TextWidths): `captions` and `values` by slider, `buttons` by command.
+  // (TextWidths: `captions` and `values` by slider, `buttons` by command).
   // Returns TextBoxes, each box { left, top, width, height } in its parent,
-  // in the same groups.
-  fitTextBoxes({ captions, values, buttons }) {
-    const m = this.module;
-    const needed = [...captions, ...values, ...buttons];
-    const input = m._malloc(needed.length * 4);
-    m.HEAP32.set(needed, input >> 2);
-    const output = m._qs_fit_text_boxes(input) >> 2;
-    m._free(input);
-    const box = (i) => {
-      const [left, top, width, height] = m.HEAP32.subarray(output + 4 * i, output + 4 * i + 4);
-      return { left, top, width, height };
-    };
-    return {
-      captions: [0, 1, 2, 3].map(box),
-      values: [4, 5, 6, 7].map(box),
-      buttons: [8, 9, 10, 11, 12].map(box),
-      hitReadOuts: [13, 14].map(box),
-      hitCurvePlot: box(15),
-    };
+  // in the same groups and hitReadOuts and hitCurvePlot.
+  fitTextBoxes(widths) {
+    const b = this.boundary;
+    return b.with([{ type: 'TextWidths', value: widths }],
+      (at) => b.read('TextBoxes', this.module._qs_fit_text_boxes(at)));
   }
 
   // The smallest size that a caption too long for its panel is set in.
@@ -295,53 +250,42 @@ export class Core {
     return this.module._qs_smallest_hit_read_out_pixels();
   }
 
+  widestHitReadOuts() {
+    return [0, 1].map((which) => this.text(this.module._qs_widest_hit_read_out(which)));
+  }
+
   // The texts over the picture as the desktop draws them, the text strips
   // file that the page carries.
   loadTextStrips(bytes) {
-    const m = this.module;
-    const pointer = m._malloc(bytes.length);
-    m.HEAPU8.set(bytes, pointer);
-    const loaded = m._qs_load_text_strips(pointer, bytes.length);
-    m._free(pointer);
-    if (!loaded) throw new Error(this.text(m._qs_error()));
+    const loaded = this.boundary.with([bytes], (at, size) => this.module._qs_load_text_strips(at, size));
+    if (!loaded) throw new Error(this.text(this.module._qs_saving_error()));
   }
 
-  // The picture area as the window saves it, with the read-out of the
-  // dispersion slider's `dispersion` and the target at `targetTop`: the
-  // module's picture (see imageAt), by its address.
-  pictureArea(dispersion, targetTop) {
-    const image = this.module._qs_picture_area(dispersion, targetTop);
-    if (!image) throw new Error(this.text(this.module._qs_error()));
-    return image;
+  // The PNG file of the picture area as the window saves it, with the
+  // read-out of the dispersion slider's `dispersion` and the target at
+  // `targetTop`; its rows compressed by `deflate` (bytes to a promise of
+  // their zlib stream).
+  pictureAreaPng(dispersion, targetTop, deflate) {
+    return this.png(this.module._qs_picture_area(dispersion, targetTop), deflate);
   }
 
-  // The magnet picture on show, by its address.
-  fieldPicture() {
-    return this.module._qs_field_picture();
+  // The same of the magnet picture on show.
+  magnetPng(deflate) {
+    return this.png(this.module._qs_magnet_picture(), deflate);
   }
 
-  // A copy of the bytes that the module returned at `pointer` (PageBytes);
-  // throws with the module's reason where it returned none.
-  bytesAt(pointer) {
-    if (!pointer) throw new Error(this.text(this.module._qs_error()));
-    const [bytes, size] = this.module.HEAPU32.subarray(pointer >> 2, (pointer >> 2) + 2);
-    return this.module.HEAPU8.slice(bytes, bytes + size);
-  }
-
-  // The PNG file of the module's picture at `image`, its rows compressed by
-  // `deflate` (bytes to a promise of their zlib stream).
   async png(image, deflate) {
     const m = this.module;
-    const rows = this.bytesAt(m._qs_png_rows(image));
-    const [width, height] = m.HEAPU32.subarray(image >> 2, (image >> 2) + 2);
+    const b = this.boundary;
+    if (!image) throw new Error(this.text(m._qs_saving_error()));
+    const saved = (pointer) => {
+      if (!pointer) throw new Error(this.text(m._qs_saving_error()));
+      return b.bytesAt(pointer);
+    };
+    const rows = saved(m._qs_png_rows(image));
+    const { width, height } = b.read('PageImage', image);
     const compressed = await deflate(rows);
-    const pointer = m._malloc(compressed.length);
-    m.HEAPU8.set(compressed, pointer);
-    try {
-      return this.bytesAt(m._qs_png_file(width, height, pointer, compressed.length));
-    } finally {
-      m._free(pointer);
-    }
+    return b.with([compressed], (at, size) => saved(m._qs_png_file(width, height, at, size)));
   }
 
   pictureFileName(field, dispersion, divergence, targetTop) {
@@ -351,17 +295,16 @@ export class Core {
   magnetFileName() {
     return this.text(this.module._qs_magnet_file_name());
   }
-
-  // The picture menu's entries that save: 0 the picture, 1 the magnet.
-  saveMenuEntry(which) {
-    return this.text(this.module._qs_save_menu_entry(which));
-  }
-
-  widestHitReadOuts() {
-    return [0, 1].map((which) => this.text(this.module._qs_widest_hit_read_out(which)));
-  }
 }
 
-export async function loadCore() {
-  return new Core(await createQuorastelCore());
+// The module's instance made from `wasm`, its compiled WebAssembly: the
+// module's script calls back for its imports.
+export async function instantiateCore(wasm, layouts) {
+  const module = await createQuorastelCore({
+    instantiateWasm: (imports, ready) => {
+      WebAssembly.instantiate(wasm, imports).then((instance) => ready(instance, wasm));
+      return {};
+    },
+  });
+  return new Core(module, layouts);
 }

@@ -24,6 +24,7 @@ import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
 import { PictureFiles } from './picture_files.js';
 import { SpeedLegend } from './speed_legend.js';
+import { startWordsIn } from './start_words.js';
 // The window's design (view/window_design.h), written for the page when it
 // is built: its controls with their ranges and keys, and the keyboard order.
 import design from 'window_design.json';
@@ -34,17 +35,32 @@ const kRestMilliseconds = 500;
 
 const byId = (id) => document.getElementById(id);
 
+// Words that have not changed are not written again: a write would have the
+// browser lay out the element anew for nothing, at each slider event. The
+// words written are kept, since reading them back costs as much.
+const writtenTexts = new WeakMap();
+function setText(element, text) {
+  if (writtenTexts.get(element) === text) return;
+  element.textContent = text;
+  writtenTexts.set(element, text);
+}
+
 // The number that a slider's value label shows for `position`, as the
 // design says: 2.011 for the field slider's 2011, row 492 for the target's 500.
 const shownNumber = ({ shownNumber: { offset, divisor } }, position) =>
   String((position + offset) / divisor);
 
 export class Form1 {
-  // `core` holds the field picture; `unpackInfoPicture(language)` gives the
-  // info picture's BMP bytes in a language, once asked; `languages` are the
-  // page's, of which it speaks `language`.
-  constructor(core, unpackInfoPicture, languages, language) {
-    this.core = core;
+  // `field` is the built-in magnet's picture (ImageData);
+  // `unpackInfoPicture(language)` gives the info picture in a language,
+  // once asked; `languages` are the page's, of which it speaks `language`.
+  // The window shows in the words of its first paint; it runs once the
+  // module is there (useCore), and a slider moved or Start pressed before
+  // runs then.
+  constructor(field, unpackInfoPicture, languages, language) {
+    this.core = null;
+    this.words = startWordsIn(language);
+    this.builtinField = field;
     this.unpackInfoPicture = unpackInfoPicture;
     this.languages = languages;
     this.language = language;
@@ -58,16 +74,15 @@ export class Form1 {
     this.paths = this.PaintBox1.getContext('2d');
     this.infoPicture = null; // a promise, started on first need
     this.infoLanguage = null; // the language it is in
-    this.plot = new HitCurvePlot(this.PaintBox2, core);
-    this.legend = new SpeedLegend(this.PaintBox3, core);
-    this.files = new PictureFiles(core);
+    this.plot = new HitCurvePlot(this.PaintBox2, this.words);
+    this.legend = new SpeedLegend(this.PaintBox3);
+    this.files = null; // with the module
     this.coloursBySpeed = false;
     this.speedColoursKey = design.speedColoursKey;
-    this.hitCurve = null; // started once the window shows
-    this.hitCurveFor = ''; // the settings of the curve on show or in work
-    this.rest = 0; // the timer that tells the hits once the sliders rest
+    this.hitCurve = null; // started with the module
+    this.runWhenReady = false; // Start, or a slider, before the module was there
+    this.rest = { timer: 0, due: 0, rested: null }; // tells the hits once the sliders rest
     this.magnetName = ''; // the name of the user's magnet on show, if one is
-    this.builtinField = null; // the built-in magnet's BMP file, for Standardmagnet
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -93,7 +108,6 @@ export class Form1 {
   // stylesheet has placed and coloured it. Setting the design positions
   // runs nothing: the handlers are connected last.
   build() {
-    const { core } = this;
     for (const { name, kind, box, hiddenAtStart } of design.controls) {
       const control = this[name];
       control.hidden = hiddenAtStart;
@@ -102,7 +116,7 @@ export class Form1 {
         control.height = box.height;
       }
     }
-    this.Image1.getContext('2d').putImageData(core.fieldImage, 0, 0);
+    this.Image1.getContext('2d').putImageData(this.builtinField, 0, 0);
 
     for (const entry of this.sliders) {
       const { range, input, caption, value } = entry;
@@ -202,8 +216,10 @@ export class Form1 {
   }
 
   // Bild speichern …: the picture area as it shows now, named after its
-  // settings. Returns a promise of the file's name.
+  // settings. Returns a promise of the file's name (of none before the
+  // module is there).
   MenuItem1Click() {
+    if (!this.core) return Promise.resolve(null);
     return this.saved(this.files.savePicture({
       field: this.ScrollBar1.valueAsNumber,
       dispersion: this.ScrollBar2.valueAsNumber,
@@ -214,6 +230,7 @@ export class Form1 {
 
   // Magnetbild speichern …: the magnet picture on show, to draw on.
   MenuItem3Click() {
+    if (!this.core) return Promise.resolve(null);
     return this.saved(this.files.saveMagnet());
   }
 
@@ -226,6 +243,7 @@ export class Form1 {
   // Farben nach Geschwindigkeit: each particle's path in its colour, with
   // the legend, or all blue again; paths on show are made anew.
   MenuItem6Click() {
+    if (!this.core) return;
     this.coloursBySpeed = !this.coloursBySpeed;
     this.core.setSpeedColours(this.coloursBySpeed);
     this.PopupMenu1.setTicked('MenuItem6', this.coloursBySpeed);
@@ -239,15 +257,40 @@ export class Form1 {
     this.MagnetFile.click();
   }
 
+  // A picture as the module takes a magnet: its RGBA pixels and its size.
+  magnetOf({ data, width, height }) {
+    return { rgba: new Uint8Array(data.buffer, data.byteOffset, data.length), width, height };
+  }
+
+  // The module is there: every word from now on is its, the words' boxes
+  // fit them, the plot and the legend draw, the worker starts on the plot's
+  // curve (with `wasm`, the compiled module, and the built-in magnet), and
+  // what was asked meanwhile runs.
+  useCore(core, wasm) {
+    this.core = core;
+    this.words = core;
+    this.files = new PictureFiles(core);
+    core.showMagnet(this.magnetOf(this.builtinField));
+    this.hitCurve = new HitCurve(wasm, core.magnetPixels(), (hits) => this.plot.setCurve(hits));
+    this.plot.useCore(core);
+    this.useLanguage(this.language);
+    for (const entry of this.sliders) this.showValue(entry);
+    this.placeTarget();
+    this.showReadOut();
+    if (this.runWhenReady) this.Button1.click();
+    else this.updateHitCurve();
+  }
+
   // Standardmagnet: the built-in magnet again.
   MenuItem4Click() {
-    this.core.loadBuiltinField(this.builtinField);
+    this.core.showMagnet(this.magnetOf(this.builtinField));
     this.showMagnet('');
   }
 
   // Link kopieren: the address with the settings on show, to the
   // clipboard; where the browser does not allow it, shown to be copied.
   async MenuItem7Click() {
+    if (!this.core) return;
     this.rememberSettings();
     const link = location.href;
     const phrase = (name) => this.languages.phrase(this.language, 'BrowserPage', name);
@@ -262,6 +305,7 @@ export class Form1 {
   // A magnet picture of the user's own, chosen or dropped: on show at once,
   // or a message why not, with the magnet on show kept.
   async openMagnet(file) {
+    if (!this.core) return;
     const outcome = await openMagnetFile(this.core, file);
     if (outcome.message) {
       this.showMessage(outcome.message);
@@ -278,8 +322,7 @@ export class Form1 {
     this.Image1.getContext('2d').putImageData(this.core.fieldImage, 0, 0);
     document.title = this.core.title(name);
     this.PopupMenu1.setEnabled('MenuItem4', name !== '');
-    this.hitCurve?.setField(this.core.fieldFile());
-    this.hitCurveFor = '';
+    this.hitCurve.setField(this.core.magnetPixels(), name !== '');
     if (this.runs) this.Button1.click();
     else this.updateHitCurve();
   }
@@ -344,23 +387,27 @@ export class Form1 {
   // Every word from now on in the language `code`.
   useLanguage(code) {
     this.language = code;
-    this.core.setLanguage(this.languages.phrases(code), this.languages.decimalSeparator(code));
+    if (this.core) {
+      this.core.setLanguage(this.languages.phrases(code), this.languages.decimalSeparator(code));
+    } else {
+      this.words = this.plot.words = startWordsIn(code);
+    }
     document.documentElement.lang = code;
     this.retranslate();
   }
 
   // Every word of the page in its language, and the boxes that they need.
   retranslate() {
-    const { core } = this;
+    const { words } = this;
     for (const entry of this.sliders) {
-      entry.caption.textContent = core.sliderCaption(entry.slider);
-      entry.input.setAttribute('aria-description', core.sliderDescription(entry.slider));
+      entry.caption.textContent = words.sliderCaption(entry.slider);
+      entry.input.setAttribute('aria-description', words.sliderDescription(entry.slider));
       this.showValue(entry);
     }
     for (const { button, command } of this.buttons) {
-      button.textContent = core.commandCaption(command);
-      button.title = core.commandToolTip(command);
-      button.setAttribute('aria-description', core.commandDescription(command));
+      button.textContent = words.commandCaption(command);
+      button.title = words.commandToolTip(command);
+      button.setAttribute('aria-description', words.commandDescription(command));
     }
     // The info page is named as the button that opens it.
     this.Panel3.setAttribute('aria-label', this.Button2.textContent);
@@ -372,18 +419,19 @@ export class Form1 {
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
     this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
-    this.PopupMenu1.setLabel('MenuItem1', core.saveMenuEntry(0));
-    this.PopupMenu1.setLabel('MenuItem2', core.magnetMenuText(0));
-    this.PopupMenu1.setLabel('MenuItem3', core.saveMenuEntry(1));
-    this.PopupMenu1.setLabel('MenuItem4', core.magnetMenuText(1));
+    this.PopupMenu1.setLabel('MenuItem1', words.fileMenuEntry(2));
+    this.PopupMenu1.setLabel('MenuItem2', words.fileMenuEntry(0));
+    this.PopupMenu1.setLabel('MenuItem3', words.fileMenuEntry(3));
+    this.PopupMenu1.setLabel('MenuItem4', words.fileMenuEntry(1));
     this.PopupMenu1.setLabel('MenuItem7', phrase('BrowserPage', 'copy link'));
     byId('MenuItem2').setAttribute('aria-keyshortcuts', 'Control+O');
-    this.PopupMenu1.setLabel('MenuItem6', core.speedColoursCaption());
-    byId('MenuItem6').setAttribute('aria-keyshortcuts', core.speedColoursShortcut());
+    this.PopupMenu1.setLabel('MenuItem6', words.speedColoursCaption());
+    byId('MenuItem6').setAttribute('aria-keyshortcuts', words.speedColoursShortcut());
     byId('MenuItem1').setAttribute('aria-keyshortcuts', 'Control+S');
-    this.legend.draw();
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
     if (this.infoShowing()) this.showInfoPicture();
+    if (!this.core) return;
+    this.legend.draw(this.core);
     this.fitTexts();
   }
 
@@ -470,8 +518,8 @@ export class Form1 {
   showValue(entry) {
     const { slider, input, value } = entry;
     const position = input.valueAsNumber;
-    value.textContent = this.core.sliderValueLabel(slider, position);
-    const text = this.core.sliderValueText(slider, position);
+    setText(value, this.words.sliderValueLabel(slider, position));
+    const text = this.words.sliderValueText(slider, position);
     input.setAttribute('aria-valuetext', text);
     input.setAttribute('aria-valuenow', shownNumber(entry, position));
     input.title = text;
@@ -482,6 +530,10 @@ export class Form1 {
     const position = entry.input.valueAsNumber;
     if (position === entry.position) return;
     entry.position = position;
+    if (!this.core) {
+      this.runWhenReady = true; // shown and run once the module is there
+      return;
+    }
     this.showValue(entry);
     entry.change();
   }
@@ -512,25 +564,41 @@ export class Form1 {
   // The run and its drawing: the paths replace the last run's, before the
   // event that asked for them returns.
   Button1Click() {
+    if (!this.core) {
+      this.runWhenReady = true;
+      return;
+    }
     const changed = this.core.run(
       this.ScrollBar1.valueAsNumber,
       this.ScrollBar2.valueAsNumber,
       this.ScrollBar4.valueAsNumber,
       parseInt(this.Shape1.style.top, 10),
     );
-    if (changed.width > 0 && changed.height > 0) {
-      this.paths.putImageData(this.core.pathsImage, 0, 0, changed.left, changed.top,
-        changed.width, changed.height);
+    for (const { left, top, width, height } of changed) {
+      this.paths.putImageData(this.core.pathsImage, 0, 0, left, top, width, height);
     }
     this.PaintBox1.dataset.runs = ++this.runs;
     this.showHits();
-    clearTimeout(this.rest);
-    this.rest = setTimeout(() => {
+    this.restAfter(() => {
       this.announceHits();
       this.rememberSettings();
-    }, kRestMilliseconds);
+    });
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.updateHitCurve();
+  }
+
+  // `rested()` once no run has come for kRestMilliseconds. A run re-arms no
+  // timer, which would cost each slider event a clearTimeout and a
+  // setTimeout: it puts the time off, and the timer waits on.
+  restAfter(rested) {
+    this.rest.due = performance.now() + kRestMilliseconds;
+    this.rest.rested = rested;
+    const wait = () => {
+      const left = this.rest.due - performance.now();
+      this.rest.timer = left > 0 ? setTimeout(wait, left) : 0;
+      if (left <= 0) this.rest.rested();
+    };
+    this.rest.timer ||= setTimeout(wait, kRestMilliseconds);
   }
 
   // The last run's hits and spot under the picture; a screen reader hears
@@ -538,8 +606,8 @@ export class Form1 {
   showHits() {
     if (!this.runs) return;
     const { count, spotWidth } = this.core.hits();
-    this.Label10.textContent = this.core.hitCountReadOut(count);
-    this.Label11.textContent = this.core.spotWidthReadOut(spotWidth);
+    setText(this.Label10, this.core.hitCountReadOut(count));
+    setText(this.Label11, this.core.spotWidthReadOut(spotWidth));
   }
 
   // A live region speaks only when its text changes: the same hits as
@@ -550,29 +618,20 @@ export class Form1 {
     this.Announcement.textContent = told === words ? `${words}\u00a0` : words;
   }
 
-  // The plot's curve is made anew when the sliders it depends on change.
+  // The plot's curve is made anew when the module says that the one on show
+  // or in work is not of the other sliders and the magnet as they stand.
   updateHitCurve() {
     const settings = [this.ScrollBar2, this.ScrollBar4, this.ScrollBar3]
       .map((slider) => slider.valueAsNumber);
-    if (settings.join() === this.hitCurveFor) return;
-    this.hitCurveFor = settings.join();
+    if (!this.core.hitCurveWanted(...settings)) return;
     this.plot.setPending();
-    this.hitCurve?.request(...settings);
-  }
-
-  // The worker that computes the plot's curves over `field`, the field
-  // picture's BMP file: once the window shows, so that it costs the start
-  // nothing.
-  startHitCurve(field) {
-    this.hitCurve = new HitCurve(field, (hits) => this.plot.setCurve(hits));
-    if (this.magnetName) this.hitCurve.setField(this.core.fieldFile());
-    this.hitCurveFor = '';
-    this.updateHitCurve();
+    this.hitCurve.request(...settings);
   }
 
   // The usual road: the slider's change runs the beam, once for each new
   // position.
   PaintBox2MouseDown(x) {
+    if (!this.core) return;
     const field = this.sliders.find(({ name }) => name === 'ScrollBar1');
     field.input.value = this.core.plotPositionAt(x);
     this.moved(field);
@@ -598,7 +657,7 @@ export class Form1 {
   }
 
   showReadOut() {
-    this.Label5.textContent = this.core.dispersionReadOut(this.ScrollBar2.valueAsNumber);
+    setText(this.Label5, this.words.dispersionReadOut(this.ScrollBar2.valueAsNumber));
   }
 
   placeTarget() {
@@ -673,8 +732,7 @@ export class Form1 {
   prepareInfoPicture() {
     if (this.infoLanguage !== this.language) {
       this.infoLanguage = this.language;
-      this.infoPicture =
-        this.unpackInfoPicture(this.language).then((bytes) => this.core.loadInfo(bytes));
+      this.infoPicture = this.unpackInfoPicture(this.language);
     }
     return this.infoPicture;
   }

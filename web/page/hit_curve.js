@@ -1,16 +1,20 @@
 // The hits at every field slider position for the other sliders as they
 // stand, computed beside the page in a worker (hit_curve.worker.js) with a
-// module of its own. The worker is made from text the page already
+// module instance of its own. The worker is made from text the page already
 // carries, the module's script and the worker's, as a blob: nothing is
-// fetched. Each request has a generation number, and a curve that a newer
-// request has overtaken is dropped.
+// fetched; it is handed the compiled WebAssembly. Each request has a
+// generation number, and a curve that a newer request has overtaken is
+// dropped. Whether a curve is wanted at all, the module says (Core's
+// hitCurveWanted).
 
-import workerSource from './hit_curve.worker.js';
+// The worker's script as the build bundled it, with what it imports.
+import workerSource from 'hit_curve_bundle.worker.js';
 
 export class HitCurve {
-  // `field` is the field picture's BMP file; `shown(hits)` gets the curve of
-  // the newest request, a byte for each field slider position.
-  constructor(field, shown) {
+  // `wasm` is the module's compiled WebAssembly, `field` the magnet's
+  // pixels ({ rgba, width, height }); `shown(hits)` gets the curve of the
+  // newest request, a byte for each field slider position.
+  constructor(wasm, field, shown) {
     const coreScript = document.getElementById('CoreScript').textContent;
     const url = URL.createObjectURL(
       new Blob([coreScript, '\n', workerSource], { type: 'text/javascript' }));
@@ -20,13 +24,13 @@ export class HitCurve {
       URL.revokeObjectURL(url);
       if (data.generation === this.generation) shown(data.hits);
     });
-    this.worker.postMessage({ field });
+    this.worker.postMessage({ wasm, field, own: false });
   }
 
-  // The magnet to compute over from now on: its BMP file, and whether it is
-  // the user's own (its runs stop after the tracer's step limit).
-  setField({ bytes, own }) {
-    this.worker.postMessage({ field: bytes, own });
+  // The magnet to compute over from now on, and whether it is the user's
+  // own (its runs stop after the tracer's step limit).
+  setField(field, own) {
+    this.worker.postMessage({ field, own });
   }
 
   request(dispersion, divergence, targetTop) {

@@ -1,31 +1,40 @@
 // The hits at every field slider position, computed in a worker with a
 // module of its own, so that the page's own thread stays free for the
 // controls and their runs. This script runs after the module's script, in
-// one blob (hit_curve.js makes it); it is sent the field picture first,
-// then one request after another, each with a generation number.
+// one blob (hit_curve.js makes it); it is sent the compiled module and the
+// magnet first, then one request after another, each with a generation
+// number.
 //
 // A scan goes in chunks and lets the worker's messages in between, so that a
 // newer request overtakes an older one within a chunk: the older is
 // dropped, and only the curve of the newest request is ever sent back.
+
+import boundaryLayouts from 'boundary.json';
+
+import { Boundary } from './boundary.js';
 
 const kPositions = 3601;
 // About a millisecond of work, or five at the widest dispersion and
 // divergence: a newer request waits no longer than that.
 const kChunk = 256;
 
+let wasm = null; // the compiled WebAssembly, which the page hands over
 let core = null;
 let ready = null;
 let latest = 0;
 
-// The magnet: the built-in one first, later perhaps the user's own.
-async function load(field, own) {
-  core ??= await createQuorastelCore();
-  const pointer = core._malloc(field.length);
-  core.HEAPU8.set(field, pointer);
-  const loaded = core._qs_load_field(pointer, field.length);
-  core._free(pointer);
-  if (!loaded) throw new Error(core.UTF8ToString(core._qs_error()));
-  core._qs_set_own_magnet(own ? 1 : 0);
+// The magnet, its pixels ({ rgba, width, height }): the built-in one first,
+// later perhaps the user's own.
+async function load({ rgba, width, height }, own) {
+  core ??= await createQuorastelCore({
+    instantiateWasm: (imports, instantiated) => {
+      WebAssembly.instantiate(wasm, imports).then((instance) => instantiated(instance, wasm));
+      return {};
+    },
+  });
+  const shown = new Boundary(core, boundaryLayouts).with([rgba],
+    (at, size) => core._qs_show_magnet(at, size, width, height, own ? 1 : 0));
+  if (!shown) throw new Error('the page handed over no magnet');
 }
 
 // Lets the messages that have come in be handled; a message channel, since
@@ -51,6 +60,7 @@ async function scan({ generation, dispersion, divergence, targetTop }) {
 }
 
 self.onmessage = ({ data }) => {
+  wasm ??= data.wasm;
   if (data.field) {
     ready = ready ? ready.then(() => load(data.field, data.own)) : load(data.field, data.own);
     return;

@@ -20,9 +20,12 @@ function fill(context, rectangles) {
 }
 
 export class HitCurvePlot {
-  constructor(canvas, core) {
+  // The plot's words come from `words` (the start words, later the
+  // module); it draws once it has the module (useCore).
+  constructor(canvas, words) {
     this.canvas = canvas;
-    this.core = core;
+    this.words = words;
+    this.core = null;
     this.box = design.controls.find(({ name }) => name === canvas.id).box;
     this.pending = true; // until the first curve comes
     this.marker = 0;
@@ -33,9 +36,14 @@ export class HitCurvePlot {
     this.retranslate();
   }
 
-  // Its words in the module's language.
+  // Its words in the page's language.
   retranslate() {
-    this.canvas.setAttribute('aria-label', this.core.plotLabel(kCaption));
+    this.canvas.setAttribute('aria-label', this.words.plotLabel(kCaption));
+    this.changed();
+  }
+
+  useCore(core) {
+    this.core = this.words = core;
     this.changed();
   }
 
@@ -85,7 +93,7 @@ export class HitCurvePlot {
 
   describe() {
     this.canvas.dataset.state = this.pending ? 'pending' : 'current';
-    this.canvas.setAttribute('aria-description', this.core.plotDescription(this.pending));
+    this.canvas.setAttribute('aria-description', this.words.plotDescription(this.pending));
   }
 
   drawSoon() {
@@ -112,7 +120,7 @@ export class HitCurvePlot {
   }
 
   draw() {
-    if (!this.resolution) return;
+    if (!this.resolution || !this.core) return;
     if (!this.plotCurrent) this.drawPlot();
     const context = this.canvas.getContext('2d');
     context.setTransform(1, 0, 0, 1, 0, 0);

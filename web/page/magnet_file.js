@@ -42,40 +42,14 @@ async function inflate(compressed, size) {
 // from the next run on, or { message } saying in the page's language why
 // not (heading, text, and the English detail), with the magnet kept.
 export async function openMagnetFile(core, file) {
-  const m = core.module;
-  const refused = (text, detail) => {
-    const nameAt = core.textIn(file.name);
-    const heading = core.text(m._qs_magnet_not_opened(nameAt));
-    m._free(nameAt);
-    return { message: { heading, text, detail } };
-  };
   let bytes;
   try {
     const start = await bytesOf(file, kHeaderBytes);
-    bytes = await bytesOf(file, core.withBytes(start, (at, size) => m._qs_magnet_read_limit(at, size)));
+    bytes = await bytesOf(file, core.magnetReadLimit(start));
   } catch (error) {
-    return refused(core.text(m._qs_magnet_unreadable_text()), `${file.name}: ${error.message}`);
+    const message = core.magnetRefusal(file.name, true);
+    return { message: { ...message, detail: `${file.name}: ${error.message}` } };
   }
-  const fileAt = m._malloc(bytes.length);
-  m.HEAPU8.set(bytes, fileAt);
-  const nameAt = core.textIn(file.name);
-  try {
-    const inflation = m._qs_magnet_inflation(fileAt, bytes.length) >> 2;
-    const [dataAt, dataSize, inflatedSize] = m.HEAP32.subarray(inflation, inflation + 3);
-    let inflated = new Uint8Array(0);
-    if (dataSize > 0) {
-      inflated = await inflate(m.HEAPU8.slice(dataAt, dataAt + dataSize), inflatedSize);
-    }
-    const inflatedAt = m._malloc(Math.max(1, inflated?.length ?? 0));
-    if (inflated) m.HEAPU8.set(inflated, inflatedAt);
-    const image = m._qs_open_magnet(fileAt, bytes.length, nameAt, inflatedAt,
-      inflated ? inflated.length : -1);
-    m._free(inflatedAt);
-    if (!image) return refused(core.text(m._qs_magnet_problem_text()), core.text(m._qs_error()));
-    core.fieldImage = core.imageAt(image);
-    return { opened: true };
-  } finally {
-    m._free(fileAt);
-    m._free(nameAt);
-  }
+  if (await core.openMagnet(bytes, file.name, inflate)) return { opened: true };
+  return { message: core.magnetRefusal(file.name, false) };
 }

@@ -1,15 +1,19 @@
-// Starts the browser edition: the module and the field picture together,
-// then the window with every control, shown at once, in the language that
-// the address or the browser asks for. After the window first shows, the
-// plot's worker starts and the info picture is unpacked.
+// Starts the browser edition: the window with every control, shown at once
+// in the language that the address or the browser asks for, in the words of
+// its first paint, over the magnet's pixels as the page carries them. Once
+// it has painted, the module compiles beside it and takes over, and the
+// plot's worker starts; a slider moved meanwhile runs then. A link with
+// settings shows the window once the module has read them.
 
-import { loadCore } from './core.js';
+import boundaryLayouts from 'boundary.json';
+
+import { instantiateCore } from './core.js';
 import { fitToWindow } from './fit.js';
 import { Form1 } from './form.js';
 import { connectKeys } from './keys.js';
 import { Languages } from './language.js';
-import { readLink } from './link.js';
-import { unpackPicture } from './pictures.js';
+import { hasSettings, readLink } from './link.js';
+import { unpackBytes, unpackPicture } from './pictures.js';
 import { keepSettingsLine } from './print.js';
 import { connectTouchSliders } from './touch.js';
 
@@ -43,7 +47,7 @@ function takeDroppedFiles(form) {
 // The settings that the address carries are on show, and run once; what
 // cannot be used is named in a short notice.
 function applyLink(form, core) {
-  const { positions, ignored } = readLink(core, location.hash);
+  const { positions, ignored } = readLink(core, location.hash, languages.codes());
   if (Object.keys(positions).length > 0) form.applySettings(positions);
   if (ignored.length > 0) {
     const settings = ignored.map(({ setting }) => setting).join(', ');
@@ -53,41 +57,61 @@ function applyLink(form, core) {
   }
 }
 
+// Shown before it is fitted, so that its panels can be measured; nothing
+// is painted in between.
+function show(form) {
+  form.Form1.hidden = false;
+  fitToWindow(form.Form1, (picture, controls) => {
+    form.plot.setScale(controls);
+    form.legend.setScale(picture);
+  });
+  performance.mark('quorastel-shown');
+}
+
+// The module, compiled from the WebAssembly that the page carries, off the
+// page's thread where the browser can; the page's security policy forbids
+// the module's script to fetch it.
+async function takeOver(form) {
+  if (document.readyState === 'loading') {
+    await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed));
+  }
+  const wasm = await WebAssembly.compile(await unpackBytes('core'));
+  const core = await instantiateCore(wasm, boundaryLayouts);
+  form.useCore(core, wasm);
+  applyLink(form, core);
+  performance.mark('quorastel-ready');
+}
+
+// The frame that paints the window has passed.
+function painted() {
+  return new Promise((done) => requestAnimationFrame(() => {
+    performance.mark('quorastel-painted');
+    setTimeout(done, 0);
+  }));
+}
+
 async function start() {
   if (!supported()) {
     tell('unsupported');
     return;
   }
   performance.mark('quorastel-start');
-  // The picture unpacks while the module compiles.
-  const field = unpackPicture('field');
-  const core = await loadCore();
-  performance.mark('quorastel-core');
-  const fieldBytes = await field;
-  core.loadField(fieldBytes);
-  performance.mark('quorastel-field');
-  const form = new Form1(core, (code) => unpackPicture('info', code), languages, language);
-  form.builtinField = fieldBytes;
+  const field = await unpackPicture('field');
+  const form = new Form1(field, (code) => unpackPicture('info', code), languages, language);
   connectKeys(form);
   connectTouchSliders(form.sliders.map(({ input }) => input));
   keepSettingsLine(form);
-  // Shown before it is fitted, so that its panels can be measured; nothing
-  // is painted in between.
-  form.Form1.hidden = false;
-  fitToWindow(form.Form1, (picture, controls) => {
-    form.plot.setScale(controls);
-    form.legend.setScale(picture);
-  });
   takeDroppedFiles(form);
-  applyLink(form, core);
-  performance.mark('quorastel-shown');
-  requestAnimationFrame(() => {
-    performance.mark('quorastel-painted');
-    setTimeout(() => {
-      form.startHitCurve(fieldBytes);
-      form.prepareInfoPicture();
-    }, 0);
-  });
+  if (hasSettings(location.hash)) {
+    await takeOver(form);
+    show(form);
+    await painted();
+  } else {
+    show(form);
+    await painted();
+    await takeOver(form);
+  }
+  setTimeout(() => form.prepareInfoPicture(), 0);
 }
 
 start().catch((error) => tell('start failed', error.message));

@@ -7,7 +7,7 @@
 // of the page's own memory: nothing is fetched, nothing leaves the page but
 // the file.
 
-import { unpackPicture } from './pictures.js';
+import { unpackBytes } from './pictures.js';
 
 async function deflated(bytes) {
   const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
@@ -39,17 +39,16 @@ export class PictureFiles {
   // The picture area with these positions of the sliders and the target's
   // top, as the window saves it.
   async savePicture({ field, dispersion, divergence, targetTop }) {
-    this.textStrips ??= unpackPicture('texts').then((bytes) => this.core.loadTextStrips(bytes));
+    this.textStrips ??= unpackBytes('texts').then((bytes) => this.core.loadTextStrips(bytes));
     await this.textStrips;
-    const image = this.core.pictureArea(dispersion, targetTop);
     const name = this.core.pictureFileName(field, dispersion, divergence, targetTop);
-    download(await this.core.png(image, deflated), name);
+    download(await this.core.pictureAreaPng(dispersion, targetTop, deflated), name);
     return name;
   }
 
   async saveMagnet() {
     const name = this.core.magnetFileName();
-    download(await this.core.png(this.core.fieldPicture(), deflated), name);
+    download(await this.core.magnetPng(deflated), name);
     return name;
   }
 }

@@ -1,7 +1,9 @@
-// The pictures that the page carries: each a BMP file, deflated, as base64
-// in a <script type="application/octet-stream" data-picture="NAME">; the
-// info picture once for each language that has one, marked with
-// data-language.
+// The pictures that the page carries, deflated, as base64 in a <script
+// type="application/octet-stream" data-picture="NAME">: the magnets and the
+// info page as their RGBA pixels (data-width, data-height), ready for a
+// canvas as they unpack; the info picture once for each language that has
+// one (data-language); the texts over the picture as the desktop draws
+// them, a file of text strips.
 
 function base64Bytes(text) {
   const binary = atob(text.trim());
@@ -10,16 +12,19 @@ function base64Bytes(text) {
   return bytes;
 }
 
-// The BMP file's bytes, unpacked by the browser; of a picture in several
-// languages, the one in `language`, or the German one where it has none.
-// Read chunk by chunk straight from the stream, which is several times
-// faster than through a Blob and a Response.
-export async function unpackPicture(name, language = 'de') {
+function elementOf(name, language) {
   const element =
     document.querySelector(`script[data-picture="${name}"][data-language="${language}"]`) ??
     document.querySelector(`script[data-picture="${name}"][data-language="de"]`) ??
     document.querySelector(`script[data-picture="${name}"]`);
   if (!element) throw new Error(`the page carries no picture "${name}"`);
+  return element;
+}
+
+// The bytes of `element`, unpacked by the browser into `into(length)`, the
+// array they go to. Read chunk by chunk straight from the stream, which is
+// several times faster than through a Blob and a Response.
+async function unpack(element, into) {
   const unpacker = new DecompressionStream('deflate');
   const writer = unpacker.writable.getWriter();
   writer.write(base64Bytes(element.textContent));
@@ -33,11 +38,26 @@ export async function unpackPicture(name, language = 'de') {
     chunks.push(value);
     length += value.length;
   }
-  const bytes = new Uint8Array(length);
+  const bytes = into(length);
   let at = 0;
   for (const chunk of chunks) {
     bytes.set(chunk, at);
     at += chunk.length;
   }
   return bytes;
+}
+
+// The bytes of the file `name`.
+export function unpackBytes(name) {
+  return unpack(elementOf(name, 'de'), (length) => new Uint8Array(length));
+}
+
+// The picture `name` as an ImageData; of a picture in several languages,
+// the one in `language`, or the German one where it has none.
+export async function unpackPicture(name, language = 'de') {
+  const element = elementOf(name, language);
+  const width = Number(element.dataset.width);
+  const height = Number(element.dataset.height);
+  const pixels = await unpack(element, (length) => new Uint8ClampedArray(length));
+  return new ImageData(pixels, width, height);
 }

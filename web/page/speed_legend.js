@@ -9,9 +9,9 @@ const faces = design.fontFamilies.map((face) => `"${face}"`).concat('sans-serif'
 const cssFont = `${font.bold ? 'bold ' : ''}${font.size}px ${faces}`;
 
 export class SpeedLegend {
-  constructor(canvas, core) {
+  constructor(canvas) {
     this.canvas = canvas;
-    this.core = core;
+    this.core = null; // the module, which lays it out
     this.resolution = 1; // device pixels for each of the legend's
   }
 
@@ -21,8 +21,11 @@ export class SpeedLegend {
     this.draw();
   }
 
-  // Its words in the module's language, and its size to fit them.
-  draw() {
+  // Its words in the module's language, and its size to fit them; nothing
+  // before there is the module.
+  draw(core = this.core) {
+    this.core = core;
+    if (!core) return;
     const words = [0, 1].map((which) => this.core.speedLegendWord(which));
     const context = this.canvas.getContext('2d');
     context.font = cssFont;

@@ -96,8 +96,14 @@ export async function openPage(context, url = kPageUrl) {
     if (message.type() === 'error') errors.push(message.text());
   });
   await page.goto(url);
-  await page.waitForSelector('#Form1:not([hidden])');
+  await whenReady(page);
   return { page, errors };
+}
+
+// The page shows its window and the module has taken over.
+export async function whenReady(page) {
+  await page.waitForSelector('#Form1:not([hidden])');
+  await page.waitForFunction(() => performance.getEntriesByName('quorastel-ready').length > 0);
 }
 
 // How many beam runs the page has made.
@@ -161,20 +167,32 @@ export function pathPixelCount(page) {
 }
 
 // A second instance of the page's own module, apart from the one the page
-// runs, with the field picture that the page carries loaded into it: the
-// page's global `secondCore`, for calling the module's functions directly.
+// runs, compiled from the WebAssembly that the page carries, with the
+// magnet that the page carries shown in it: the page's global
+// `secondCore`, for calling the module's functions directly, those that the
+// page calls.
 export function loadSecondCore(page) {
   return page.evaluate(async () => {
-    const core = await createQuorastelCore();
-    const text = document.querySelector('script[data-picture="field"]').textContent;
-    const packed = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
-    const bmp = new Uint8Array(await new Response(stream).arrayBuffer());
-    const pointer = core._malloc(bmp.length);
-    core.HEAPU8.set(bmp, pointer);
-    const loaded = core._qs_load_field(pointer, bmp.length);
+    const unpack = async (name) => {
+      const element = document.querySelector(`script[data-picture="${name}"]`);
+      const packed = Uint8Array.from(atob(element.textContent), (c) => c.charCodeAt(0));
+      const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
+      return { element, bytes: new Uint8Array(await new Response(stream).arrayBuffer()) };
+    };
+    const wasm = await WebAssembly.compile((await unpack('core')).bytes);
+    const core = await createQuorastelCore({
+      instantiateWasm: (imports, ready) => {
+        WebAssembly.instantiate(wasm, imports).then((instance) => ready(instance, wasm));
+        return {};
+      },
+    });
+    const { element, bytes } = await unpack('field');
+    const pointer = core._malloc(bytes.length);
+    core.HEAPU8.set(bytes, pointer);
+    const shown = core._qs_show_magnet(pointer, bytes.length, Number(element.dataset.width),
+      Number(element.dataset.height), 0);
     core._free(pointer);
-    if (!loaded) throw new Error(core.UTF8ToString(core._qs_error()));
+    if (!shown) throw new Error('the page carries no magnet');
     globalThis.secondCore = core;
   });
 }

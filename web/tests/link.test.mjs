@@ -46,6 +46,11 @@ test('a link round trip: the address follows the rested sliders and opens to the
   assert.deepEqual(errors, []);
 });
 
+// One table of links: what each setting makes of the sliders, or that it
+// is left out, by the tracer's and the window's reading of the option of
+// the same name (options/link_settings.h; tests/options holds the same
+// values as options). A value is read whole, never rounded before its
+// range is checked, and a NUL byte in it is a byte like any other.
 test('bad and out-of-range values are left out with a notice, and the rest applies', async () => {
   const cases = [
     ['field=3.7&dispersion=0.1', { ScrollBar1: 2011, ScrollBar2: 100 }, ['field=3.7']],
@@ -56,6 +61,14 @@ test('bad and out-of-range values are left out with a notice, and the rest appli
     ['target-top=246.5&field=0&colour=red', { ScrollBar3: 500, ScrollBar1: 0 },
       ['target-top=246.5', 'colour=red']],
     ['target-top=247&field=3.6', { ScrollBar3: 255, ScrollBar1: 3600 }, []],
+    ['field=3.6004', { ScrollBar1: 2011 }, ['field=3.6004']],
+    ['dispersion=0.2404', { ScrollBar2: 0 }, ['dispersion=0.2404']],
+    ['divergence=0.2004', { ScrollBar4: 0 }, ['divergence=0.2004']],
+    ['field=3.6000000000000005', { ScrollBar1: 2011 }, ['field=3.6000000000000005']],
+    ['field=-0&dispersion=-0.000', { ScrollBar1: 0, ScrollBar2: 0 }, []],
+    ['field=2.0115', { ScrollBar1: 2011 }, []],
+    ['field=2%00junk&divergence=0.05', { ScrollBar1: 2011, ScrollBar4: 50 }, ['field=2\\x00junk']],
+    ['lang=fr&field=1', { ScrollBar1: 1000 }, ['lang=fr']],
   ];
   for (const [hash, expected, ignored] of cases) {
     const { page, errors } = await openPage(browser.context, `${kPageUrl}#${hash}`);
@@ -72,6 +85,19 @@ test('bad and out-of-range values are left out with a notice, and the rest appli
     assert.deepEqual(errors, [], hash);
     await page.close();
   }
+});
+
+test('a value left out is named with the tracer\'s message, a language with the window\'s', async () => {
+  const { page } = await openPage(browser.context,
+    `${kPageUrl}#field=3.6004&field=2%00junk&target-top=246.5&colour=red&lang=fr`);
+  assert.deepEqual((await page.getAttribute('#LinkNotice', 'title')).split('\n'), [
+    '--field "3.6004" is out of range: it must lie between 0 and 3.6',
+    '--field needs a decimal number such as 2.011, not "2\\x00junk"',
+    '--target-top needs a whole number, not "246.5"',
+    'unknown setting "colour"',
+    '--lang takes de or en, not "fr"',
+  ]);
+  await page.close();
 });
 
 test('"Link kopieren" puts the address with the settings on show on the clipboard', async () => {

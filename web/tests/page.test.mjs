@@ -3,11 +3,12 @@
 
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { readFileSync, statSync } from 'node:fs';
+import { statSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import {
   inChromium, kPage, kPageUrl, kWindowDesign, launchBrowser, openPage, pathPixelCount, runs,
+  setSliders, whenReady,
 } from './browser.mjs';
 import { readBmp } from './pictures.mjs';
 
@@ -143,7 +144,8 @@ function canvasHash(page, id) {
 
 test('the pictures are the committed ones, byte for byte and pixel for pixel', async () => {
   const { page, errors } = await openPage(browser.context);
-  // What the page carries unpacks to the very file.
+  // What the page carries unpacks to the very pixels of the file, which the
+  // window shows before the module has compiled.
   const unpacked = await page.evaluate(async () => {
     const text = document.querySelector('script[data-picture="field"]').textContent;
     const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
@@ -151,7 +153,7 @@ test('the pictures are the committed ones, byte for byte and pixel for pixel', a
     const digest = await crypto.subtle.digest('SHA-256', await new Response(stream).arrayBuffer());
     return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
   });
-  assert.equal(unpacked, sha256(readFileSync(kAssets + 'field.bmp')));
+  assert.equal(unpacked, sha256(readBmp(kAssets + 'field.bmp').rgba));
   // And it shows unchanged.
   assert.equal(await canvasHash(page, 'Image1'), sha256(readBmp(kAssets + 'field.bmp').rgba));
   await page.click('#Button2');
@@ -196,4 +198,51 @@ if (inChromium) {
 test('the file is at most 700 KB', () => {
   const size = statSync(kPage).size;
   assert.ok(size <= 700 * 1024, `${size} bytes`);
+});
+
+// Every word and the picture of the window, as a screen reader and the eye
+// meet them.
+function windowWords(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#Form1 [id]')]
+    .filter((element) => element.children.length === 0).map((element) => [
+    element.id, element.textContent, element.getAttribute('aria-label'),
+    element.getAttribute('aria-description'), element.getAttribute('aria-valuetext'), element.title,
+  ]));
+}
+
+test('the window shows before the module compiles, in its words, and what is moved meanwhile runs once it is there', async () => {
+  // A browser of its own, in which the module's compilation waits until
+  // the test lets it go on.
+  const held = await launchBrowser();
+  await held.context.addInitScript(() => {
+    const compile = WebAssembly.compile;
+    WebAssembly.compile = (bytes) => new Promise((resolve) => {
+      window.releaseModule = () => resolve(compile(bytes));
+    });
+  });
+  for (const hash of ['', '#lang=en']) {
+    const page = await held.context.newPage();
+    await page.goto(`${kPageUrl}${hash}`);
+    await page.waitForSelector('#Form1:not([hidden])');
+    await page.waitForFunction(() => typeof window.releaseModule === 'function');
+    const words = await windowWords(page);
+    const picture = await canvasHash(page, 'Image1');
+    assert.equal(picture, sha256(readBmp(kAssets + 'field.bmp').rgba), hash);
+    await setSliders(page, { field: 1500, dispersion: 30, divergence: 0, target: 500 });
+    assert.equal(await runs(page), 0, hash);
+
+    await page.evaluate(() => window.releaseModule());
+    await whenReady(page);
+    assert.equal(await runs(page), 1, `${hash}: the moves run once`);
+    assert.ok(await pathPixelCount(page) > 0, hash);
+    assert.equal(await page.textContent('#Label6'), hash ? 'B = 1.500' : 'B = 1,500');
+
+    // The first paint's words are the module's own.
+    await setSliders(page, { field: 2011, dispersion: 0, divergence: 0, target: 500 });
+    const changing = new Set(['Label10', 'Label11', 'PaintBox2']); // the run's hits and the plot
+    const shown = (list) => list.filter(([id]) => !changing.has(id));
+    assert.deepEqual(shown(await windowWords(page)), shown(words), hash);
+    await page.close();
+  }
+  await held.close();
 });

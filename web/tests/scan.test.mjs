@@ -49,32 +49,6 @@ test('the scan is the tracer\'s --scan for seeded random settings', async () => 
   }
 });
 
-test('a scan coarse to fine, pass by pass, gives every position once, the same hits', async () => {
-  const passes = await page.evaluate(() => {
-    const core = globalThis.secondCore;
-    const all = [];
-    for (let pass = 0; ; ++pass) {
-      const pointer = core._qs_scan_pass(64, pass);
-      if (!pointer) return all;
-      all.push(Array.from(core.HEAP32.subarray(pointer >> 2, (pointer >> 2) + 3)));
-    }
-  });
-  assert.deepEqual(passes[0], [0, 64, 57], 'every 64th position first');
-  assert.equal(passes.length, 7);
-  const positions = { dispersion: 120, divergence: 40, target: 430 };
-  const whole = await scanned(positions, 0, 1, kPositions);
-  const pieced = new Array(kPositions).fill(-1);
-  for (const [first, stride, count] of passes) {
-    (await scanned(positions, first, stride, count)).forEach((mask, i) => {
-      assert.equal(pieced[first + i * stride], -1, 'each position once');
-      pieced[first + i * stride] = mask;
-    });
-  }
-  assert.deepEqual(pieced, whole);
-  assert.equal(await page.evaluate(() => globalThis.secondCore._qs_scan_pass(48, 0)), 0,
-    'a stride that is no power of two');
-});
-
 test('the scan refuses positions beyond the field slider', async () => {
   const positions = { dispersion: 0, divergence: 0, target: 500 };
   for (const [first, stride, count] of [[-1, 1, 2], [0, 1, 0], [0, 0, 5], [3600, 1, 2],

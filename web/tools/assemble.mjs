@@ -1,9 +1,11 @@
 // Packs the browser edition into one HTML file that needs nothing else: the
-// page's style and layout, its script (bundled by esbuild), the WebAssembly
-// module (already a script with the module inside), the translations and
-// the pictures, deflated, inline.
+// page's style and layout, its script (bundled by esbuild), the module's
+// script and its WebAssembly, the translations and the pictures, deflated,
+// inline.
 //
 //   node assemble.mjs --page page/quorastel.html --core quorastel_core.js \
+//        --wasm quorastel_core.wasm --tool quorastel_core_tool.js --boundary boundary.json \
+//        --design window_design.json \
 //        --layout window_layout.css --script quorastel_page.js \
 //        --field field.bmp --texts text_strips.bin --info de=info.bmp [--info en=info_en.bmp ...] \
 //        [--translation quorastel_en.ts ...] --output quorastel.html
@@ -12,26 +14,38 @@
 // file's text: the layout for window_layout.css, the module for
 // quorastel_core.js, the bundled script for main.js, otherwise X beside the
 // page. A <script type="application/octet-stream" data-picture="field"> gets
-// the picture, one with data-picture="texts" the texts over the picture as
-// the desktop draws them (files/text_strips.h), as base64 of its deflated bytes (zlib format, which the
-// browser's DecompressionStream('deflate') unpacks); one with
-// data-picture="info" becomes one such element for each language's info
-// picture, marked with data-language. <script type="application/json"
-// id="Translations"> gets the catalogues converted from the translation
-// files (translations.mjs), and <noscript data-phrase="NAME"> the page's
+// the magnet's RGBA pixels (data-width, data-height: the module's node
+// edition, --tool, decodes the BMP, so that the page puts them on a canvas
+// as they unpack), one with data-picture="core" the module's WebAssembly,
+// one with data-picture="texts" the texts over the picture as the desktop
+// draws them (files/text_strips.h), each as base64 of its deflated bytes
+// (zlib format, which the browser's DecompressionStream('deflate')
+// unpacks); one with data-picture="info" becomes one such element for each
+// language's info picture, in RGBA, marked with data-language.
+// <script type="application/json" id="Translations"> gets the catalogues
+// converted from the translation files (translations.mjs), one with
+// id="StartWords" the words of the window's first paint in each of their
+// languages (start_words.mjs), and <noscript data-phrase="NAME"> the page's
 // phrase of that name in every language.
 
 import { readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { deflateSync, constants } from 'node:zlib';
 
+import { Boundary } from '../page/boundary.js';
+import { startWords } from './start_words.mjs';
 import { readCatalogues } from './translations.mjs';
 
 const { values: options } = parseArgs({
   options: {
     page: { type: 'string' },
     core: { type: 'string' },
+    wasm: { type: 'string' },
+    tool: { type: 'string' },
+    boundary: { type: 'string' },
+    design: { type: 'string' },
     layout: { type: 'string' },
     script: { type: 'string' },
     field: { type: 'string' },
@@ -41,7 +55,7 @@ const { values: options } = parseArgs({
     output: { type: 'string' },
   },
 });
-for (const name of ['page', 'core', 'layout', 'script', 'field', 'texts', 'info', 'output']) {
+for (const name of ['page', 'core', 'wasm', 'tool', 'boundary', 'design', 'layout', 'script', 'field', 'texts', 'info', 'output']) {
   if (!options[name]) {
     console.error(`assemble.mjs: --${name} is missing`);
     process.exit(2);
@@ -62,9 +76,25 @@ function scriptText(script) {
   return script.replace(/<\/script/gi, '<\\/script').replace(/<!--/g, '<\\!--');
 }
 
-function packedPicture(file) {
-  const bytes = readFileSync(file);
-  return deflateSync(bytes, { level: constants.Z_BEST_COMPRESSION }).toString('base64');
+const packed = (bytes) => deflateSync(bytes, { level: constants.Z_BEST_COMPRESSION }).toString('base64');
+
+// The BMP file's pixels as a canvas takes them, decoded by the module.
+const tool = await createRequire(import.meta.url)(resolve(options.tool))();
+const layouts = JSON.parse(readFileSync(options.boundary, 'utf8'));
+const boundary = new Boundary(tool, layouts);
+function rgbaOf(file) {
+  const image = boundary.read('PageImage',
+    boundary.with([readFileSync(file)], (at, size) => tool._qs_picture_rgba(at, size)));
+  if (!image) throw new Error(`assemble.mjs: ${file} is no picture the page can carry`);
+  const { width, height, rgba } = image;
+  return { width, height, rgba: tool.HEAPU8.subarray(rgba, rgba + width * height * 4) };
+}
+
+// The element that carries the picture `file` as `name`, with `attributes`.
+function pictureElement(name, file, attributes = '') {
+  const { width, height, rgba } = rgbaOf(file);
+  return `<script type="application/octet-stream" data-picture="${name}"${attributes} ` +
+    `data-width="${width}" data-height="${height}">${packed(rgba)}</script>`;
 }
 
 // The info pictures by language: CODE=FILE.
@@ -91,22 +121,29 @@ html = html.replace(/<script((?: id="[^"]+")?(?: type="module")?) src="([^"]+)">
   (_, attributes, src) => `<script${attributes}>\n${scriptText(text(src))}\n</script>`);
 html = html.replace(
   '<script type="application/octet-stream" data-picture="field"></script>',
-  () => `<script type="application/octet-stream" data-picture="field">${packedPicture(options.field)}</script>`,
+  () => pictureElement('field', options.field),
 );
 html = html.replace(
   '<script type="application/octet-stream" data-picture="texts"></script>',
-  () => `<script type="application/octet-stream" data-picture="texts">${packedPicture(options.texts)}</script>`,
+  () => `<script type="application/octet-stream" data-picture="texts">${packed(readFileSync(options.texts))}</script>`,
+);
+html = html.replace(
+  '<script type="application/octet-stream" data-picture="core"></script>',
+  () => `<script type="application/octet-stream" data-picture="core">${packed(readFileSync(options.wasm))}</script>`,
 );
 html = html.replace('<script type="application/octet-stream" data-picture="info"></script>', () =>
   infoPictures
-    .map(({ language, file }) =>
-      `<script type="application/octet-stream" data-picture="info" data-language="${language}">` +
-      `${packedPicture(file)}</script>`)
+    .map(({ language, file }) => pictureElement('info', file, ` data-language="${language}"`))
     .join('\n'),
 );
 html = html.replace('<script type="application/json" id="Translations"></script>', () =>
   `<script type="application/json" id="Translations">${jsonText(catalogues)}</script>`,
 );
+html = html.replace('<script type="application/json" id="StartWords"></script>', () => {
+  const design = JSON.parse(readFileSync(options.design, 'utf8'));
+  return `<script type="application/json" id="StartWords">${
+    jsonText(startWords(tool, layouts, design, catalogues))}</script>`;
+});
 // Every language that has translated it says it; German always does.
 html = html.replace(/<noscript data-phrase="([^"]+)"><\/noscript>/g, (_, name) => {
   const notices = Object.entries(catalogues).flatMap(([language, phrases]) => {

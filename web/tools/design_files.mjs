@@ -77,6 +77,21 @@ function printRules(design) {
   ];
 }
 
+// The design's numbers that the portrait layout of quorastel.css arranges
+// the slider panel by: a horizontal slider's length and thickness, the
+// upright one's thickness, a caption's height, and the panel's inset, its
+// sliders' left edge.
+function portraitProperties(design) {
+  const box = (name) => design.controls.find((control) => control.name === name).box;
+  return {
+    '--slider-length': px(box('ScrollBar1').width),
+    '--slider-thickness': px(box('ScrollBar1').height),
+    '--upright-thickness': px(box('ScrollBar3').width),
+    '--caption-height': px(box('Label1').height),
+    '--panel-inset': px(box('ScrollBar1').left),
+  };
+}
+
 function layoutCss(design) {
   const faces = design.fontFamilies.map((face) => (/\s/.test(face) ? `"${face}"` : face));
   return [
@@ -85,6 +100,7 @@ function layoutCss(design) {
       '--window': design.window.fill,
       '--face': [...faces, 'sans-serif'].join(', '),
       '--font-size': px(design.window.font.size),
+      ...portraitProperties(design),
     }),
     rule('#Form1', { width: px(design.framedSize.width), height: px(design.framedSize.height) }),
     ...design.controls.map(controlRule),

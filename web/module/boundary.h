@@ -1,0 +1,213 @@
+#pragma once
+
+// What crosses between the page and the module, described once: each struct
+// that a function takes or returns, with a row for each of its fields.
+// web/tools/boundary_json.cpp writes these rows as the page's
+// boundary.json, from which web/page/boundary.js reads and writes the
+// structs by their fields' names; no script knows an offset of its own.
+// Texts cross as UTF-8 with their length, bytes as a pointer and a count.
+// What a function returns stays valid until the next call that returns the
+// same kind of thing.
+
+#include "texts/text_boxes.h"
+#include "view/path_layer.h"
+#include "view/window_design.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace quorastel::boundary {
+
+// A picture as the page's canvas takes it: four bytes a pixel (red, green,
+// blue, alpha), row by row from the top.
+struct PageImage
+{
+    int width = 0;
+    int height = 0;
+    const std::uint8_t *rgba = nullptr;
+};
+
+// Bytes that the module made, for the page to copy.
+struct PageBytes
+{
+    const std::uint8_t *bytes = nullptr;
+    std::size_t size = 0;
+};
+
+// Rectangles to fill, in the order they are painted.
+struct PageFills
+{
+    const design::Fill *fills = nullptr;
+    int count = 0;
+};
+
+// Rectangles of a picture, such as the parts of the drawing surface that a
+// run changed.
+struct PageRects
+{
+    const PixelRect *rects = nullptr;
+    int count = 0;
+};
+
+// The legend of the colours by speed for its words' widths.
+struct PageSpeedLegend
+{
+    PageFills fills;
+    int width = 0;
+    int height = 0;
+    std::array<design::Box, 2> words{}; // slow, fast
+};
+
+// Where a PNG's compressed image data lies, and how large it inflates:
+// all 0 for a file that the module will refuse without it.
+struct PageInflation
+{
+    const std::uint8_t *data = nullptr;
+    int size = 0;
+    int inflatedSize = 0;
+};
+
+// A setting of a link: taken, with the slider it sets (-1 for the
+// language) and its position; or why not, and the setting as a note may
+// show it, printable.
+struct PageLinkSetting
+{
+    int taken = 0;
+    int slider = -1;
+    int position = 0;
+    const char *message = nullptr;
+    const char *shown = nullptr;
+};
+
+// A field's row: its name, where it lies, and its type: "i32", "u32",
+// "pointer", or another struct's name; `count` of them in a row (an
+// array); a pointer to `count` structs of its type where `countField`
+// names the field that counts them.
+struct FieldRow
+{
+    std::string_view name;
+    std::size_t offset;
+    std::string_view type;
+    int count = 1;
+    std::string_view countField = {};
+};
+
+struct StructRows
+{
+    std::string_view name;
+    std::size_t size;
+    std::span<const FieldRow> fields;
+};
+
+template<typename Struct, std::size_t N>
+constexpr StructRows RowsOf(std::string_view name, const std::array<FieldRow, N> &fields)
+{
+    return {name, sizeof(Struct), fields};
+}
+
+// A field's row, its name written once.
+#define QUORASTEL_FIELD(Struct, field, ...)                                                        \
+    FieldRow                                                                                       \
+    {                                                                                              \
+#field, offsetof(Struct, field), __VA_ARGS__                                               \
+    }
+
+// clang-format off
+// A rectangle's four ints, as design::Box and PixelRect both have them.
+template<typename Rect>
+constexpr std::array<FieldRow, 4> RectFields()
+{
+    return {QUORASTEL_FIELD(Rect, left, "i32"), QUORASTEL_FIELD(Rect, top, "i32"),
+            QUORASTEL_FIELD(Rect, width, "i32"), QUORASTEL_FIELD(Rect, height, "i32")};
+}
+inline constexpr std::array kBoxFields = RectFields<design::Box>();
+inline constexpr std::array kPixelRectFields = RectFields<PixelRect>();
+inline constexpr std::array kFillFields{
+    QUORASTEL_FIELD(design::Fill, box, "Box"),
+    QUORASTEL_FIELD(design::Fill, colour, "u32")};
+inline constexpr std::array kPageImageFields{
+    QUORASTEL_FIELD(PageImage, width, "i32"),
+    QUORASTEL_FIELD(PageImage, height, "i32"),
+    QUORASTEL_FIELD(PageImage, rgba, "pointer")};
+inline constexpr std::array kPageBytesFields{
+    QUORASTEL_FIELD(PageBytes, bytes, "pointer"),
+    QUORASTEL_FIELD(PageBytes, size, "u32")};
+inline constexpr std::array kPageFillsFields{
+    QUORASTEL_FIELD(PageFills, fills, "Fill", 1, "count"),
+    QUORASTEL_FIELD(PageFills, count, "i32")};
+inline constexpr std::array kPageRectsFields{
+    QUORASTEL_FIELD(PageRects, rects, "PixelRect", 1, "count"),
+    QUORASTEL_FIELD(PageRects, count, "i32")};
+inline constexpr std::array kPageSpeedLegendFields{
+    QUORASTEL_FIELD(PageSpeedLegend, fills, "PageFills"),
+    QUORASTEL_FIELD(PageSpeedLegend, width, "i32"),
+    QUORASTEL_FIELD(PageSpeedLegend, height, "i32"),
+    QUORASTEL_FIELD(PageSpeedLegend, words, "Box", 2)};
+inline constexpr std::array kPageInflationFields{
+    QUORASTEL_FIELD(PageInflation, data, "pointer"),
+    QUORASTEL_FIELD(PageInflation, size, "i32"),
+    QUORASTEL_FIELD(PageInflation, inflatedSize, "i32")};
+inline constexpr std::array kPageLinkSettingFields{
+    QUORASTEL_FIELD(PageLinkSetting, taken, "i32"),
+    QUORASTEL_FIELD(PageLinkSetting, slider, "i32"),
+    QUORASTEL_FIELD(PageLinkSetting, position, "i32"),
+    QUORASTEL_FIELD(PageLinkSetting, message, "pointer"),
+    QUORASTEL_FIELD(PageLinkSetting, shown, "pointer")};
+inline constexpr std::array kTextWidthsFields{
+    QUORASTEL_FIELD(TextWidths, captions, "i32", 4),
+    QUORASTEL_FIELD(TextWidths, values, "i32", 4),
+    QUORASTEL_FIELD(TextWidths, buttons, "i32", 5)};
+inline constexpr std::array kTextBoxesFields{
+    QUORASTEL_FIELD(TextBoxes, captions, "Box", 4),
+    QUORASTEL_FIELD(TextBoxes, values, "Box", 4),
+    QUORASTEL_FIELD(TextBoxes, buttons, "Box", 5),
+    QUORASTEL_FIELD(TextBoxes, hitReadOuts, "Box", 2),
+    QUORASTEL_FIELD(TextBoxes, hitCurvePlot, "Box")};
+
+inline constexpr std::array kStructs{
+    RowsOf<design::Box>("Box", kBoxFields),
+    RowsOf<PixelRect>("PixelRect", kPixelRectFields),
+    RowsOf<design::Fill>("Fill", kFillFields),
+    RowsOf<PageImage>("PageImage", kPageImageFields),
+    RowsOf<PageBytes>("PageBytes", kPageBytesFields),
+    RowsOf<PageFills>("PageFills", kPageFillsFields),
+    RowsOf<PageRects>("PageRects", kPageRectsFields),
+    RowsOf<PageSpeedLegend>("PageSpeedLegend", kPageSpeedLegendFields),
+    RowsOf<PageInflation>("PageInflation", kPageInflationFields),
+    RowsOf<PageLinkSetting>("PageLinkSetting", kPageLinkSettingFields),
+    RowsOf<TextWidths>("TextWidths", kTextWidthsFields),
+    RowsOf<TextBoxes>("TextBoxes", kTextBoxesFields)};
+// clang-format on
+#undef QUORASTEL_FIELD
+
+// The size of one field of `type`, in the module's 32-bit memory.
+constexpr std::size_t SizeOfType(std::string_view type)
+{
+    for (const StructRows &rows : kStructs)
+        if (rows.name == type)
+            return rows.size;
+    return 4; // i32, u32, pointer
+}
+
+// Every struct's rows cover it whole, in order and without a gap, so that a
+// field added to a struct and not to its rows stops the build.
+constexpr bool RowsCoverTheirStructs()
+{
+    for (const StructRows &rows : kStructs) {
+        std::size_t end = 0;
+        for (const FieldRow &field : rows.fields) {
+            if (field.offset != end)
+                return false;
+            end += field.countField.empty() ? SizeOfType(field.type) * field.count : 4;
+        }
+        if (end != rows.size)
+            return false;
+    }
+    return true;
+}
+static_assert(RowsCoverTheirStructs());
+
+} // namespace quorastel::boundary
