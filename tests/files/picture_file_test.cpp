@@ -187,6 +187,8 @@ TEST(PngStructure, RefusesEveryFaultWithItsReason)
          PictureProblem::Damaged, "second header chunk"},
         {"palette of 2 bytes", withChunks({PngChunk("PLTE", {1, 2})}), PictureProblem::Damaged,
          "not 1 to 256 colours"},
+        {"two palettes", withChunks({PngChunk("PLTE", {1, 2, 3}), PngChunk("PLTE", {4, 5, 6})}),
+         PictureProblem::Damaged, "second palette (PLTE)"},
     };
     for (const auto &c : cases) {
         const PictureError error = Refusal([&] { CheckPngChunks(c.file); });

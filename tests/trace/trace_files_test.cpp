@@ -5,6 +5,7 @@
 
 #include "files/picture_limits.h"
 #include "files/png_structure.h"
+#include "tests/support/png_bomb.h"
 #include "tests/support/png_fixtures.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/test_pixels.h"
@@ -359,13 +360,28 @@ TEST_F(TraceFiles, OutOfMemoryIsOneLineAndStatusTwo)
     const fixtures::Bytes bytes = png.file();
     WriteWholeFile(path("large.png"), std::string(bytes.begin(), bytes.end()));
 
-    // Room for the tracer and Qt's libraries, not for such a picture.
-    for (const std::string picture : {"large.bmp", "large.png"}) {
-        SCOPED_TRACE(picture);
+    // Room for the tracer and Qt's libraries, not for such a picture; and
+    // room for the tracer alone, not for Qt's libraries.
+    const struct
+    {
+        std::vector<std::string> arguments;
+        rlim_t megabytes;
+    } cases[] = {
+        {{"--picture", path("large.bmp")}, 110},
+        {{"--picture", path("large.png")}, 110},
+        {{"--png", path("beam.png")}, 30},
+        {{"--picture", path("small.png")}, 30},
+    };
+    fixtures::HandMadePng small = png;
+    small.width = small.height = 10;
+    small.rows.assign(10, fixtures::Bytes(10 * 3, 255));
+    const fixtures::Bytes smallBytes = small.file();
+    WriteWholeFile(path("small.png"), std::string(smallBytes.begin(), smallBytes.end()));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.back() + ", " + std::to_string(c.megabytes) + " MB");
         ChildOptions limited;
-        limited.addressSpaceLimit = rlim_t{110} << 20;
-        const TraceOutcome outcome = run({"--picture", path(picture)}, limited);
-        ExpectOneLineFailure(outcome, 2, "out of memory");
+        limited.addressSpaceLimit = c.megabytes << 20;
+        ExpectOneLineFailure(run(c.arguments, limited), 2, "out of memory");
     }
 }
 #endif
@@ -447,14 +463,26 @@ TEST_F(TraceFiles, ReadsPngPicturesLikeBmpOnes)
         EXPECT_EQ(fromPng.out, fromBmp.out);
     }
 
-    // A damaged PNG: one line from the tracer, none from a library.
+    // A damaged PNG, and one whose image data goes on for 256 MB of zeros
+    // after its rows: one line from the tracer, none from a library.
     fixtures::Bytes data = png.imageData();
     data[2] = 0x07; // a deflate block of the reserved type 3
     const fixtures::Bytes damaged = png.fileWithImageData(data);
     WriteWholeFile(path("damaged.png"), std::string(damaged.begin(), damaged.end()));
-    ExpectOneLineFailure(run({"--picture", path("damaged.png")}), 2,
-                         path("damaged.png") +
-                             ": not a usable picture: the PNG's compressed pixel data is damaged");
+    const fixtures::Bytes bomb = fixtures::PngWithZerosAfterItsRows(png, std::uint64_t{256} << 20);
+    WriteWholeFile(path("bomb.png"), std::string(bomb.begin(), bomb.end()));
+    const struct
+    {
+        const char *picture;
+        std::string reason;
+    } refused[] = {
+        {"damaged.png", "the PNG's compressed pixel data is damaged"},
+        {"bomb.png", "the PNG's compressed pixel data goes on past the 360300 bytes of its rows; "
+                     "such data is not read"},
+    };
+    for (const auto &c : refused)
+        ExpectOneLineFailure(run({"--picture", path(c.picture)}), 2,
+                             path(c.picture) + ": not a usable picture: " + c.reason);
 }
 
 TEST_F(TraceFiles, PngNeedsNoDisplayWhateverThePlatformSetting)
