@@ -9,6 +9,7 @@
 #include "files/standard_descriptors.h"
 #include "sim/builtin_field.h"
 #include "sim/hit_curve_threads.h"
+#include "sim/white_pixels.h"
 #include "trace/png_module_loader.h"
 #include "trace/trace_options.h"
 #include "trace/trace_report.h"
@@ -123,6 +124,9 @@ int Trace(std::span<const std::string_view> arguments)
     if (options.picturePath) {
         PixelImage image = LoadPicture(*options.picturePath, std::nullopt, DecodePngWithModule);
         userPicture.emplace(image.width, image.height, std::move(image.pixels));
+        // The run is made all the same: the picture may be meant so.
+        if (const WhiteCount white = CountWhite(*userPicture); LacksExactWhite(white))
+            Complain("warning: " + Printable(*options.picturePath) + ": " + WhiteCountText(white));
     }
     const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
     const std::size_t stepLimit = StepLimitFor(userPicture.has_value());

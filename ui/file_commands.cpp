@@ -6,6 +6,7 @@
 #include "picture_io/png_codec.h"
 #include "scene/qt_text.h"
 #include "sim/magnet_design.h"
+#include "sim/white_pixels.h"
 #include "texts/window_texts.h"
 #include "translations/languages.h"
 #include "ui/file_worker.h"
@@ -109,14 +110,26 @@ bool FileCommands::openMagnet(const std::string &path)
     if (refusedWhileWaiting())
         return false;
     // Filled on whichever thread reads, shown on the window's.
-    auto opened = std::make_shared<std::optional<FieldPicture>>();
+    struct Opened
+    {
+        std::optional<FieldPicture> magnet;
+        WhiteCount white;
+    };
+    auto opened = std::make_shared<Opened>();
     return run(
         FileTask::OpenMagnet, path,
         [path, opened](const WaitLimit *limit) {
-            *opened = LoadFieldPicture(
+            opened->magnet = LoadFieldPicture(
                 path, PictureSize{design::kPictureWidth, design::kPictureHeight}, limit);
+            opened->white = CountWhite(*opened->magnet);
         },
-        [this, path, opened] { m_window.showMagnet(std::move(**opened), DisplayName(path)); });
+        [this, path, opened] {
+            m_window.showMagnet(std::move(*opened->magnet), DisplayName(path));
+            // Shown as it is; the warning says why the beam may not find
+            // its way.
+            if (LacksExactWhite(opened->white))
+                tell(NoExactWhiteMessage(path, opened->white));
+        });
 }
 
 bool FileCommands::savePicture(const std::string &path)

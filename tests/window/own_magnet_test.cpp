@@ -137,6 +137,7 @@ private slots:
     void runsAgainOnlyIfPathsShow();
     void dropOpensTheMagnet();
     void messageWaitsUntilTheWindowShows();
+    void warnsOfAMagnetWithoutExactWhite();
     void keysRestOnTheInfoPage();
 
     void pathsAreTheTracers_data();
@@ -418,6 +419,39 @@ void OwnMagnetTest::messageWaitsUntilTheWindowShows()
     QCOMPARE(dialogs.messages.size(), 1);
 }
 
+// A picture whose white became near white, as a PNG of 16 colours has it,
+// is all field: it opens and shows as it is, with a warning that says why.
+// The built-in magnet, saved, opens without one.
+void OwnMagnetTest::warnsOfAMagnetWithoutExactWhite()
+{
+    Classroom room;
+    TForm1 &form = *room.form;
+    FieldPicture reduced = BuiltinFieldPicture();
+    for (int y = 0; y < reduced.height(); ++y)
+        for (int x = 0; x < reduced.width(); ++x)
+            if (reduced.pixel(x, y) == kWhite)
+                reduced.setPixel(x, y, Rgb(254, 254, 254));
+    const QString saved = fixtures::WritePng(room.path("magnet.png"), BuiltinFieldPicture());
+    const QString sixteen = fixtures::WritePng(room.path("16 colours.png"), reduced);
+
+    QVERIFY(form.openMagnet(NameBytes(saved)));
+    QVERIFY(room.dialogs.messages.isEmpty());
+
+    QVERIFY(form.openMagnet(NameBytes(sixteen)));
+    QVERIFY(form.magnet() == reduced);
+    QCOMPARE(form.windowTitle(), ExpectedTitle(QStringLiteral("16 colours.png")));
+    QCOMPARE(room.dialogs.messages.size(), 1);
+    const WindowMessage message = room.dialogs.messages.constFirst();
+    QCOMPARE(
+        message.text,
+        QStringLiteral("Das Bild „16 colours.png“ enthält kein reines Weiß oder fast keines."));
+    QVERIFY(message.informativeText.startsWith(
+        QStringLiteral("Nur rein weiße Pixel (Rot, Grün und Blau je 255) sind frei von Feld")));
+    QCOMPARE(message.detail, sixteen + ": 0 of 410400 pixels are exactly white, 310910 near "
+                                       "white (every channel 240 or more); only exactly white "
+                                       "pixels are free of field");
+}
+
 void OwnMagnetTest::keysRestOnTheInfoPage()
 {
     Classroom room;
@@ -500,6 +534,8 @@ void OwnMagnetTest::pathsAreTheTracers()
     Type(QKeyCombination(Qt::Key_F5));
 
     QVERIFY(form.PaintBox1->paths() == PolylinesFromPoints(points.output));
+    // Both warn of a picture without exact white, or neither does.
+    QCOMPARE(room.dialogs.messages.size(), points.warnings.size());
     // The saved picture area is the tracer's picture, and at one device
     // pixel per picture pixel what the window shows.
     const QString saved = room.path(QStringLiteral("saved.png"));
