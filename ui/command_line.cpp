@@ -89,13 +89,13 @@ std::size_t QtOptionLength(std::span<const std::string_view> arguments, std::siz
     return 2;
 }
 
-// "de or en", "de, en or fr".
-std::string Alternatives(const std::vector<std::string> &choices)
+// "de or en", "de, en or fr"; `last` in place of "or".
+std::string Alternatives(const std::vector<std::string> &choices, std::string_view last = "or")
 {
     std::string text;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i > 0)
-            text += i + 1 == choices.size() ? " or " : ", ";
+            text += i + 1 == choices.size() ? " " + std::string(last) + " " : ", ";
         text += choices[i];
     }
     return text;
@@ -231,6 +231,19 @@ std::string NoDisplayText()
     return "no display found: neither an X server nor a Wayland compositor answers; "
            "without one, use the browser edition (./scripts/run --web) or the tracer, "
            "quorastel-trace";
+}
+
+std::string NoPlatformText(std::string_view name, const std::vector<std::string> &installed)
+{
+    return "Qt has no platform " + Quoted(name) + " here" +
+           (installed.empty() ? std::string("; none is installed")
+                              : "; the installed ones are " + Alternatives(installed, "and"));
+}
+
+std::string NoPlatformDeviceText(std::string_view name, std::string_view device)
+{
+    return "the platform " + Quoted(name) + " cannot start here: it draws on " + Printable(device) +
+           ", which cannot be opened";
 }
 
 } // namespace quorastel
