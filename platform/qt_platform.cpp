@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -15,10 +16,12 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace quorastel {
 
@@ -262,6 +265,21 @@ std::optional<PlatformRefusal> WindowPlatformRefusal(const QByteArray &requested
             first = std::move(refusal);
     }
     return first.value_or(PlatformRefusal{});
+}
+
+bool PaintThreadsCanStart()
+{
+    std::vector<std::jthread> threads;
+    std::latch release(1);
+    try {
+        for (int i = 0; i < std::max(1, QThread::idealThreadCount()); ++i)
+            threads.emplace_back([&release] { release.wait(); });
+    } catch (const std::system_error &) {
+        release.count_down();
+        return false;
+    }
+    release.count_down();
+    return true;
 }
 
 QByteArrayList InstalledPlatforms()

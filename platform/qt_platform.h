@@ -54,4 +54,11 @@ std::optional<PlatformRefusal> WindowPlatformRefusal(const QByteArray &requested
 // in alphabetical order.
 QByteArrayList InstalledPlatforms();
 
+// Whether the system lets the process start the threads that Qt's painter
+// takes: it hands a large fill to a pool of as many threads as there are
+// cores and waits for them, and a thread that cannot start leaves it
+// waiting for good (Qt 6.4 has no switch to paint on one thread). Asked by
+// starting them all at once.
+bool PaintThreadsCanStart();
+
 } // namespace quorastel

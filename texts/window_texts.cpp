@@ -6,6 +6,12 @@ namespace quorastel::windowtext {
 
 namespace {
 
+// A file that may make the program wait is read or written on a thread of
+// its own, and the system gave none.
+constexpr Phrase kNoThreadToWait =
+    Translatable("FileMessages", "Auf diese Datei müsste das Programm warten, doch das System "
+                                 "gibt ihm dafür gerade keinen weiteren Thread.");
+
 Phrase PictureProblemPhrase(PictureProblem problem)
 {
     switch (problem) {
@@ -44,6 +50,8 @@ Phrase ReadFailurePhrase(int errorNumber)
         return Translatable(
             "FileMessages",
             "Aus der Datei kamen zu lange keine Daten; das Programm wartet nicht länger auf sie.");
+    case EAGAIN:
+        return kNoThreadToWait;
     default:
         return Translatable("FileMessages", "Die Datei ließ sich nicht lesen.");
     }
@@ -73,6 +81,8 @@ Phrase WriteFailurePhrase(int errorNumber)
         return Translatable(
             "FileMessages",
             "Die Datei nahm zu lange keine Daten an; das Programm wartet nicht länger auf sie.");
+    case EAGAIN:
+        return kNoThreadToWait;
     default:
         return Translatable("FileMessages", "Die Datei ließ sich nicht schreiben.");
     }

@@ -108,7 +108,8 @@ constexpr Phrase MagnetNotOpenedPhrase(PictureProblem problem)
 
 // Why a file could not be read, or written, for the system's error number
 // (0 if the reason was no system error; ETIMEDOUT for a file that made the
-// window wait longer than it does).
+// window wait longer than it does; EAGAIN for one that may make it wait
+// where no thread could be started to wait for it).
 std::string ReadFailureText(int errorNumber, const Language &language);
 std::string WriteFailureText(int errorNumber, const Language &language);
 

@@ -74,6 +74,10 @@ std::string NoDisplayText();
 // the `installed` ones.
 std::string NoPlatformText(std::string_view name, const std::vector<std::string> &installed);
 
+// Why the window cannot start where the system gives it too few threads
+// for Qt's painter; one line.
+std::string NoThreadsText();
+
 // Why the window cannot start on the platform `name`, which draws on
 // `device`, a device that cannot be opened; one line.
 std::string NoPlatformDeviceText(std::string_view name, std::string_view device);

@@ -1,5 +1,6 @@
 #include "ui/file_commands.h"
 
+#include "files/file_error.h"
 #include "files/file_writer.h"
 #include "files/wait_limit.h"
 #include "picture_io/load_picture.h"
@@ -22,7 +23,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <cerrno>
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace quorastel {
@@ -185,18 +188,32 @@ bool FileCommands::run(FileTask task, const std::string &path, Work work,
         return conclude(path, TryFileTask(task, path, [&] { work(nullptr); }), done);
 
     auto failure = std::make_shared<std::optional<WindowMessage>>();
+    try {
+        m_worker = std::make_unique<FileWorker>(
+            this, m_waitLimit,
+            [task, path, work, failure](const WaitLimit &limit) {
+                *failure = TryFileTask(task, path, [&] { work(&limit); });
+            },
+            [this, path, failure, done](std::exception_ptr thrown) {
+                m_worker.reset(); // its thread has ended
+                if (thrown)
+                    std::rethrow_exception(thrown);
+                conclude(path, *failure, done);
+            });
+    } catch (const std::system_error &) {
+        // Waiting on the window's thread would stop the window with it.
+        const FileError::Action action =
+            task == FileTask::OpenMagnet ? FileError::Action::Read : FileError::Action::Write;
+        return conclude(path,
+                        TryFileTask(task, path,
+                                    [&] {
+                                        throw FileError(
+                                            action, path, EAGAIN,
+                                            "no thread can be started to wait for the file");
+                                    }),
+                        done);
+    }
     m_waitingFor = path;
-    m_worker = std::make_unique<FileWorker>(
-        this, m_waitLimit,
-        [task, path, work, failure](const WaitLimit &limit) {
-            *failure = TryFileTask(task, path, [&] { work(&limit); });
-        },
-        [this, path, failure, done](std::exception_ptr thrown) {
-            m_worker.reset(); // its thread has ended
-            if (thrown)
-                std::rethrow_exception(thrown);
-            conclude(path, *failure, done);
-        });
     return false;
 }
 

@@ -104,6 +104,10 @@ int main(int argc, char *argv[])
         std::cerr << "quorastel: " << RefusalText(*refusal) << '\n';
         return 1;
     }
+    if (!PaintThreadsCanStart()) {
+        std::cerr << "quorastel: " << NoThreadsText() << '\n';
+        return 1;
+    }
     ApplyZoom(options, argc, argv);
 
     QApplication application(argc, argv);
