@@ -261,15 +261,34 @@ void ReplaceRegularFile(const std::string &shownName, int folder, const std::str
     SyncFolder(folder);
 }
 
+// What an open descriptor leads to, in words.
+std::string KindOf(const struct stat &status)
+{
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    if (S_ISCHR(status.st_mode))
+        return "a terminal or device";
+    if (S_ISFIFO(status.st_mode))
+        return "a pipe";
+    if (S_ISREG(status.st_mode))
+        return "a file";
+    return "neither a file nor a pipe";
+}
+
 // Writes into an open descriptor that is not the program's own file, such
 // as its standard output, leaving it open.
 void WriteIntoDescriptor(const std::string &path, int descriptor,
-                         std::span<const std::uint8_t> content, const WaitLimit *limit)
+                         std::span<const std::uint8_t> content, const WaitLimit *limit,
+                         OwnDescriptors own)
 {
     struct stat status
     {};
     if (::fstat(descriptor, &status) != 0)
         Fail(path, errno);
+    const bool output = descriptor == STDOUT_FILENO || descriptor == STDERR_FILENO;
+    if (own == OwnDescriptors::OutputsToFilesOrPipes &&
+        (!output || !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))))
+        throw OwnDescriptorRefusal(FileError::Action::Write, path, descriptor);
     if (S_ISDIR(status.st_mode))
         Fail(path, EISDIR);
     const PipeSignalHeld held;
@@ -344,8 +363,23 @@ int WriteAll(int descriptor, std::span<const std::uint8_t> content, const WaitLi
     return 0;
 }
 
+FileError OwnDescriptorRefusal(FileError::Action action, const std::string &path, int descriptor)
+{
+    struct stat status
+    {};
+    const std::string kind =
+        ::fstat(descriptor, &status) == 0 ? KindOf(status) : std::string("closed");
+    const std::string which = descriptor == STDIN_FILENO    ? "standard input"
+                              : descriptor == STDOUT_FILENO ? "standard output"
+                              : descriptor == STDERR_FILENO
+                                  ? "standard error"
+                                  : "descriptor " + std::to_string(descriptor);
+    return {action, path, EBADF,
+            "it names the program's own " + which + " (" + kind + "), not a file of the user's"};
+}
+
 void WriteFileSafely(const std::string &path, std::span<const std::uint8_t> content,
-                     const WaitLimit *limit)
+                     const WaitLimit *limit, OwnDescriptors own)
 {
     // The system would read the name only up to the NUL: another file.
     if (path.find('\0') != std::string::npos)
@@ -359,7 +393,7 @@ void WriteFileSafely(const std::string &path, std::span<const std::uint8_t> cont
 
     const WriteTarget target = FindWriteTarget(path);
     if (target.descriptor) {
-        WriteIntoDescriptor(path, *target.descriptor, content, limit);
+        WriteIntoDescriptor(path, *target.descriptor, content, limit, own);
     } else if (!target.existing) {
         if (target.throughLink)
             throw FileError(FileError::Action::Write, path,

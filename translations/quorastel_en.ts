@@ -347,6 +347,10 @@
         <source>Auf diese Datei müsste das Programm warten, doch das System gibt ihm dafür gerade keinen weiteren Thread.</source>
         <translation>The program would have to wait for this file, but the system gives it no further thread for that now.</translation>
     </message>
+    <message>
+        <source>Der Name führt zu keiner Datei, sondern zu einer Verbindung, die das Programm selbst offen hält.</source>
+        <translation>The name leads to no file but to a connection that the program itself holds open.</translation>
+    </message>
 </context>
 <context>
     <name>Hits</name>

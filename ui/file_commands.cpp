@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <new>
 #include <system_error>
@@ -122,6 +124,11 @@ bool FileCommands::openMagnet(const std::string &path)
     return run(
         FileTask::OpenMagnet, path,
         [path, opened](const WaitLimit *limit) {
+            // Read from anything but the window's own connections and
+            // pipes, whose bytes are Qt's; its standard input may be a
+            // file or a pipe given to it.
+            if (const std::optional<int> own = DescriptorNamed(path); own && *own != STDIN_FILENO)
+                throw OwnDescriptorRefusal(FileError::Action::Read, path, *own);
             opened->magnet = LoadFieldPicture(
                 path, PictureSize{design::kPictureWidth, design::kPictureHeight}, limit);
             opened->white = CountWhite(*opened->magnet);
@@ -177,7 +184,10 @@ bool FileCommands::savePng(FileTask task, const std::string &path,
     if (failure)
         return conclude(path, failure, {});
     return run(task, path,
-               [path, png](const WaitLimit *limit) { WriteFileSafely(path, BytesOf(png), limit); },
+               [path, png](const WaitLimit *limit) {
+                   WriteFileSafely(path, BytesOf(png), limit,
+                                   OwnDescriptors::OutputsToFilesOrPipes);
+               },
                {});
 }
 

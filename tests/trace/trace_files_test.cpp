@@ -140,6 +140,27 @@ TEST_F(TraceFiles, AFailedWriteLeavesTheOldFileByteForByte)
          "cannot write " + path("sticky/b.png") +
              ": it leads through a symbolic link that another user made in a shared folder",
          true},
+        {"a pipe that another user made in a shared folder",
+         [&] {
+             ASSERT_EQ(::mkfifo(path("sticky/pipe.png").c_str(), 0666), 0);
+             ASSERT_EQ(::chown(path("sticky/pipe.png").c_str(), nobody->first, nobody->second), 0);
+         },
+         {"--png", path("sticky/pipe.png")},
+         {},
+         "cannot write " + path("sticky/pipe.png") +
+             ": it is a file that another user made in a shared folder",
+         true},
+        {"a file open to all that another user made in a shared folder",
+         [&] {
+             WriteWholeFile(path("sticky/open.png"), old);
+             ASSERT_EQ(::chmod(path("sticky/open.png").c_str(), 0666), 0);
+             ASSERT_EQ(::chown(path("sticky/open.png").c_str(), nobody->first, nobody->second), 0);
+         },
+         {"--png", path("sticky/open.png")},
+         {},
+         "cannot write " + path("sticky/open.png") +
+             ": it is a file that another user made in a shared folder",
+         true},
         {"input picture as output",
          [&] { writePicture("magnet.bmp", fixtures::UniformPicture(400, 300, kWhite)); },
          {"--picture", path("magnet.bmp"), "--png", path("magnet.bmp")},

@@ -30,6 +30,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -251,6 +254,19 @@ void OwnMagnetTest::refusedFileKeepsTheMagnet_data()
     QTest::newRow("a missing file")
         << FileMaker([](const QDir &folder) { return folder.filePath(QStringLiteral("gone.png")); })
         << QStringLiteral("Die Datei gibt es nicht.") << "";
+    // Not from the window's own connections, whose bytes are Qt's.
+    QTest::newRow("a link to a pipe of the window's own")
+        << FileMaker([](const QDir &folder) {
+               static int ends[2] = {-1, -1};
+               if (ends[0] < 0 && ::pipe2(ends, O_CLOEXEC) != 0)
+                   return QString();
+               const QString path = folder.filePath(QStringLiteral("own.png"));
+               const std::string link = "/proc/self/fd/" + std::to_string(ends[0]);
+               return ::symlink(link.c_str(), NameBytes(path).c_str()) == 0 ? path : QString();
+           })
+        << QStringLiteral("Der Name führt zu keiner Datei, sondern zu einer Verbindung, die das "
+                          "Programm selbst offen hält.")
+        << "";
     // Read on a thread of its own, until the window stops waiting for it.
     const auto silent = std::make_shared<std::unique_ptr<fixtures::SilentPipe>>();
     QTest::newRow("a pipe whose writer never writes")
