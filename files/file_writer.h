@@ -87,11 +87,13 @@ std::optional<int> DescriptorNamed(const std::string &path);
 // through links or different spellings; false if either does not exist.
 bool SameFile(const std::string &first, const std::string &second);
 
-// From now on SIGINT, SIGTERM and SIGHUP first remove the hidden new file
-// of a write in progress, then end the process as they would have (a
-// signal that the process ignores stays ignored). For a program that
-// writes from one thread, such as the tracer. SIGKILL cannot be caught: it
-// may still leave such a file.
+// From now on SIGINT, SIGTERM, SIGHUP and every other signal that ends a
+// process unless caught (SIGUSR1, SIGALRM, SIGXCPU ...; not those of a
+// fault) first remove the hidden new file of a write in progress, then end
+// the process as they would have (a signal that the process ignores stays
+// ignored). For a program that writes from one thread, such as the tracer.
+// SIGKILL cannot be caught: the file it leaves, as any a write left, is
+// removed by the next write to the same target.
 void RemoveUnfinishedFileOnTermination();
 
 } // namespace quorastel

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -272,6 +273,25 @@ TEST(FileWriter, WritesIntoTheProcesssOwnDescriptorsOnlyWhereAllowed)
     EXPECT_EQ(::read(sockets[1], taken, sizeof taken), ssize_t(kContent.size()));
     for (const int descriptor : {pipe[0], pipe[1], sockets[0], sockets[1], file, null})
         ::close(descriptor);
+}
+
+// A hidden new file that a killed write left is removed by the next write
+// to the same target; one that a write in progress holds, and one of
+// another target, stay.
+TEST(FileWriter, RemovesTheHiddenFilesThatEndedWritesLeft)
+{
+    const TempFolder folder;
+    WriteWholeFile(folder / ".b.png.Left01", "half a picture");
+    WriteWholeFile(folder / ".b.png.Held02", "a picture being written");
+    WriteWholeFile(folder / ".c.png.Other3", "another target's");
+    WriteWholeFile(folder / ".b.png.notours", "no hidden file's name");
+    const int held = ::open((folder / ".b.png.Held02").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    WriteFileSafely(folder / "b.png", Bytes(kContent));
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{".b.png.Held02", ".b.png.notours", ".c.png.Other3", "b.png"}));
+    ::close(held);
 }
 
 TEST(FileWriter, RefusesWhatItCannotWriteLeavingEverythingAsItWas)

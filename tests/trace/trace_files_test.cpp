@@ -438,10 +438,11 @@ TEST_F(TraceFiles, OutputThatCannotBeWrittenIsReported)
 
 // A tracer stopped while it writes removes its hidden new file. Every fsync
 // of this run waits until a signal ends it, with the new file half made.
+// SIGKILL cannot be caught: the file it leaves goes at the next write.
 TEST_F(TraceFiles, StoppedWhileWritingLeavesNoHiddenFile)
 {
     const std::string old = earlierPicture("b.png");
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGUSR1, SIGALRM, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
         ChildOptions options;
         const char *sanitizer = std::getenv("ASAN_OPTIONS");
@@ -458,8 +459,12 @@ TEST_F(TraceFiles, StoppedWhileWritingLeavesNoHiddenFile)
         const TraceOutcome outcome = run({"--png", path("b.png")}, options);
         EXPECT_TRUE(sawHiddenFile);
         EXPECT_EQ(outcome.signal, signal) << "ended as the signal ends it";
-        EXPECT_EQ(files(), std::set<std::string>{"b.png"}) << "no hidden file left";
         EXPECT_EQ(ReadWholeFile(path("b.png")), old);
+        if (signal == SIGKILL) {
+            EXPECT_EQ(files().size(), 2u) << "the hidden file is left";
+            EXPECT_EQ(run({"--png", path("b.png")}).status, 0);
+        }
+        EXPECT_EQ(files(), std::set<std::string>{"b.png"}) << "no hidden file left";
     }
 }
 
