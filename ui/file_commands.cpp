@@ -12,6 +12,7 @@
 #include "translations/languages.h"
 #include "ui/file_worker.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -272,7 +273,14 @@ void FileCommands::rememberFolder(const std::string &path)
 
 QString FileCommands::droppedMagnet(const QDropEvent *event) const
 {
-    return m_window.takesFiles() ? DraggedFile(event->mimeData()) : QString();
+    return takesDrops() ? DraggedFile(event->mimeData()) : QString();
+}
+
+// As Ctrl+O: not while the info page covers the picture, nor while a
+// dialog or a message box waits for an answer.
+bool FileCommands::takesDrops() const
+{
+    return m_window.takesFiles() && !QApplication::activeModalWidget();
 }
 
 bool FileCommands::eventFilter(QObject *watched, QEvent *event)
@@ -299,7 +307,10 @@ bool FileCommands::eventFilter(QObject *watched, QEvent *event)
         drop->acceptProposedAction();
         // Opened once the drop has ended: the drag's source waits until
         // this returns, and a message box would keep it waiting.
-        QTimer::singleShot(0, this, [this, path = FileNameBytes(file)] { openMagnet(path); });
+        QTimer::singleShot(0, this, [this, path = FileNameBytes(file)] {
+            if (takesDrops())
+                openMagnet(path);
+        });
         return true;
     }
     case QEvent::Show:

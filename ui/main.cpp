@@ -4,6 +4,7 @@
 #include "translations/languages.h"
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
+#include "ui/file_dialogs.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
@@ -110,6 +111,7 @@ int main(int argc, char *argv[])
     }
     ApplyZoom(options, argc, argv);
 
+    StoreNoQtSettings();
     QApplication application(argc, argv);
     // Desktops match the window to its desktop entry, and so to its icon and
     // name in the task bar, by this name (on Wayland only by this one).

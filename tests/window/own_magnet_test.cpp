@@ -22,6 +22,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -405,7 +406,19 @@ void OwnMagnetTest::dropOpensTheMagnet()
              QStringLiteral("Die Datei „notes.txt“ wurde nicht geladen."));
     QVERIFY(form.magnet() == fixtures::FieldFreeMagnet());
 
-    // Nothing is taken while the info page covers the picture.
+    // Nothing is taken while a message box waits, as Ctrl+O is not.
+    form.MenuItem4->trigger();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorastel"), QStringLiteral("…"),
+                    QMessageBox::Ok, &form);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(!DropOn(form, *magnet, onPicture));
+    box.close();
+    QTest::qWait(20);
+    QVERIFY(form.magnet() == BuiltinFieldPicture());
+
+    // Nor while the info page covers the picture.
     form.Button2->click();
     QVERIFY(!DropOn(form, *magnet, onPicture));
 }

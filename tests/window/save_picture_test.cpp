@@ -10,16 +10,19 @@
 #include "tests/support/window_fixtures.h"
 #include "translations/languages.h"
 #include "ui/Unit1.h"
+#include "ui/file_dialogs.h"
 #include "view/controls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -90,6 +93,7 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void contextMenuOnThePicture();
+    void fileDialogStoresNothing();
 };
 
 void SavePictureTest::initTestCase()
@@ -342,6 +346,29 @@ void SavePictureTest::contextMenuOnThePicture()
     QVERIFY(rightClick(form->Label5));
     QVERIFY(!rightClick(form->Panel1));
     QVERIFY(!rightClick(form->Panel2));
+}
+
+// Qt's file dialog keeps its history in the user's QtProject.conf unless
+// told otherwise; the program stores no settings.
+void SavePictureTest::fileDialogStoresNothing()
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        QSKIP("needs XDG_CONFIG_HOME, which CTest sets");
+    StoreNoQtSettings();
+    auto form = ShowActiveForm();
+    const FileDialogs dialogs = StandardFileDialogs(form.get());
+    QTimer::singleShot(0, form.get(), [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    QCOMPARE(dialogs.askFileName({FileQuestion::Purpose::Save,
+                                  QStringLiteral("Bild speichern"),
+                                  QDir::tempPath(),
+                                  QStringLiteral("Strahlengang.png"),
+                                  {QStringLiteral("PNG-Bilder (*.png)")}}),
+             QString());
+    QVERIFY(!QFileInfo::exists(config + QStringLiteral("/QtProject.conf")));
 }
 
 QTEST_MAIN(SavePictureTest)
