@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -355,6 +356,8 @@ void SavePictureTest::fileDialogStoresNothing()
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty())
         QSKIP("needs XDG_CONFIG_HOME, which CTest sets");
+    const QString stored = config + QStringLiteral("/QtProject.conf");
+    QFile::remove(stored); // an earlier run's
     StoreNoQtSettings();
     auto form = ShowActiveForm();
     const FileDialogs dialogs = StandardFileDialogs(form.get());
@@ -368,7 +371,7 @@ void SavePictureTest::fileDialogStoresNothing()
                                   QStringLiteral("Strahlengang.png"),
                                   {QStringLiteral("PNG-Bilder (*.png)")}}),
              QString());
-    QVERIFY(!QFileInfo::exists(config + QStringLiteral("/QtProject.conf")));
+    QVERIFY(!QFileInfo::exists(stored));
 }
 
 QTEST_MAIN(SavePictureTest)
