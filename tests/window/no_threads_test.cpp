@@ -139,6 +139,13 @@ void NoThreadsTest::windowWorksWithoutThreads()
 void NoThreadsTest::programSaysWhenQtCannotPaint()
 {
     QProcess program;
+    // Under AddressSanitizer the leak check at the end needs a thread of
+    // its own, which the limit refuses.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":detect_leaks=0"));
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral("prlimit"),
                   {QStringLiteral("--nproc=0:"), QStringLiteral(QUORASTEL_WINDOW_PROGRAM)});
     QVERIFY(program.waitForFinished(10000));
