@@ -5,10 +5,12 @@
 #include "files/wait_limit.h"
 #include "files/write_target.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string_view>
 
 namespace quorastel {
 
@@ -69,8 +72,13 @@ private:
 };
 
 // The signals that remove the hidden file of a write in progress, once
-// RemoveUnfinishedFileOnTermination has been called.
-constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// RemoveUnfinishedFileOnTermination has been called: every signal that
+// ends a process unless it is caught, but those of a fault in the program
+// itself, after which nothing more should run, and SIGPIPE, which the
+// writes hold off.
+constexpr int kTerminationSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,  SIGUSR1,
+                                       SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ,  SIGVTALRM,
+                                       SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
 std::atomic<bool> g_removeOnTermination{false};
 
 // That file, for the signal handler: its folder and name, and whether they
@@ -120,6 +128,48 @@ private:
     sigset_t m_previous;
 };
 
+// The letters of a hidden file's random suffix.
+constexpr char kSuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
+
+// Whether `name` is a hidden new file's name for a target whose hidden
+// files start with `stem`.
+bool IsHiddenNameOf(std::string_view name, std::string_view stem)
+{
+    if (name.size() != stem.size() + kSuffixLength || !name.starts_with(stem))
+        return false;
+    return name.substr(stem.size()).find_first_not_of(kSuffixLetters) == std::string_view::npos;
+}
+
+// Removes the hidden new files that writes to the same target left in
+// `folder` when they were ended where no handler could remove them
+// (SIGKILL, a power cut): those of the process's user that no write holds
+// its lock on. A write in progress holds its file's lock until its file
+// takes the target's place or is removed.
+void RemoveLeftHiddenFiles(int folder, std::string_view stem)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return;
+    DIR *entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        if (!IsHiddenNameOf(entry->d_name, stem))
+            continue;
+        const UniqueDescriptor left(
+            ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat status
+        {};
+        if (left.isOpen() && ::fstat(left.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid() && ::flock(left.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 // A new file beside the one it will replace, removed again unless kept.
 class ReplacementFile
 {
@@ -132,6 +182,7 @@ public:
         // Hidden, and short enough that the name fits where the target's does.
         std::string stem(1, '.');
         stem.append(target, 0, kLongestStem).push_back('.');
+        RemoveLeftHiddenFiles(folder, stem);
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             std::string candidate = stem + randomSuffix();
             const TerminationHeld held;
@@ -139,6 +190,9 @@ public:
                 ::openat(folder, candidate.c_str(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             if (m_descriptor.isOpen()) {
+                // Held until the file is gone or has become the target:
+                // a file without its lock is one that a write left.
+                (void)::flock(m_descriptor.get(), LOCK_EX | LOCK_NB);
                 m_name = std::move(candidate);
                 record();
                 return;
@@ -184,13 +238,11 @@ private:
 
     static std::string randomSuffix()
     {
-        static constexpr char kLetters[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         thread_local std::mt19937 generator{std::random_device{}()};
-        std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-        std::string suffix(6, ' ');
+        std::uniform_int_distribution<std::size_t> pick(0, sizeof kSuffixLetters - 2);
+        std::string suffix(kSuffixLength, ' ');
         for (char &letter : suffix)
-            letter = kLetters[pick(generator)];
+            letter = kSuffixLetters[pick(generator)];
         return suffix;
     }
 
@@ -261,15 +313,34 @@ void ReplaceRegularFile(const std::string &shownName, int folder, const std::str
     SyncFolder(folder);
 }
 
+// What an open descriptor leads to, in words.
+std::string KindOf(const struct stat &status)
+{
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    if (S_ISCHR(status.st_mode))
+        return "a terminal or device";
+    if (S_ISFIFO(status.st_mode))
+        return "a pipe";
+    if (S_ISREG(status.st_mode))
+        return "a file";
+    return "neither a file nor a pipe";
+}
+
 // Writes into an open descriptor that is not the program's own file, such
 // as its standard output, leaving it open.
 void WriteIntoDescriptor(const std::string &path, int descriptor,
-                         std::span<const std::uint8_t> content, const WaitLimit *limit)
+                         std::span<const std::uint8_t> content, const WaitLimit *limit,
+                         OwnDescriptors own)
 {
     struct stat status
     {};
     if (::fstat(descriptor, &status) != 0)
         Fail(path, errno);
+    const bool output = descriptor == STDOUT_FILENO || descriptor == STDERR_FILENO;
+    if (own == OwnDescriptors::OutputsToFilesOrPipes &&
+        (!output || !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))))
+        throw OwnDescriptorRefusal(FileError::Action::Write, path, descriptor);
     if (S_ISDIR(status.st_mode))
         Fail(path, EISDIR);
     const PipeSignalHeld held;
@@ -344,8 +415,23 @@ int WriteAll(int descriptor, std::span<const std::uint8_t> content, const WaitLi
     return 0;
 }
 
+FileError OwnDescriptorRefusal(FileError::Action action, const std::string &path, int descriptor)
+{
+    struct stat status
+    {};
+    const std::string kind =
+        ::fstat(descriptor, &status) == 0 ? KindOf(status) : std::string("closed");
+    const std::string which = descriptor == STDIN_FILENO    ? "standard input"
+                              : descriptor == STDOUT_FILENO ? "standard output"
+                              : descriptor == STDERR_FILENO
+                                  ? "standard error"
+                                  : "descriptor " + std::to_string(descriptor);
+    return {action, path, EBADF,
+            "it names the program's own " + which + " (" + kind + "), not a file of the user's"};
+}
+
 void WriteFileSafely(const std::string &path, std::span<const std::uint8_t> content,
-                     const WaitLimit *limit)
+                     const WaitLimit *limit, OwnDescriptors own)
 {
     // The system would read the name only up to the NUL: another file.
     if (path.find('\0') != std::string::npos)
@@ -359,7 +445,7 @@ void WriteFileSafely(const std::string &path, std::span<const std::uint8_t> cont
 
     const WriteTarget target = FindWriteTarget(path);
     if (target.descriptor) {
-        WriteIntoDescriptor(path, *target.descriptor, content, limit);
+        WriteIntoDescriptor(path, *target.descriptor, content, limit, own);
     } else if (!target.existing) {
         if (target.throughLink)
             throw FileError(FileError::Action::Write, path,

@@ -3,6 +3,8 @@
 // Writing files so that none is ever lost: the one way this program writes
 // a file, whichever front end asks.
 
+#include "files/file_error.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +14,19 @@ namespace quorastel {
 
 class WaitLimit;
 
+// Which of the process's own open descriptors a name may lead to.
+enum class OwnDescriptors
+{
+    // Any: `--png /dev/stdout >> log.txt` appends to the shell's file.
+    Any,
+    // Only the standard output or error, and only where it leads to a
+    // regular file or a pipe: for a window, whose other descriptors are its
+    // own connections (its display's socket, its wake-up pipes), and whose
+    // standard streams, where it was started from a desktop, lead to no
+    // terminal of the user's but to a log or a socket.
+    OutputsToFilesOrPipes,
+};
+
 // Writes `content` as the whole of the file `path`, or leaves everything as
 // it was and throws FileError (Action::Write) saying what failed.
 //
@@ -20,8 +35,9 @@ class WaitLimit;
 //
 // - A name of one of the process's open descriptors (/dev/stdout,
 //   /dev/stderr, /dev/fd/N, /proc/self/fd/N, or a link to one) is written
-//   into that descriptor, whatever it leads to: appended where it was
-//   opened for appending, as `>> log.txt` opens it, and never replaced.
+//   into that descriptor, if `own` allows it, whatever it leads to:
+//   appended where it was opened for appending, as `>> log.txt` opens it,
+//   and never replaced. One that `own` does not allow is refused (EBADF).
 // - An existing file that is not a regular file (a character device such as
 //   /dev/null, a named pipe) is written straight through and never
 //   replaced; a pipe without a reader waits for one, as the shell's > does.
@@ -48,7 +64,12 @@ class WaitLimit;
 // (ulimit -f) reported as an error rather than ending it must ignore
 // SIGXFSZ itself.
 void WriteFileSafely(const std::string &path, std::span<const std::uint8_t> content,
-                     const WaitLimit *limit = nullptr);
+                     const WaitLimit *limit = nullptr, OwnDescriptors own = OwnDescriptors::Any);
+
+// The refusal of a name `path` that leads to the process's own descriptor
+// `descriptor`, for reading or writing: EBADF, with a reason that says
+// what the descriptor leads to.
+FileError OwnDescriptorRefusal(FileError::Action action, const std::string &path, int descriptor);
 
 // Writes all of `content` to the open file `descriptor`, going on after
 // short writes and interruptions, and waiting no longer than `limit` allows
@@ -66,11 +87,13 @@ std::optional<int> DescriptorNamed(const std::string &path);
 // through links or different spellings; false if either does not exist.
 bool SameFile(const std::string &first, const std::string &second);
 
-// From now on SIGINT, SIGTERM and SIGHUP first remove the hidden new file
-// of a write in progress, then end the process as they would have (a
-// signal that the process ignores stays ignored). For a program that
-// writes from one thread, such as the tracer. SIGKILL cannot be caught: it
-// may still leave such a file.
+// From now on SIGINT, SIGTERM, SIGHUP and every other signal that ends a
+// process unless caught (SIGUSR1, SIGALRM, SIGXCPU ...; not those of a
+// fault) first remove the hidden new file of a write in progress, then end
+// the process as they would have (a signal that the process ignores stays
+// ignored). For a program that writes from one thread, such as the tracer.
+// SIGKILL cannot be caught: the file it leaves, as any a write left, is
+// removed by the next write to the same target.
 void RemoveUnfinishedFileOnTermination();
 
 } // namespace quorastel

@@ -30,11 +30,12 @@ std::string SizeText(int width, int height)
 class OpenFile
 {
 public:
-    // Opening a named pipe waits for a writer, which may never come and
-    // would hold up the whole program, so it is opened without waiting; a
-    // pipe nobody writes to then reads as empty. Without a limit, reading
-    // waits as usual, so a pipe whose writer is there is read as it comes;
-    // with one, no read waits longer than the limit allows.
+    // Opening a named pipe waits for a writer, which may never come, and
+    // no limit could end that wait; so it is opened without waiting, and
+    // the reading waits for the writer instead, as long as a limit allows
+    // or, without one, as a shell does. Without a limit, reading waits as
+    // usual, so a pipe whose writer is there is read as it comes; with
+    // one, no read waits longer than the limit allows.
     OpenFile(const std::string &path, const WaitLimit *limit)
         : m_path(path)
         , m_limit(limit)
@@ -75,8 +76,17 @@ public:
             bytes.resize(filled + wanted);
             const ssize_t got = ::read(m_descriptor, bytes.data() + filled, wanted);
             bytes.resize(filled + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-            if (got == 0)
+            if (got == 0 && !S_ISFIFO(m_status.st_mode))
                 return;
+            if (got == 0) {
+                // No writer: none has come yet, or the one there was has
+                // gone, which is the pipe's end.
+                if (m_writerSeen)
+                    return;
+                waitForWriter();
+                continue;
+            }
+            m_writerSeen = m_writerSeen || got > 0;
             if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && m_limit) {
                 if (const int error = m_limit->waitFor(m_descriptor, POLLIN))
                     fail(error);
@@ -92,11 +102,29 @@ private:
         throw FileFailure(FileError::Action::Read, m_path, errorNumber);
     }
 
+    // Until a writer opens the pipe: the system tells a reader that opened
+    // it before any writer of nothing until one comes, and of its end once
+    // it has gone.
+    void waitForWriter()
+    {
+        if (m_limit) {
+            if (const int error = m_limit->waitFor(m_descriptor, POLLIN))
+                fail(error);
+        } else {
+            pollfd ready{m_descriptor, POLLIN, 0};
+            while (::poll(&ready, 1, -1) < 0)
+                if (errno != EINTR)
+                    fail(errno);
+        }
+        m_writerSeen = true;
+    }
+
     const std::string &m_path;
     const WaitLimit *m_limit;
     int m_descriptor;
     struct stat m_status
     {};
+    bool m_writerSeen = false; // of a named pipe
 };
 
 } // namespace

@@ -60,11 +60,12 @@ using PngDecoder = std::function<PixelImage(std::span<const std::uint8_t> png)>;
 // picture, and at most PictureHeader::largestFileSize bytes of one that
 // is; a longer file, or a longer stream such as a pipe, is refused.
 //
-// A named pipe is opened without waiting for a writer: one that nobody
-// writes to reads as empty. With a `limit`, reading a file that makes it
-// wait (a pipe whose writer sends nothing, a terminal, a device) waits
-// only until the limit passes or is cancelled, and then fails with
-// ETIMEDOUT or ECANCELED; without one it waits as long as it takes.
+// A named pipe is opened without waiting for a writer, and then read once
+// one comes. With a `limit`, reading a file that makes it wait (a pipe
+// without a writer or whose writer sends nothing, a terminal, a device)
+// waits only until the limit passes or is cancelled, and then fails with
+// ETIMEDOUT or ECANCELED; without one it waits as long as it takes, as a
+// shell does.
 //
 // Throws FileError (Action::Read) if the file cannot be read, PictureError
 // naming the file if its bytes are not a usable picture, and std::bad_alloc

@@ -225,14 +225,29 @@ std::size_t InflatedPngSize(const PngHeader &header)
     return size;
 }
 
+std::size_t PngInflationLimit(const PngHeader &header)
+{
+    return InflatedPngSize(header) + 1;
+}
+
+void CheckInflatedPngSize(const PngHeader &header, std::size_t inflatedSize)
+{
+    const std::size_t rows = InflatedPngSize(header);
+    if (inflatedSize < rows)
+        RejectPicture(PictureProblem::Damaged,
+                      "the PNG's compressed pixel data is damaged (it holds " +
+                          std::to_string(inflatedSize) + " of the " + std::to_string(rows) +
+                          " bytes of its rows)");
+    if (inflatedSize > rows)
+        RejectPicture(PictureProblem::Damaged, "the PNG's compressed pixel data goes on past the " +
+                                                   std::to_string(rows) +
+                                                   " bytes of its rows; such data is not read");
+}
+
 PixelImage DecodePngPixels(const PngParts &parts, std::span<const std::uint8_t> inflated)
 {
     const PngHeader &header = parts.header;
-    if (inflated.size() < InflatedPngSize(header))
-        throw PictureError(PictureProblem::Damaged,
-                           "the PNG's compressed pixel data is damaged (it holds " +
-                               std::to_string(inflated.size()) + " of the " +
-                               std::to_string(InflatedPngSize(header)) + " bytes of its rows)");
+    CheckInflatedPngSize(header, inflated.size());
     const std::size_t pixelCount = static_cast<std::size_t>(header.width) * header.height;
     PixelImage image{header.width, header.height, std::vector<std::uint32_t>(pixelCount)};
     std::vector<std::uint8_t> alpha(pixelCount);

@@ -37,9 +37,21 @@ PngParts ReadPngParts(std::span<const std::uint8_t> png);
 // its filter byte.
 std::size_t InflatedPngSize(const PngHeader &header);
 
-// The pixels from the inflated image data (bytes beyond InflatedPngSize are
-// ignored). Throws PictureError: Damaged for data too short or an unknown
-// filter, Unsupported for a pixel that is not fully opaque.
+// How far an inflater need go: the rows and one byte more, which shows that
+// the data goes on past them. A stream of a few megabytes can inflate to
+// gigabytes of zeros after the rows; an inflater that stops here, and
+// hands over what it has, never makes more than this.
+std::size_t PngInflationLimit(const PngHeader &header);
+
+// Throws PictureError (Damaged) unless `inflatedSize` bytes are exactly the
+// rows: fewer is data cut short, more is data past the rows, which a
+// decoder would have to inflate to its end for nothing.
+void CheckInflatedPngSize(const PngHeader &header, std::size_t inflatedSize);
+
+// The pixels from the inflated image data, which must be exactly the rows
+// (CheckInflatedPngSize). Throws PictureError: Damaged for data too short
+// or too long or an unknown filter, Unsupported for a pixel that is not
+// fully opaque.
 PixelImage DecodePngPixels(const PngParts &parts, std::span<const std::uint8_t> inflated);
 
 } // namespace quorastel

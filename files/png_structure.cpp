@@ -172,6 +172,10 @@ PngHeader CheckPngChunks(std::span<const std::uint8_t> png)
         if (type == "IHDR" && at != kPngSignature.size())
             RejectPicture(PictureProblem::Damaged, "the PNG has a second header chunk (IHDR)");
         if (type == "PLTE") {
+            // libpng stops at a second one; a reader that took either
+            // would guess at the colours.
+            if (sawPalette)
+                RejectPicture(PictureProblem::Damaged, "the PNG has a second palette (PLTE)");
             if (sawImageData)
                 RejectPicture(PictureProblem::Damaged,
                               "the PNG's palette (PLTE) follows its image data");

@@ -2,8 +2,8 @@
 
 // The structure of a PNG file, checked without decoding its pixels: enough
 // to refuse a file before a decoder allocates for it, and to say precisely
-// what is wrong with a damaged one. The pixels themselves are decoded with
-// Qt (picture_io/), outside this library.
+// what is wrong with a damaged one. The pixels themselves are decoded by
+// png_pixels.h or by Qt (picture_io/).
 
 #include <array>
 #include <cstddef>
@@ -50,7 +50,8 @@ std::uint64_t LargestPngFile(const PngHeader &header);
 // Walks every chunk of a whole PNG file up to IEND: each must lie inside the
 // file and match its CRC, IHDR must come first and once, the image data
 // (IDAT) must be present and in one run, a palette picture needs its palette
-// before it, and no critical chunk may be one this program does not know.
+// before it, at most one palette (PLTE) may come, and no critical chunk may
+// be one this program does not know.
 // Returns the file's header, as InspectPngHeader reads it; throws
 // PictureError naming the first fault.
 PngHeader CheckPngChunks(std::span<const std::uint8_t> png);

@@ -133,6 +133,13 @@ public:
                 continue;
             }
             if (last) {
+                // As the kernel's protected_fifos and protected_regular
+                // have it: a pipe there would hold the writer for good, a
+                // file there would pass root's picture to its owner.
+                if ((S_ISFIFO(status->st_mode) || S_ISREG(status->st_mode)) &&
+                    plantedInSharedFolder(status->st_uid))
+                    throw FileError(FileError::Action::Write, m_path, EACCES,
+                                    "it is a file that another user made in a shared folder");
                 target.folder = std::move(m_folder);
                 target.name = std::move(part);
                 target.existing = status;
@@ -178,18 +185,27 @@ private:
         return status;
     }
 
+    // Whether a name that `owner` owns in the present folder was planted
+    // there by another user: the folder is one that everyone may write to
+    // and has the sticky bit, such as /tmp, and the name belongs to neither
+    // the process's user nor the folder's owner.
+    bool plantedInSharedFolder(uid_t owner) const
+    {
+        struct stat folder
+        {};
+        if (::fstat(m_folder.get(), &folder) != 0)
+            fail(errno);
+        const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+        return shared && owner != ::geteuid() && owner != folder.st_uid;
+    }
+
     // Goes on along the link `part` of the present folder, if it may be
     // followed.
     void follow(const std::string &part, const struct stat &link, bool last)
     {
         if (++m_links > kMostLinks)
             fail(ELOOP);
-        struct stat folder
-        {};
-        if (::fstat(m_folder.get(), &folder) != 0)
-            fail(errno);
-        const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-        if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
+        if (plantedInSharedFolder(link.st_uid))
             throw FileError(FileError::Action::Write, m_path, EACCES,
                             "it leads through a symbolic link that another user made in a "
                             "shared folder");

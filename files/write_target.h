@@ -12,7 +12,10 @@
 //   sticky bit, such as /tmp, is followed only if it belongs to the process's
 //   user or to the folder's owner; otherwise another user could make the
 //   program replace a file of their choice. The system's own guard against
-//   this (fs.protected_symlinks) may be off; this one always holds.
+//   this (fs.protected_symlinks) may be off; this one always holds. So too
+//   for a named pipe or a regular file that another user made there
+//   (fs.protected_fifos, fs.protected_regular): the pipe would hold the
+//   writer for good, and root's picture over the file would stay theirs.
 
 #include "files/unique_descriptor.h"
 

@@ -7,13 +7,15 @@
 
 namespace quorastel {
 
-std::string Alternatives(const std::vector<std::string> &choices)
+std::string Alternatives(const std::vector<std::string> &choices, std::string_view last)
 {
     std::string text;
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == choices.size() ? " or " : ", ";
-        text += choices[i];
+        if (i > 0 && i + 1 == choices.size())
+            text.append(" ").append(last).append(" ");
+        else if (i > 0)
+            text.append(", ");
+        text.append(choices[i]);
     }
     return text;
 }

@@ -10,8 +10,8 @@
 
 namespace quorastel {
 
-// "de or en", "de, en or fr".
-std::string Alternatives(const std::vector<std::string> &choices);
+// "de or en", "de, en or fr"; `last` in place of "or".
+std::string Alternatives(const std::vector<std::string> &choices, std::string_view last = "or");
 
 // Throws BeamOptionError ("--lang takes de or en, not "fr"") unless `code`
 // is one of `languages`.

@@ -1,6 +1,8 @@
 #include "picture_io/png_codec.h"
 
 #include "files/picture_error.h"
+#include "files/png_inflation.h"
+#include "files/png_pixels.h"
 #include "files/png_structure.h"
 #include "sim/colour.h"
 
@@ -42,8 +44,13 @@ std::string PixelName(int x, int y)
 PixelImage DecodePngPicture(std::span<const std::uint8_t> png)
 {
     // Checked here first, so that Qt meets only a file whose size is
-    // bounded and whose chunks are whole, and a fault has a precise reason.
-    const PngHeader header = CheckPngChunks(png);
+    // bounded, whose chunks are whole and whose image data inflates to
+    // exactly its rows, and a fault has a precise reason. libpng would
+    // inflate whatever follows the rows to its end, gigabytes of zeros in a
+    // file of a few megabytes; this stops one byte past them.
+    const PngParts parts = ReadPngParts(png);
+    const PngHeader &header = parts.header;
+    CheckInflatedPngSize(header, InflateUpTo(parts.compressed, PngInflationLimit(header)));
 
     QBuffer buffer;
     buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char *>(png.data()),

@@ -17,10 +17,12 @@ namespace quorastel {
 // Decodes the bytes of a whole PNG file into plain pixels, colour for
 // colour as stored: no colour management, gamma or orientation is applied,
 // so a pixel saved as white is exactly white. Reads every colour type at
-// up to 8 bits per channel. Throws PictureError for a damaged file, for 16
-// bits per channel, for a pixel that is not fully opaque (the field rule
-// knows no transparency) and for more than kLargestPictureSide pixels a
-// side; std::bad_alloc if there is not memory enough.
+// up to 8 bits per channel, inflating its image data no further than its
+// rows go. Throws PictureError for a damaged file (image data that goes on
+// past its rows included), for 16 bits per channel, for a pixel that is not
+// fully opaque (the field rule knows no transparency) and for more than
+// kLargestPictureSide pixels a side; std::bad_alloc if there is not memory
+// enough.
 PixelImage DecodePngPicture(std::span<const std::uint8_t> png);
 
 // The image as the bytes of a PNG file. Throws std::bad_alloc if there is

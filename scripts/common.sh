@@ -3,7 +3,7 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake make g++ zlib1g-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation libgtest-dev libbenchmark-dev)
 
 # Installs the named Debian packages that are missing: as root with apt-get
 # (updating the package lists once), otherwise it prints the command to run.

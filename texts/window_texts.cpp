@@ -6,6 +6,18 @@ namespace quorastel::windowtext {
 
 namespace {
 
+// A file that may make the program wait is read or written on a thread of
+// its own, and the system gave none.
+// A name that leads to one of the window's own open descriptors: its
+// display's connection, a pipe of its own, a terminal.
+constexpr Phrase kOwnDescriptor =
+    Translatable("FileMessages", "Der Name führt zu keiner Datei, sondern zu einer Verbindung, die "
+                                 "das Programm selbst offen hält.");
+
+constexpr Phrase kNoThreadToWait =
+    Translatable("FileMessages", "Auf diese Datei müsste das Programm warten, doch das System "
+                                 "gibt ihm dafür gerade keinen weiteren Thread.");
+
 Phrase PictureProblemPhrase(PictureProblem problem)
 {
     switch (problem) {
@@ -44,6 +56,10 @@ Phrase ReadFailurePhrase(int errorNumber)
         return Translatable(
             "FileMessages",
             "Aus der Datei kamen zu lange keine Daten; das Programm wartet nicht länger auf sie.");
+    case EAGAIN:
+        return kNoThreadToWait;
+    case EBADF:
+        return kOwnDescriptor;
     default:
         return Translatable("FileMessages", "Die Datei ließ sich nicht lesen.");
     }
@@ -73,6 +89,10 @@ Phrase WriteFailurePhrase(int errorNumber)
         return Translatable(
             "FileMessages",
             "Die Datei nahm zu lange keine Daten an; das Programm wartet nicht länger auf sie.");
+    case EAGAIN:
+        return kNoThreadToWait;
+    case EBADF:
+        return kOwnDescriptor;
     default:
         return Translatable("FileMessages", "Die Datei ließ sich nicht schreiben.");
     }

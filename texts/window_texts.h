@@ -64,6 +64,19 @@ inline constexpr Phrase kMagnetKept =
 inline constexpr Phrase kFileKept =
     Translatable("FileMessages", "Eine vorhandene Datei dieses Namens bleibt unverändert.");
 
+// A magnet picture that was opened and shows, but has no exactly white
+// pixel, or almost none while many are near white (LacksExactWhite): its
+// free space is most likely lost.
+//: %1 is the file's name.
+inline constexpr Phrase kNoExactWhite =
+    Translatable("FileMessages", "Das Bild „%1“ enthält kein reines Weiß oder fast keines.");
+inline constexpr Phrase kNoExactWhiteExplained = Translatable(
+    "FileMessages",
+    "Nur rein weiße Pixel (Rot, Grün und Blau je 255) sind frei von Feld; alle anderen liegen im "
+    "Feld, auch fast weiße. In diesem Bild sind viele Pixel fast weiß: Wurde es mit weniger "
+    "Farben gespeichert, etwa als PNG mit 16 Farben, so speichern Sie es mit allen Farben neu. "
+    "Das Magnetbild ist geladen und wird gezeigt, wie es ist.");
+
 // A file that made the window wait, and another one asked for meanwhile:
 // the window reads or writes one file at a time.
 //: %1 is the file the program waits for.
@@ -95,7 +108,8 @@ constexpr Phrase MagnetNotOpenedPhrase(PictureProblem problem)
 
 // Why a file could not be read, or written, for the system's error number
 // (0 if the reason was no system error; ETIMEDOUT for a file that made the
-// window wait longer than it does).
+// window wait longer than it does; EAGAIN for one that may make it wait
+// where no thread could be started to wait for it).
 std::string ReadFailureText(int errorNumber, const Language &language);
 std::string WriteFailureText(int errorNumber, const Language &language);
 

@@ -11,6 +11,7 @@
 #include "sim/hit_curve_threads.h"
 #include "sim/linac_quantities.h"
 #include "sim/path_length.h"
+#include "sim/white_pixels.h"
 #include "trace/png_module_loader.h"
 #include "trace/trace_options.h"
 #include "trace/trace_report.h"
@@ -125,6 +126,9 @@ int Trace(std::span<const std::string_view> arguments)
     if (options.picturePath) {
         PixelImage image = LoadPicture(*options.picturePath, std::nullopt, DecodePngWithModule);
         userPicture.emplace(image.width, image.height, std::move(image.pixels));
+        // The run is made all the same: the picture may be meant so.
+        if (const WhiteCount white = CountWhite(*userPicture); LacksExactWhite(white))
+            Complain("warning: " + Printable(*options.picturePath) + ": " + WhiteCountText(white));
     }
     const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
     const std::size_t stepLimit = StepLimitFor(userPicture.has_value());

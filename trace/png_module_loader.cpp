@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace quorastel {
 
@@ -25,16 +27,29 @@ std::vector<std::filesystem::path> ModuleCandidates()
     return {folder / kPngModule, folder / QUORASTEL_TRACE_TO_MODULE / kPngModule};
 }
 
+// Whether the loader's `reason` is that the address space is full (ulimit
+// -v): the module and Qt's libraries are there, only memory is not.
+bool IsOutOfMemory(std::string_view reason)
+{
+    return reason.find("failed to map segment") != std::string_view::npos ||
+           reason.find("Cannot allocate memory") != std::string_view::npos;
+}
+
 // It stays loaded: Qt does not expect to be unloaded.
 void *LoadModule()
 {
     std::string reasons;
+    bool outOfMemory = false;
     for (const std::filesystem::path &candidate : ModuleCandidates()) {
         if (void *module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
             return module;
+        const std::string reason = dlerror();
+        outOfMemory = outOfMemory || IsOutOfMemory(reason);
         reasons += reasons.empty() ? "" : "; ";
-        reasons += dlerror();
+        reasons += reason;
     }
+    if (outOfMemory)
+        throw std::bad_alloc();
     throw std::runtime_error("cannot load the picture module: " + reasons);
 }
 

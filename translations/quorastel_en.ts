@@ -353,6 +353,23 @@
         <extracomment>%1 is the file&apos;s name.</extracomment>
         <translation>The file “%1” was not opened.</translation>
     </message>
+    <message>
+        <source>Das Bild „%1“ enthält kein reines Weiß oder fast keines.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>The picture “%1” has no pure white, or almost none.</translation>
+    </message>
+    <message>
+        <source>Nur rein weiße Pixel (Rot, Grün und Blau je 255) sind frei von Feld; alle anderen liegen im Feld, auch fast weiße. In diesem Bild sind viele Pixel fast weiß: Wurde es mit weniger Farben gespeichert, etwa als PNG mit 16 Farben, so speichern Sie es mit allen Farben neu. Das Magnetbild ist geladen und wird gezeigt, wie es ist.</source>
+        <translation>Only pixels of pure white (red, green and blue 255 each) are free of field; all others lie in the field, nearly white ones too. Many pixels of this picture are nearly white: if it was saved with fewer colours, such as a PNG of 16 colours, save it again with all its colours. The magnet picture is opened and shown as it is.</translation>
+    </message>
+    <message>
+        <source>Auf diese Datei müsste das Programm warten, doch das System gibt ihm dafür gerade keinen weiteren Thread.</source>
+        <translation>The program would have to wait for this file, but the system gives it no further thread for that now.</translation>
+    </message>
+    <message>
+        <source>Der Name führt zu keiner Datei, sondern zu einer Verbindung, die das Programm selbst offen hält.</source>
+        <translation>The name leads to no file but to a connection that the program itself holds open.</translation>
+    </message>
 </context>
 <context>
     <name>Hits</name>

@@ -217,7 +217,8 @@ std::string WindowUsage(const std::vector<std::string> &languages)
            "after -- every argument is a FILE.\n"
            "Numbers take a decimal point whatever the locale.\n"
            "Exit status: 0 when the window is closed, 1 if this text cannot be\n"
-           "written or there is no display, 2 on a bad argument.\n";
+           "written, there is no display or the system gives too few threads,\n"
+           "2 on a bad argument.\n";
 }
 
 std::string NoDisplayText()
@@ -225,6 +226,25 @@ std::string NoDisplayText()
     return "no display found: neither an X server nor a Wayland compositor answers; "
            "without one, use the browser edition (./scripts/run --web) or the tracer, "
            "quorastel-trace";
+}
+
+std::string NoPlatformText(std::string_view name, const std::vector<std::string> &installed)
+{
+    return "Qt has no platform " + Quoted(name) + " here" +
+           (installed.empty() ? std::string("; none is installed")
+                              : "; the installed ones are " + Alternatives(installed, "and"));
+}
+
+std::string NoThreadsText()
+{
+    return "the system lets the program start too few threads (a limit of processes such as "
+           "ulimit -u is reached), and Qt draws the window with threads of its own";
+}
+
+std::string NoPlatformDeviceText(std::string_view name, std::string_view device)
+{
+    return "the platform " + Quoted(name) + " cannot start here: it draws on " + Printable(device) +
+           ", which cannot be opened";
 }
 
 } // namespace quorastel

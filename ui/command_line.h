@@ -69,4 +69,17 @@ std::string WindowUsage(const std::vector<std::string> &languages);
 // instead; one line.
 std::string NoDisplayText();
 
+// Why the window cannot start on the platform `name` that -platform or
+// QT_QPA_PLATFORM names, which Qt has no plugin for here; one line naming
+// the `installed` ones.
+std::string NoPlatformText(std::string_view name, const std::vector<std::string> &installed);
+
+// Why the window cannot start where the system gives it too few threads
+// for Qt's painter; one line.
+std::string NoThreadsText();
+
+// Why the window cannot start on the platform `name`, which draws on
+// `device`, a device that cannot be opened; one line.
+std::string NoPlatformDeviceText(std::string_view name, std::string_view device);
+
 } // namespace quorastel

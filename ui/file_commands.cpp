@@ -1,15 +1,18 @@
 #include "ui/file_commands.h"
 
+#include "files/file_error.h"
 #include "files/file_writer.h"
 #include "files/wait_limit.h"
 #include "picture_io/load_picture.h"
 #include "picture_io/png_codec.h"
 #include "scene/qt_text.h"
 #include "sim/magnet_design.h"
+#include "sim/white_pixels.h"
 #include "texts/window_texts.h"
 #include "translations/languages.h"
 #include "ui/file_worker.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,7 +24,11 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace quorastel {
@@ -109,14 +116,31 @@ bool FileCommands::openMagnet(const std::string &path)
     if (refusedWhileWaiting())
         return false;
     // Filled on whichever thread reads, shown on the window's.
-    auto opened = std::make_shared<std::optional<FieldPicture>>();
+    struct Opened
+    {
+        std::optional<FieldPicture> magnet;
+        WhiteCount white;
+    };
+    auto opened = std::make_shared<Opened>();
     return run(
         FileTask::OpenMagnet, path,
         [path, opened](const WaitLimit *limit) {
-            *opened = LoadFieldPicture(
+            // Read from anything but the window's own connections and
+            // pipes, whose bytes are Qt's; its standard input may be a
+            // file or a pipe given to it.
+            if (const std::optional<int> own = DescriptorNamed(path); own && *own != STDIN_FILENO)
+                throw OwnDescriptorRefusal(FileError::Action::Read, path, *own);
+            opened->magnet = LoadFieldPicture(
                 path, PictureSize{design::kPictureWidth, design::kPictureHeight}, limit);
+            opened->white = CountWhite(*opened->magnet);
         },
-        [this, path, opened] { m_window.showMagnet(std::move(**opened), DisplayName(path)); });
+        [this, path, opened] {
+            m_window.showMagnet(std::move(*opened->magnet), DisplayName(path));
+            // Shown as it is; the warning says why the beam may not find
+            // its way.
+            if (LacksExactWhite(opened->white))
+                tell(NoExactWhiteMessage(path, opened->white));
+        });
 }
 
 bool FileCommands::savePicture(const std::string &path)
@@ -161,7 +185,10 @@ bool FileCommands::savePng(FileTask task, const std::string &path,
     if (failure)
         return conclude(path, failure, {});
     return run(task, path,
-               [path, png](const WaitLimit *limit) { WriteFileSafely(path, BytesOf(png), limit); },
+               [path, png](const WaitLimit *limit) {
+                   WriteFileSafely(path, BytesOf(png), limit,
+                                   OwnDescriptors::OutputsToFilesOrPipes);
+               },
                {});
 }
 
@@ -172,18 +199,32 @@ bool FileCommands::run(FileTask task, const std::string &path, Work work,
         return conclude(path, TryFileTask(task, path, [&] { work(nullptr); }), done);
 
     auto failure = std::make_shared<std::optional<WindowMessage>>();
+    try {
+        m_worker = std::make_unique<FileWorker>(
+            this, m_waitLimit,
+            [task, path, work, failure](const WaitLimit &limit) {
+                *failure = TryFileTask(task, path, [&] { work(&limit); });
+            },
+            [this, path, failure, done](std::exception_ptr thrown) {
+                m_worker.reset(); // its thread has ended
+                if (thrown)
+                    std::rethrow_exception(thrown);
+                conclude(path, *failure, done);
+            });
+    } catch (const std::system_error &) {
+        // Waiting on the window's thread would stop the window with it.
+        const FileError::Action action =
+            task == FileTask::OpenMagnet ? FileError::Action::Read : FileError::Action::Write;
+        return conclude(path,
+                        TryFileTask(task, path,
+                                    [&] {
+                                        throw FileError(
+                                            action, path, EAGAIN,
+                                            "no thread can be started to wait for the file");
+                                    }),
+                        done);
+    }
     m_waitingFor = path;
-    m_worker = std::make_unique<FileWorker>(
-        this, m_waitLimit,
-        [task, path, work, failure](const WaitLimit &limit) {
-            *failure = TryFileTask(task, path, [&] { work(&limit); });
-        },
-        [this, path, failure, done](std::exception_ptr thrown) {
-            m_worker.reset(); // its thread has ended
-            if (thrown)
-                std::rethrow_exception(thrown);
-            conclude(path, *failure, done);
-        });
     return false;
 }
 
@@ -232,7 +273,14 @@ void FileCommands::rememberFolder(const std::string &path)
 
 QString FileCommands::droppedMagnet(const QDropEvent *event) const
 {
-    return m_window.takesFiles() ? DraggedFile(event->mimeData()) : QString();
+    return takesDrops() ? DraggedFile(event->mimeData()) : QString();
+}
+
+// As Ctrl+O: not while the info page covers the picture, nor while a
+// dialog or a message box waits for an answer.
+bool FileCommands::takesDrops() const
+{
+    return m_window.takesFiles() && !QApplication::activeModalWidget();
 }
 
 bool FileCommands::eventFilter(QObject *watched, QEvent *event)
@@ -259,7 +307,10 @@ bool FileCommands::eventFilter(QObject *watched, QEvent *event)
         drop->acceptProposedAction();
         // Opened once the drop has ended: the drag's source waits until
         // this returns, and a message box would keep it waiting.
-        QTimer::singleShot(0, this, [this, path = FileNameBytes(file)] { openMagnet(path); });
+        QTimer::singleShot(0, this, [this, path = FileNameBytes(file)] {
+            if (takesDrops())
+                openMagnet(path);
+        });
         return true;
     }
     case QEvent::Show:

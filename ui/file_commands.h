@@ -111,6 +111,7 @@ private:
     void rememberFolder(const std::string &path);
     // The one magnet picture that a drop brings; empty if the window takes none.
     QString droppedMagnet(const QDropEvent *event) const;
+    bool takesDrops() const;
 
     Window m_window;
     FileDialogs m_dialogs;

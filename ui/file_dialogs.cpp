@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace quorastel {
 
@@ -36,6 +37,15 @@ void ShowWarning(QWidget *parent, const WindowMessage &message)
 }
 
 } // namespace
+
+void StoreNoQtSettings()
+{
+    // A folder that cannot hold a file: reading finds nothing there, and
+    // writing fails without a word.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
+}
 
 FileDialogs StandardFileDialogs(QWidget *parent)
 {

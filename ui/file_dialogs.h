@@ -47,6 +47,12 @@ struct FileDialogs
     std::function<void(const WindowMessage &)> showMessage;
 };
 
+// Keeps Qt's file dialog, and any other part of Qt, from storing settings
+// such as the dialog's history in the user's QtProject.conf: the program
+// stores none, and remembers the last folder itself while it runs. Call
+// before the first dialog.
+void StoreNoQtSettings();
+
 // Qt's file dialog and a warning message box over `parent`, both modal;
 // their buttons speak German with Qt's German translations installed.
 // Saving adds ".png" to a name without a suffix.

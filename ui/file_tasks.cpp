@@ -76,6 +76,13 @@ std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
     return std::nullopt;
 }
 
+WindowMessage NoExactWhiteMessage(const std::string &path, const WhiteCount &count)
+{
+    return {Translated(windowtext::kNoExactWhite).arg(DisplayName(path)),
+            Translated(windowtext::kNoExactWhiteExplained),
+            ToQString(Printable(path) + ": " + WhiteCountText(count))};
+}
+
 WindowMessage StillWaitingMessage(const std::string &path, std::chrono::milliseconds limit)
 {
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(limit).count();

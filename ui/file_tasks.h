@@ -5,6 +5,7 @@
 // turns the errors of the loader and the safe writer into a message for the
 // user.
 
+#include "sim/white_pixels.h"
 #include "ui/file_dialogs.h"
 
 #include <QString>
@@ -29,6 +30,10 @@ enum class FileTask
 // not. Any other exception passes through.
 std::optional<WindowMessage> TryFileTask(FileTask task, const std::string &path,
                                          const std::function<void()> &work);
+
+// The warning about the magnet picture `path`, opened and shown, that
+// lacks exact white (LacksExactWhite) by `count`.
+WindowMessage NoExactWhiteMessage(const std::string &path, const WhiteCount &count);
 
 // Why a file task cannot start now: the window still waits, for at most
 // `limit`, for the file `path`.

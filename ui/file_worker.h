@@ -29,6 +29,7 @@ public:
     // Starts `work` at once on a thread of its own, with a limit that ends
     // its waits after `limit`. Once the work has returned, `finished` runs
     // on the thread of `context`, unless this object is gone by then.
+    // Throws std::system_error where the system gives no thread.
     FileWorker(QObject *context, std::chrono::milliseconds limit, Work work, Finished finished);
 
     // Cancels the work's waits, which then end at once, and waits for the

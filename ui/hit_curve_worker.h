@@ -5,12 +5,16 @@
 // window's thread stays free for the controls and their runs. The window
 // asks for a curve whenever the settings it depends on change; a newer
 // request stops the one in work, and only the curve of the newest request
-// ever comes back.
+// ever comes back. Where the system gives the program no thread, the
+// curve is computed on the window's thread instead, a few milliseconds at
+// a time between its events, so that the sliders stay live.
 
 #include "sim/beam_hits.h"
 #include "sim/field_picture.h"
+#include "sim/hit_curve_scan.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <condition_variable>
 #include <cstdint>
@@ -41,6 +45,9 @@ public:
     // Whether the curve of the last request has yet to come.
     bool isComputing() const { return m_computing; }
 
+    // Whether it has a thread of its own; else it computes in slices.
+    bool hasThread() const { return m_thread.joinable(); }
+
 signals:
     // The curve of the last request, on this object's thread: the hits at
     // every field slider position from 0, or empty if it could not be
@@ -56,12 +63,25 @@ private:
         std::uint64_t generation = 0;
     };
 
+    // The curve of a request in work on the window's thread, where there
+    // is no other.
+    struct Slices
+    {
+        Request request;
+        std::optional<HitCurveScan> scan;
+        std::vector<HitMask> curve;
+        std::size_t done = 0;
+    };
+
     void work(std::stop_token stop);
     void deliver(std::uint64_t generation, const std::vector<HitMask> &curve);
+    void computeSlice();
 
     // Only on the window's thread.
     std::uint64_t m_generation = 0;
     bool m_computing = false;
+    std::optional<Slices> m_slices;
+    QTimer m_nextSlice;
 
     // Shared with the worker thread, under the mutex.
     std::mutex m_mutex;
@@ -69,7 +89,7 @@ private:
     std::optional<Request> m_next;
     std::stop_source m_stopCurrent; // stops the scan in work
 
-    std::jthread m_thread; // last, so that it starts once the rest is made
+    std::jthread m_thread; // started last, once the rest is made
 };
 
 } // namespace quorastel

@@ -1,13 +1,16 @@
+#include "files/printable_text.h"
 #include "files/standard_descriptors.h"
 #include "platform/qt_platform.h"
 #include "translations/languages.h"
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
+#include "ui/file_dialogs.h"
 #include "ui/zoom.h"
 
 #include <QApplication>
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,7 +27,16 @@ namespace {
 // the screen is not asked: that takes a moment of Qt's.
 void ApplyZoom(const WindowOptions &options, int argc, char **argv)
 {
-    const double wanted = options.zoomSet ? options.zoom : EnvironmentScaleFactor();
+    const std::optional<double> asked = EnvironmentScaleFactor();
+    if (!options.zoomSet && !asked) {
+        std::ostringstream line; // one write, so that the line stays whole
+        line << "quorastel: QT_SCALE_FACTOR=" << Quoted(qgetenv("QT_SCALE_FACTOR").toStdString())
+             << " is no scale factor of at least " << kMinZoom << "; the window is zoomed by "
+             << kMinZoom << " instead\n";
+        std::cerr << line.str();
+        SetScaleFactor(kMinZoom);
+    }
+    const double wanted = options.zoomSet ? options.zoom : asked.value_or(kMinZoom);
     const bool mayNotFit = options.fitZoom || wanted > kMinZoom;
     const QSize available = mayNotFit ? AvailableScreenSize(argc, argv) : QSize();
     double zoom = wanted;
@@ -42,6 +54,24 @@ void ApplyZoom(const WindowOptions &options, int argc, char **argv)
     }
     if (options.zoomSet || zoom != wanted)
         SetScaleFactor(zoom);
+}
+
+// One line on why no window can be shown.
+std::string RefusalText(const PlatformRefusal &refusal)
+{
+    switch (refusal.reason) {
+    case PlatformRefusal::Reason::NoPlugin: {
+        std::vector<std::string> installed;
+        for (const QByteArray &name : InstalledPlatforms())
+            installed.push_back(name.toStdString());
+        return NoPlatformText(refusal.platform.toStdString(), installed);
+    }
+    case PlatformRefusal::Reason::NoDevice:
+        return NoPlatformDeviceText(refusal.platform.toStdString(), refusal.device.toStdString());
+    case PlatformRefusal::Reason::NoDisplay:
+        break;
+    }
+    return NoDisplayText();
 }
 
 } // namespace
@@ -70,12 +100,18 @@ int main(int argc, char *argv[])
     const QByteArray platform = options.qtPlatform.empty()
                                     ? qgetenv("QT_QPA_PLATFORM")
                                     : QByteArray::fromStdString(options.qtPlatform);
-    if (!WindowPlatformCanStart(platform, QByteArray::fromStdString(options.qtDisplay))) {
-        std::cerr << "quorastel: " << NoDisplayText() << '\n';
+    if (const std::optional<PlatformRefusal> refusal =
+            WindowPlatformRefusal(platform, QByteArray::fromStdString(options.qtDisplay))) {
+        std::cerr << "quorastel: " << RefusalText(*refusal) << '\n';
+        return 1;
+    }
+    if (!PaintThreadsCanStart()) {
+        std::cerr << "quorastel: " << NoThreadsText() << '\n';
         return 1;
     }
     ApplyZoom(options, argc, argv);
 
+    StoreNoQtSettings();
     QApplication application(argc, argv);
     // Desktops match the window to its desktop entry, and so to its icon and
     // name in the task bar, by this name (on Wayland only by this one).

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorastel {
 
@@ -51,11 +52,17 @@ QSize AvailableScreenSize(int argc, char **argv)
     return available;
 }
 
-double EnvironmentScaleFactor()
+std::optional<double> EnvironmentScaleFactor()
 {
+    const QString asked = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (asked.isEmpty())
+        return 1.0;
     bool isNumber = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
-    return isNumber && factor > 0 ? factor : 1.0;
+    const double factor = asked.toDouble(&isNumber);
+    // Written as "not below", so that NaN is refused too.
+    if (!isNumber || !(factor >= kMinZoom) || !std::isfinite(factor))
+        return std::nullopt;
+    return factor;
 }
 
 void SetScaleFactor(double factor)

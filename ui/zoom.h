@@ -8,6 +8,8 @@
 
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 namespace quorastel {
@@ -37,9 +39,10 @@ double ZoomThatFits(double wanted, QSize available);
 // screen answers.
 QSize AvailableScreenSize(int argc, char **argv);
 
-// The scale factor that QT_SCALE_FACTOR asks for, or 1 without one (or
-// with one that is not a number).
-double EnvironmentScaleFactor();
+// The scale factor that QT_SCALE_FACTOR asks for, 1 without one; nothing
+// for one that is no number of at least kMinZoom (0, -1, 0.0001, "big"):
+// Qt would show no window, or one too small to see or to use.
+std::optional<double> EnvironmentScaleFactor();
 
 // Sets Qt's scale factor for the application object still to be made.
 void SetScaleFactor(double factor);

@@ -13,11 +13,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <future>
 #include <pwd.h>
 #include <thread>
@@ -208,6 +211,87 @@ TEST(FileWriter, KnowsTheNamesOfTheProcesssDescriptors)
     };
     for (const auto &c : cases)
         EXPECT_EQ(DescriptorNamed(c.path), c.descriptor) << c.path;
+}
+
+// A window writes into its standard output or error only where they lead
+// to a file or a pipe, and never into its other descriptors, such as its
+// display's socket; the tracer writes into any of them.
+TEST(FileWriter, WritesIntoTheProcesssOwnDescriptorsOnlyWhereAllowed)
+{
+    const TempFolder folder;
+    int pipe[2];
+    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC | O_NONBLOCK), 0);
+    int sockets[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sockets), 0);
+    const int file = ::open((folder / "out.png").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const std::string ownPipe = "/proc/self/fd/" + std::to_string(pipe[1]);
+    constexpr auto kWindow = OwnDescriptors::OutputsToFilesOrPipes;
+
+    const struct
+    {
+        const char *what;
+        int standardOutput; // put on descriptor 1 for the case
+        std::string path;
+        OwnDescriptors own;
+        std::string refusal; // empty: written
+    } cases[] = {
+        {"standard output to a pipe", pipe[1], "/dev/stdout", kWindow, ""},
+        {"standard output to a file", file, "/dev/fd/1", kWindow, ""},
+        {"standard output to a socket", sockets[0], "/dev/stdout", kWindow,
+         "it names the program's own standard output (a socket), not a file of the user's"},
+        {"standard output to a device", null, "/dev/stdout", kWindow,
+         "it names the program's own standard output (a terminal or device), not a file of the "
+         "user's"},
+        {"a pipe of its own", null, ownPipe, kWindow,
+         "it names the program's own descriptor " + std::to_string(pipe[1]) +
+             " (a pipe), not a file of the user's"},
+        {"a pipe of the tracer's", null, ownPipe, OwnDescriptors::Any, ""},
+        {"standard output to a socket, the tracer's", sockets[0], "/dev/stdout",
+         OwnDescriptors::Any, ""},
+    };
+    for (const auto &c : cases) {
+        std::fflush(stdout);
+        const int saved = ::dup(STDOUT_FILENO);
+        ASSERT_EQ(::dup2(c.standardOutput, STDOUT_FILENO), STDOUT_FILENO);
+        std::string refusal;
+        int errorNumber = 0;
+        try {
+            WriteFileSafely(c.path, Bytes(kContent), nullptr, c.own);
+        } catch (const FileError &error) {
+            refusal = error.reason();
+            errorNumber = error.errorNumber();
+        }
+        ::dup2(saved, STDOUT_FILENO);
+        ::close(saved);
+        EXPECT_EQ(refusal, c.refusal) << c.what;
+        EXPECT_EQ(errorNumber, c.refusal.empty() ? 0 : EBADF) << c.what;
+    }
+    EXPECT_EQ(ReadWholeFile(folder / "out.png"), kContent);
+    char taken[64];
+    EXPECT_EQ(::read(pipe[0], taken, sizeof taken), ssize_t(2 * kContent.size()));
+    EXPECT_EQ(::read(sockets[1], taken, sizeof taken), ssize_t(kContent.size()));
+    for (const int descriptor : {pipe[0], pipe[1], sockets[0], sockets[1], file, null})
+        ::close(descriptor);
+}
+
+// A hidden new file that a killed write left is removed by the next write
+// to the same target; one that a write in progress holds, and one of
+// another target, stay.
+TEST(FileWriter, RemovesTheHiddenFilesThatEndedWritesLeft)
+{
+    const TempFolder folder;
+    WriteWholeFile(folder / ".b.png.Left01", "half a picture");
+    WriteWholeFile(folder / ".b.png.Held02", "a picture being written");
+    WriteWholeFile(folder / ".c.png.Other3", "another target's");
+    WriteWholeFile(folder / ".b.png.notours", "no hidden file's name");
+    const int held = ::open((folder / ".b.png.Held02").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    WriteFileSafely(folder / "b.png", Bytes(kContent));
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{".b.png.Held02", ".b.png.notours", ".c.png.Other3", "b.png"}));
+    ::close(held);
 }
 
 TEST(FileWriter, RefusesWhatItCannotWriteLeavingEverythingAsItWas)

@@ -187,6 +187,8 @@ TEST(PngStructure, RefusesEveryFaultWithItsReason)
          PictureProblem::Damaged, "second header chunk"},
         {"palette of 2 bytes", withChunks({PngChunk("PLTE", {1, 2})}), PictureProblem::Damaged,
          "not 1 to 256 colours"},
+        {"two palettes", withChunks({PngChunk("PLTE", {1, 2, 3}), PngChunk("PLTE", {4, 5, 6})}),
+         PictureProblem::Damaged, "second palette (PLTE)"},
     };
     for (const auto &c : cases) {
         const PictureError error = Refusal([&] { CheckPngChunks(c.file); });
@@ -281,23 +283,38 @@ TEST(LoadPicture, StopsReadingAnEndlessStreamAtItsBound)
     EXPECT_EQ(error.problem(), PictureProblem::TooLarge);
 }
 
-// A named pipe that nobody writes to must not hold up the program that
-// opens it: it reads as an empty file.
-TEST(LoadPicture, DoesNotWaitForAPipeWithoutWriter)
+// A named pipe is read once its writer comes: within a limit, or as long
+// as it takes without one; a writer that leaves without a word ends it.
+TEST(LoadPicture, WaitsForAPipesWriter)
 {
     const TempFolder folder;
     const std::string pipe = folder / "magnet.bmp";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    auto loaded = std::async(std::launch::async, [&] {
-        return Refusal([&] { LoadPicture(pipe, std::nullopt, NoPngExpected); });
-    });
-    if (loaded.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-        // Unblock the reader so that the test can end, then fail.
-        const int writer = ::open(pipe.c_str(), O_WRONLY);
-        ::close(writer);
-        FAIL() << "opening the pipe waited for a writer";
-    }
-    EXPECT_EQ(loaded.get().problem(), PictureProblem::NotAPicture);
+
+    const WaitLimit limit(std::chrono::milliseconds(50));
+    const auto timedOut = fixtures::ThrownBy<FileError>(
+        [&] { LoadPicture(pipe, std::nullopt, NoPngExpected, &limit); });
+    ASSERT_TRUE(timedOut);
+    EXPECT_EQ(timedOut->errorNumber(), ETIMEDOUT);
+
+    const std::vector<std::uint8_t> bmp = fixtures::UniformBmp(3, 2, fixtures::kWhitePixel);
+    const auto write = [&](std::vector<std::uint8_t> bytes) {
+        return std::async(std::launch::async, [&pipe, bytes] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+            const bool written =
+                ::write(writer, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+            ::close(writer);
+            return written || bytes.empty();
+        });
+    };
+    auto late = write(bmp);
+    EXPECT_EQ(LoadPicture(pipe, std::nullopt, NoPngExpected).width, 3);
+    EXPECT_TRUE(late.get());
+    auto silent = write({});
+    EXPECT_EQ(Refusal([&] { LoadPicture(pipe, std::nullopt, NoPngExpected); }).reason(),
+              "the file is empty");
+    EXPECT_TRUE(silent.get());
 }
 
 // A writer that holds the pipe open and sends nothing keeps a reader

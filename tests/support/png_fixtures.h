@@ -84,15 +84,18 @@ struct HandMadePng
         return ihdr;
     }
 
-    Bytes imageData() const
+    // The rows as the image data holds them, inflated.
+    Bytes rawRows() const
     {
         Bytes raw;
         for (const Bytes &row : rows) {
             raw.push_back(0); // filter type None
             raw.insert(raw.end(), row.begin(), row.end());
         }
-        return StoredZlib(raw);
+        return raw;
     }
+
+    Bytes imageData() const { return StoredZlib(rawRows()); }
 
     Bytes file() const { return fileWithImageData(imageData()); }
 

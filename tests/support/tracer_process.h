@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,10 @@ namespace quorastel::fixtures {
 
 struct TracerOutcome
 {
-    QString failure;   // empty if it ran cleanly: status 0, nothing on the standard error
-    QByteArray output; // its standard output
+    QString
+        failure; // empty if it ran cleanly: status 0, nothing but warnings on the standard error
+    QByteArray output;    // its standard output
+    QStringList warnings; // its lines "quorastel-trace: warning: ..."
 };
 
 // Runs `program` with `arguments`, without a display or a chosen platform,
@@ -30,12 +33,19 @@ inline TracerOutcome RunTracer(const QString &program, const QStringList &argume
     tracer.setProcessEnvironment(environment);
     tracer.start(program, arguments);
     if (!tracer.waitForFinished(60000) || tracer.exitStatus() != QProcess::NormalExit)
-        return {QStringLiteral("quorastel-trace did not finish"), {}};
-    const QString errors = QString::fromLocal8Bit(tracer.readAllStandardError());
-    TracerOutcome outcome{{}, tracer.readAllStandardOutput()};
+        return {QStringLiteral("quorastel-trace did not finish"), {}, {}};
+    QStringList errors =
+        QString::fromLocal8Bit(tracer.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    TracerOutcome outcome{{}, tracer.readAllStandardOutput(), {}};
+    outcome.warnings =
+        errors.filter(QRegularExpression(QStringLiteral("^quorastel-trace: warning: ")));
+    errors.removeIf([](const QString &line) {
+        return line.startsWith(QStringLiteral("quorastel-trace: warning: "));
+    });
     if (tracer.exitCode() != 0 || !errors.isEmpty())
-        outcome.failure =
-            QStringLiteral("quorastel-trace ended with %1: %2").arg(tracer.exitCode()).arg(errors);
+        outcome.failure = QStringLiteral("quorastel-trace ended with %1: %2")
+                              .arg(tracer.exitCode())
+                              .arg(errors.join('\n'));
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 
 #include "files/picture_limits.h"
 #include "files/png_structure.h"
+#include "tests/support/png_bomb.h"
 #include "tests/support/png_fixtures.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/test_pixels.h"
@@ -138,6 +139,27 @@ TEST_F(TraceFiles, AFailedWriteLeavesTheOldFileByteForByte)
          {},
          "cannot write " + path("sticky/b.png") +
              ": it leads through a symbolic link that another user made in a shared folder",
+         true},
+        {"a pipe that another user made in a shared folder",
+         [&] {
+             ASSERT_EQ(::mkfifo(path("sticky/pipe.png").c_str(), 0666), 0);
+             ASSERT_EQ(::chown(path("sticky/pipe.png").c_str(), nobody->first, nobody->second), 0);
+         },
+         {"--png", path("sticky/pipe.png")},
+         {},
+         "cannot write " + path("sticky/pipe.png") +
+             ": it is a file that another user made in a shared folder",
+         true},
+        {"a file open to all that another user made in a shared folder",
+         [&] {
+             WriteWholeFile(path("sticky/open.png"), old);
+             ASSERT_EQ(::chmod(path("sticky/open.png").c_str(), 0666), 0);
+             ASSERT_EQ(::chown(path("sticky/open.png").c_str(), nobody->first, nobody->second), 0);
+         },
+         {"--png", path("sticky/open.png")},
+         {},
+         "cannot write " + path("sticky/open.png") +
+             ": it is a file that another user made in a shared folder",
          true},
         {"input picture as output",
          [&] { writePicture("magnet.bmp", fixtures::UniformPicture(400, 300, kWhite)); },
@@ -359,13 +381,28 @@ TEST_F(TraceFiles, OutOfMemoryIsOneLineAndStatusTwo)
     const fixtures::Bytes bytes = png.file();
     WriteWholeFile(path("large.png"), std::string(bytes.begin(), bytes.end()));
 
-    // Room for the tracer and Qt's libraries, not for such a picture.
-    for (const std::string picture : {"large.bmp", "large.png"}) {
-        SCOPED_TRACE(picture);
+    // Room for the tracer and Qt's libraries, not for such a picture; and
+    // room for the tracer alone, not for Qt's libraries.
+    const struct
+    {
+        std::vector<std::string> arguments;
+        rlim_t megabytes;
+    } cases[] = {
+        {{"--picture", path("large.bmp")}, 110},
+        {{"--picture", path("large.png")}, 110},
+        {{"--png", path("beam.png")}, 30},
+        {{"--picture", path("small.png")}, 30},
+    };
+    fixtures::HandMadePng small = png;
+    small.width = small.height = 10;
+    small.rows.assign(10, fixtures::Bytes(10 * 3, 255));
+    const fixtures::Bytes smallBytes = small.file();
+    WriteWholeFile(path("small.png"), std::string(smallBytes.begin(), smallBytes.end()));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.back() + ", " + std::to_string(c.megabytes) + " MB");
         ChildOptions limited;
-        limited.addressSpaceLimit = rlim_t{110} << 20;
-        const TraceOutcome outcome = run({"--picture", path(picture)}, limited);
-        ExpectOneLineFailure(outcome, 2, "out of memory");
+        limited.addressSpaceLimit = c.megabytes << 20;
+        ExpectOneLineFailure(run(c.arguments, limited), 2, "out of memory");
     }
 }
 #endif
@@ -401,10 +438,11 @@ TEST_F(TraceFiles, OutputThatCannotBeWrittenIsReported)
 
 // A tracer stopped while it writes removes its hidden new file. Every fsync
 // of this run waits until a signal ends it, with the new file half made.
+// SIGKILL cannot be caught: the file it leaves goes at the next write.
 TEST_F(TraceFiles, StoppedWhileWritingLeavesNoHiddenFile)
 {
     const std::string old = earlierPicture("b.png");
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGUSR1, SIGALRM, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
         ChildOptions options;
         const char *sanitizer = std::getenv("ASAN_OPTIONS");
@@ -421,8 +459,12 @@ TEST_F(TraceFiles, StoppedWhileWritingLeavesNoHiddenFile)
         const TraceOutcome outcome = run({"--png", path("b.png")}, options);
         EXPECT_TRUE(sawHiddenFile);
         EXPECT_EQ(outcome.signal, signal) << "ended as the signal ends it";
-        EXPECT_EQ(files(), std::set<std::string>{"b.png"}) << "no hidden file left";
         EXPECT_EQ(ReadWholeFile(path("b.png")), old);
+        if (signal == SIGKILL) {
+            EXPECT_EQ(files().size(), 2u) << "the hidden file is left";
+            EXPECT_EQ(run({"--png", path("b.png")}).status, 0);
+        }
+        EXPECT_EQ(files(), std::set<std::string>{"b.png"}) << "no hidden file left";
     }
 }
 
@@ -447,14 +489,26 @@ TEST_F(TraceFiles, ReadsPngPicturesLikeBmpOnes)
         EXPECT_EQ(fromPng.out, fromBmp.out);
     }
 
-    // A damaged PNG: one line from the tracer, none from a library.
+    // A damaged PNG, and one whose image data goes on for 256 MB of zeros
+    // after its rows: one line from the tracer, none from a library.
     fixtures::Bytes data = png.imageData();
     data[2] = 0x07; // a deflate block of the reserved type 3
     const fixtures::Bytes damaged = png.fileWithImageData(data);
     WriteWholeFile(path("damaged.png"), std::string(damaged.begin(), damaged.end()));
-    ExpectOneLineFailure(run({"--picture", path("damaged.png")}), 2,
-                         path("damaged.png") +
-                             ": not a usable picture: the PNG's compressed pixel data is damaged");
+    const fixtures::Bytes bomb = fixtures::PngWithZerosAfterItsRows(png, std::uint64_t{256} << 20);
+    WriteWholeFile(path("bomb.png"), std::string(bomb.begin(), bomb.end()));
+    const struct
+    {
+        const char *picture;
+        std::string reason;
+    } refused[] = {
+        {"damaged.png", "the PNG's compressed pixel data is damaged"},
+        {"bomb.png", "the PNG's compressed pixel data goes on past the 360300 bytes of its rows; "
+                     "such data is not read"},
+    };
+    for (const auto &c : refused)
+        ExpectOneLineFailure(run({"--picture", path(c.picture)}), 2,
+                             path(c.picture) + ": not a usable picture: " + c.reason);
 }
 
 TEST_F(TraceFiles, PngNeedsNoDisplayWhateverThePlatformSetting)

@@ -181,6 +181,19 @@ TEST_F(TraceProgram, RunsOverATeachersOwnPicture)
     EXPECT_EQ(straight.status, 0) << straight.err;
     EXPECT_NE(straight.out.find("particle=3 steps=501 end=401,428 stop=edge"), std::string::npos)
         << straight.out;
+    EXPECT_EQ(straight.err, "");
+
+    // The same in near white, as a picture saved with 16 colours has it: all
+    // of it is field. The run is made, with a warning.
+    const auto nearWhite =
+        writePicture("near-white.bmp", fixtures::UniformPicture(400, 500, Rgb(254, 254, 254)));
+    const auto circling = run({"--picture", nearWhite});
+    EXPECT_EQ(circling.status, 0);
+    EXPECT_NE(circling.out.find("hits=0"), std::string::npos) << circling.out;
+    EXPECT_EQ(circling.err, "quorastel-trace: warning: " + nearWhite +
+                                ": 0 of 200000 pixels are exactly white, 200000 near white "
+                                "(every channel 240 or more); only exactly white pixels are "
+                                "free of field\n");
 }
 
 TEST_F(TraceProgram, PngOfThePictureAreaReplacesTheFileBesideTheReport)

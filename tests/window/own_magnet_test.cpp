@@ -22,6 +22,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -29,6 +30,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -137,6 +141,7 @@ private slots:
     void runsAgainOnlyIfPathsShow();
     void dropOpensTheMagnet();
     void messageWaitsUntilTheWindowShows();
+    void warnsOfAMagnetWithoutExactWhite();
     void keysRestOnTheInfoPage();
 
     void pathsAreTheTracers_data();
@@ -250,6 +255,19 @@ void OwnMagnetTest::refusedFileKeepsTheMagnet_data()
     QTest::newRow("a missing file")
         << FileMaker([](const QDir &folder) { return folder.filePath(QStringLiteral("gone.png")); })
         << QStringLiteral("Die Datei gibt es nicht.") << "";
+    // Not from the window's own connections, whose bytes are Qt's.
+    QTest::newRow("a link to a pipe of the window's own")
+        << FileMaker([](const QDir &folder) {
+               static int ends[2] = {-1, -1};
+               if (ends[0] < 0 && ::pipe2(ends, O_CLOEXEC) != 0)
+                   return QString();
+               const QString path = folder.filePath(QStringLiteral("own.png"));
+               const std::string link = "/proc/self/fd/" + std::to_string(ends[0]);
+               return ::symlink(link.c_str(), NameBytes(path).c_str()) == 0 ? path : QString();
+           })
+        << QStringLiteral("Der Name führt zu keiner Datei, sondern zu einer Verbindung, die das "
+                          "Programm selbst offen hält.")
+        << "";
     // Read on a thread of its own, until the window stops waiting for it.
     const auto silent = std::make_shared<std::unique_ptr<fixtures::SilentPipe>>();
     QTest::newRow("a pipe whose writer never writes")
@@ -388,7 +406,19 @@ void OwnMagnetTest::dropOpensTheMagnet()
              QStringLiteral("Die Datei „notes.txt“ wurde nicht geladen."));
     QVERIFY(form.magnet() == fixtures::FieldFreeMagnet());
 
-    // Nothing is taken while the info page covers the picture.
+    // Nothing is taken while a message box waits, as Ctrl+O is not.
+    form.MenuItem4->trigger();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorastel"), QStringLiteral("…"),
+                    QMessageBox::Ok, &form);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(!DropOn(form, *magnet, onPicture));
+    box.close();
+    QTest::qWait(20);
+    QVERIFY(form.magnet() == BuiltinFieldPicture());
+
+    // Nor while the info page covers the picture.
     form.Button2->click();
     QVERIFY(!DropOn(form, *magnet, onPicture));
 }
@@ -416,6 +446,39 @@ void OwnMagnetTest::messageWaitsUntilTheWindowShows()
     form.show();
     QTest::qWait(20);
     QCOMPARE(dialogs.messages.size(), 1);
+}
+
+// A picture whose white became near white, as a PNG of 16 colours has it,
+// is all field: it opens and shows as it is, with a warning that says why.
+// The built-in magnet, saved, opens without one.
+void OwnMagnetTest::warnsOfAMagnetWithoutExactWhite()
+{
+    Classroom room;
+    TForm1 &form = *room.form;
+    FieldPicture reduced = BuiltinFieldPicture();
+    for (int y = 0; y < reduced.height(); ++y)
+        for (int x = 0; x < reduced.width(); ++x)
+            if (reduced.pixel(x, y) == kWhite)
+                reduced.setPixel(x, y, Rgb(254, 254, 254));
+    const QString saved = fixtures::WritePng(room.path("magnet.png"), BuiltinFieldPicture());
+    const QString sixteen = fixtures::WritePng(room.path("16 colours.png"), reduced);
+
+    QVERIFY(form.openMagnet(NameBytes(saved)));
+    QVERIFY(room.dialogs.messages.isEmpty());
+
+    QVERIFY(form.openMagnet(NameBytes(sixteen)));
+    QVERIFY(form.magnet() == reduced);
+    QCOMPARE(form.windowTitle(), ExpectedTitle(QStringLiteral("16 colours.png")));
+    QCOMPARE(room.dialogs.messages.size(), 1);
+    const WindowMessage message = room.dialogs.messages.constFirst();
+    QCOMPARE(
+        message.text,
+        QStringLiteral("Das Bild „16 colours.png“ enthält kein reines Weiß oder fast keines."));
+    QVERIFY(message.informativeText.startsWith(
+        QStringLiteral("Nur rein weiße Pixel (Rot, Grün und Blau je 255) sind frei von Feld")));
+    QCOMPARE(message.detail, sixteen + ": 0 of 410400 pixels are exactly white, 310910 near "
+                                       "white (every channel 240 or more); only exactly white "
+                                       "pixels are free of field");
 }
 
 void OwnMagnetTest::keysRestOnTheInfoPage()
@@ -500,6 +563,8 @@ void OwnMagnetTest::pathsAreTheTracers()
     Type(QKeyCombination(Qt::Key_F5));
 
     QVERIFY(form.PaintBox1->paths() == PolylinesFromPoints(points.output));
+    // Both warn of a picture without exact white, or neither does.
+    QCOMPARE(room.dialogs.messages.size(), points.warnings.size());
     // The saved picture area is the tracer's picture, and at one device
     // pixel per picture pixel what the window shows.
     const QString saved = room.path(QStringLiteral("saved.png"));

@@ -10,18 +10,24 @@
 #include "tests/support/window_fixtures.h"
 #include "translations/languages.h"
 #include "ui/Unit1.h"
+#include "ui/file_dialogs.h"
 #include "view/controls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <memory>
@@ -88,6 +94,7 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void contextMenuOnThePicture();
+    void fileDialogStoresNothing();
 };
 
 void SavePictureTest::initTestCase()
@@ -218,7 +225,8 @@ void SavePictureTest::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<Saving>("saving");
     QTest::addColumn<QString>("target");   // in the test's folder unless absolute
-    QTest::addColumn<QByteArray>("old");   // the file there before; null: none, "|": a pipe
+    QTest::addColumn<QByteArray>("old");   // the file there before; null: none, "|": a pipe,
+                                           // "@": a link to a socket of the window's own
     QTest::addColumn<rlim_t>("sizeLimit"); // 0: none
     QTest::addColumn<QString>("why");
 
@@ -235,6 +243,15 @@ void SavePictureTest::failedSaveKeepsTheOldFile_data()
     if (QFile::exists(QStringLiteral("/dev/full")))
         QTest::newRow("a full disk") << Saving::Picture << "/dev/full" << QByteArray() << rlim_t(0)
                                      << "Auf dem Datenträger ist kein Platz mehr frei.";
+    // Not into the window's own connections and pipes, where its display's
+    // socket would take a PNG and hang the window.
+    const QString ownDescriptor = QStringLiteral(
+        "Der Name führt zu keiner Datei, sondern zu einer Verbindung, die das Programm selbst "
+        "offen hält.");
+    QTest::newRow("a link to a socket of the window's own")
+        << Saving::Picture << "Strahlengang.png" << QByteArray("@") << rlim_t(0) << ownDescriptor;
+    QTest::newRow("its standard input")
+        << Saving::Magnet << "/dev/stdin" << QByteArray() << rlim_t(0) << ownDescriptor;
     // Written on a thread of its own, until the window stops waiting.
     QTest::newRow("a pipe without a reader")
         << Saving::Picture << "unread.png" << QByteArray("|") << rlim_t(0)
@@ -254,10 +271,17 @@ void SavePictureTest::failedSaveKeepsTheOldFile()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
     const QString path = QDir(folder.path()).filePath(target);
     const bool pipe = old == "|";
-    if (pipe)
+    int sockets[2] = {-1, -1};
+    const bool ownSocket = old == "@";
+    if (pipe) {
         QVERIFY(fixtures::MakeUnreadPipe(NameBytes(path)));
-    else if (!old.isNull())
+    } else if (ownSocket) {
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sockets), 0);
+        const std::string link = "/proc/self/fd/" + std::to_string(sockets[0]);
+        QCOMPARE(::symlink(link.c_str(), NameBytes(path).c_str()), 0);
+    } else if (!old.isNull()) {
         QVERIFY(fixtures::WriteBytes(path, old));
+    }
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
     form->Button1->click();
 
@@ -283,8 +307,14 @@ void SavePictureTest::failedSaveKeepsTheOldFile()
              why + QStringLiteral(" Eine vorhandene Datei dieses Namens bleibt unverändert."));
     QVERIFY2(message.detail.startsWith("cannot write " + path + ": "), qPrintable(message.detail));
 
-    if (!old.isNull() && !pipe)
+    if (!old.isNull() && !pipe && !ownSocket)
         QCOMPARE(Contents(path), old);
+    if (ownSocket) {
+        char byte = 0;
+        QCOMPARE(::read(sockets[1], &byte, 1), ssize_t(-1)); // nothing was written there
+        ::close(sockets[0]);
+        ::close(sockets[1]);
+    }
     // No half-written file is left behind.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
@@ -317,6 +347,31 @@ void SavePictureTest::contextMenuOnThePicture()
     QVERIFY(rightClick(form->Label5));
     QVERIFY(!rightClick(form->Panel1));
     QVERIFY(!rightClick(form->Panel2));
+}
+
+// Qt's file dialog keeps its history in the user's QtProject.conf unless
+// told otherwise; the program stores no settings.
+void SavePictureTest::fileDialogStoresNothing()
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        QSKIP("needs XDG_CONFIG_HOME, which CTest sets");
+    const QString stored = config + QStringLiteral("/QtProject.conf");
+    QFile::remove(stored); // an earlier run's
+    StoreNoQtSettings();
+    auto form = ShowActiveForm();
+    const FileDialogs dialogs = StandardFileDialogs(form.get());
+    QTimer::singleShot(0, form.get(), [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    QCOMPARE(dialogs.askFileName({FileQuestion::Purpose::Save,
+                                  QStringLiteral("Bild speichern"),
+                                  QDir::tempPath(),
+                                  QStringLiteral("Strahlengang.png"),
+                                  {QStringLiteral("PNG-Bilder (*.png)")}}),
+             QString());
+    QVERIFY(!QFileInfo::exists(stored));
 }
 
 QTEST_MAIN(SavePictureTest)

@@ -2,6 +2,7 @@
 // languages it takes, what it says to a bad one, and which factor fits a
 // screen; and what it says where there is no display.
 
+#include "platform/qt_platform.h"
 #include "trace/trace_options.h"
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
@@ -14,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,6 +80,43 @@ Finished Run(const QStringList &arguments, const QString &standardOutput = {},
             QString::fromUtf8(program.readAllStandardOutput()),
             QString::fromUtf8(program.readAllStandardError())};
 }
+
+// An X server that takes connections and never answers: a socket on the
+// loopback at the X port of a free display, listening, whose connections
+// the system completes and nobody reads.
+class MuteXServer
+{
+public:
+    MuteXServer()
+    {
+        for (int display = 64; display < 100 && m_display.isEmpty(); ++display) {
+            m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(6000 + display));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::bind(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) ==
+                    0 &&
+                ::listen(m_socket, 8) == 0)
+                m_display = QStringLiteral("127.0.0.1:%1").arg(display);
+            else
+                ::close(m_socket);
+        }
+    }
+    ~MuteXServer()
+    {
+        if (!m_display.isEmpty())
+            ::close(m_socket);
+    }
+    MuteXServer(const MuteXServer &) = delete;
+    MuteXServer &operator=(const MuteXServer &) = delete;
+
+    QString display() const { return m_display; }
+
+private:
+    int m_socket = -1;
+    QString m_display;
+};
 
 } // namespace
 
@@ -352,35 +396,54 @@ void ZoomTest::programSaysWhenThereIsNoDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("script"); // ./scripts/run too
     const std::optional<QString> none;
     // No compositor in this folder, whatever the machine's session.
     static const QTemporaryDir runtime;
+    static const MuteXServer mute;
     const Environment nothing{{QStringLiteral("QT_QPA_PLATFORM"), none},
                               {QStringLiteral("DISPLAY"), none},
                               {QStringLiteral("WAYLAND_DISPLAY"), none},
                               {QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()}};
-    QTest::newRow("no display at all") << QStringList{} << nothing << true;
+    const auto with = [&nothing](const char *name, const QString &value) {
+        return Environment(nothing) << std::pair{QString::fromLatin1(name), value};
+    };
+    const QString noDisplay = QString::fromStdString(NoDisplayText());
+    std::vector<std::string> installed;
+    for (const QByteArray &name : InstalledPlatforms())
+        installed.push_back(name.toStdString());
+    const QString noBogus = QString::fromStdString(NoPlatformText("bogus", installed));
+
+    QTest::newRow("no display at all") << QStringList{} << nothing << noDisplay << true;
     QTest::newRow("xcb without an X server")
-        << QStringList{"magnet.png"}
-        << (Environment(nothing) << std::pair{QStringLiteral("QT_QPA_PLATFORM"), "xcb"}) << false;
+        << QStringList{"magnet.png"} << with("QT_QPA_PLATFORM", "xcb") << noDisplay << false;
     QTest::newRow("an X server that does not answer")
-        << QStringList{} << (Environment(nothing) << std::pair{QStringLiteral("DISPLAY"), ":32767"})
-        << false;
+        << QStringList{} << with("DISPLAY", ":32767") << noDisplay << false;
+    QTest::newRow("an X server that takes the connection and never answers")
+        << QStringList{} << with("DISPLAY", mute.display()) << noDisplay << false;
     QTest::newRow("-platform xcb in place of the off-screen platform")
-        << QStringList{"-platform", "xcb"}
-        << (Environment(nothing) << std::pair{QStringLiteral("QT_QPA_PLATFORM"), "offscreen"})
+        << QStringList{"-platform", "xcb"} << with("QT_QPA_PLATFORM", "offscreen") << noDisplay
         << false;
+    QTest::newRow("-platform with a name Qt has no plugin for")
+        << QStringList{"-platform", "bogus"} << nothing << noBogus << false;
+    QTest::newRow("QT_QPA_PLATFORM with a name Qt has no plugin for")
+        << QStringList{} << with("QT_QPA_PLATFORM", "bogus") << noBogus << false;
+    QTest::newRow("linuxfb without its framebuffer")
+        << QStringList{"-platform", "linuxfb:fb=/nonexistent/fb7"} << nothing
+        << QString::fromStdString(NoPlatformDeviceText("linuxfb", "/nonexistent/fb7")) << false;
 }
 
-// One line and status 1, where Qt would end the program with SIGABRT; the
-// script that builds and starts it says the same before it builds.
+// One line and status 1, where Qt would end the program with SIGABRT (or
+// wait for good); the script that builds and starts it says the same
+// before it builds.
 void ZoomTest::programSaysWhenThereIsNoDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(Environment, environment);
+    QFETCH(QString, message);
     QFETCH(bool, script);
-    const QString message = "quorastel: " + QString::fromStdString(NoDisplayText()) + '\n';
+    message = "quorastel: " + message + '\n';
     const Finished finished = Run(arguments, {}, environment);
     QCOMPARE(finished.exitCode, 1);
     QCOMPARE(finished.err, message);
@@ -456,6 +519,14 @@ void ZoomTest::programLowersAZoomThatDoesNotFit_data()
         << QStringList{} << Environment{{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5")}}
         << "quorastel: at zoom 1.5 the window does not fit the 800 x 800 screen; it is "
            "zoomed by 1 instead\n";
+    // Qt would show no window, or one of a few pixels or of thousands.
+    for (const char *factor : {"0", "0.0001", "-1", "0.5", "nan", "big"})
+        QTest::addRow("QT_SCALE_FACTOR=%s", factor)
+            << QStringList{}
+            << Environment{{QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor)}}
+            << QStringLiteral("quorastel: QT_SCALE_FACTOR=\"%1\" is no scale factor of at least "
+                              "1; the window is zoomed by 1 instead\n")
+                   .arg(QString::fromLatin1(factor));
 }
 
 // The off-screen platform's screen is 800 x 800 pixels, too small for any
