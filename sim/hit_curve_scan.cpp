@@ -5,6 +5,7 @@
 #include "sim/hit_lanes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quorastel {
 
@@ -92,7 +93,17 @@ HitCurveScan &HitCurveScan::operator=(HitCurveScan &&) noexcept = default;
 
 void HitCurveScan::scan(int firstPosition, int stride, std::span<HitMask> hits, LaneSet set) const
 {
+    scan(firstPosition, stride, hits, {}, set);
+}
+
+void HitCurveScan::scan(int firstPosition, int stride, std::span<HitMask> hits,
+                        std::span<HitMask> loops, LaneSet set) const
+{
+    if (!loops.empty() && loops.size() != hits.size())
+        throw std::invalid_argument("a scan's loops take one mask for each of its hits");
     std::fill(hits.begin(), hits.end(), m_settledHits);
+    // A particle caught in free space has turned through nothing.
+    std::fill(loops.begin(), loops.end(), HitMask{0});
     std::vector<LaneRun> runs;
     runs.reserve(hits.size() * m_starts.size());
     for (std::size_t slot = 0; slot < hits.size(); ++slot) {
@@ -101,7 +112,9 @@ void HitCurveScan::scan(int firstPosition, int stride, std::span<HitMask> hits, 
             runs.push_back(
                 {SliderValue(position), static_cast<int>(start), static_cast<int>(slot)});
     }
-    RunLanes({&m_map, m_starts.data(), m_stepLimit, runs.data(), runs.size(), hits.data()}, set);
+    RunLanes({&m_map, m_starts.data(), m_stepLimit, runs.data(), runs.size(), hits.data(),
+              loops.empty() ? nullptr : loops.data()},
+             set);
 }
 
 std::size_t HitCurveScan::runsPerPosition() const

@@ -19,6 +19,7 @@
 
 #include "sim/beam_frame.h"
 #include "sim/beam_hits.h"
+#include "sim/beam_loops.h"
 #include "sim/course_map.h"
 #include "sim/round_half_even.h"
 
@@ -59,6 +60,7 @@ struct LaneWork
     const LaneRun *runs = nullptr;
     std::size_t runCount = 0;
     HitMask *hits = nullptr;
+    HitMask *loops = nullptr; // where the hits that looped are marked too; none: not asked
 };
 
 // The instruction sets, each in its own source file.
@@ -126,6 +128,16 @@ struct LaneMemory
         inField[lane] = inField[from];
         remaining[lane] = remaining[from];
         run[lane] = run[from];
+    }
+
+    // Whether the lane's run, ended in the target, looped (beam_loops.h):
+    // told by its speed, so that the steps count nothing on the way.
+    bool looped(int lane, const LaneStart &from, double field) const
+    {
+        const Motion &start = from.motion;
+        return IsLoop(FieldStepsFromSpeed(start.vx * start.vx + start.vy * start.vy,
+                                          vx[lane] * vx[lane] + vy[lane] * vy[lane], field),
+                      field);
     }
 };
 
@@ -301,7 +313,10 @@ void RunLanes(const LaneWork &work)
                 running = lane;
             else if (cell & CourseMap::kTarget) {
                 const LaneRun &run = work.runs[lanes.run[lane]];
-                work.hits[run.slot] |= work.starts[run.start].particles;
+                const LaneStart &start = work.starts[run.start];
+                work.hits[run.slot] |= start.particles;
+                if (work.loops && lanes.looped(lane, start, run.field))
+                    work.loops[run.slot] |= start.particles;
             }
         }
         for (int lane = 0; lane < kLanes; ++lane) {
