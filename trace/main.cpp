@@ -13,6 +13,7 @@
 #include "trace/trace_options.h"
 #include "trace/trace_report.h"
 #include "view/controls.h"
+#include "view/scan_csv.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -128,9 +129,10 @@ int Trace(std::span<const std::string_view> arguments)
     const std::size_t stepLimit = StepLimitFor(userPicture.has_value());
     if (options.scan) {
         std::vector<HitMask> hits(kFieldPositionMax + 1);
-        ScanOnAllCores(HitCurveScan(options.settings, picture, stepLimit), 0, hits);
+        std::vector<HitMask> loops(hits.size());
+        ScanOnAllCores(HitCurveScan(options.settings, picture, stepLimit), 0, hits, loops);
         std::ostringstream scan;
-        WriteScan(scan, 0, hits);
+        WriteScan(scan, 0, hits, loops);
         Print(scan.str(), "the scan");
         return 0;
     }

@@ -118,7 +118,9 @@ std::string TraceUsage()
          << "  --scan            run at every field strength from 0 to " << kMaxField
          << ", 0.001 apart, and\n"
             "                    print which particles end in the target, as CSV:\n"
-            "                    field,hits,p1,p2,p3,p4,p5 (pI is 1 when particle I does)\n"
+            "                    field,hits,p1,p2,p3,p4,p5,loops (pI is 1 when particle I\n"
+            "                    does; loops counts the hits whose paths the field turned\n"
+            "                    by more than 450 degrees, round a sector again)\n"
          << "  --picture FILE    run over a picture of your own instead of the built-in\n"
             "                    magnets, where exactly white pixels are free of field:\n"
             "                    a 24-bit BMP, or a PNG of up to 8 bits per channel\n"

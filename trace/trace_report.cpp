@@ -46,22 +46,4 @@ void WritePoints(std::ostream &out, const BeamRun &run)
     }
 }
 
-void WriteScan(std::ostream &out, int firstPosition, std::span<const HitMask> hits)
-{
-    out << "field,hits";
-    for (int i = 1; i <= kParticleCount; ++i)
-        out << ",p" << i;
-    out << '\n';
-    for (std::size_t slot = 0; slot < hits.size(); ++slot) {
-        // The slider's thousandths, written from the position itself so that
-        // no rounding of a double shows.
-        const int position = firstPosition + static_cast<int>(slot);
-        out << position / 1000 << '.' << position / 100 % 10 << position / 10 % 10 << position % 10
-            << ',' << HitCount(hits[slot]);
-        for (int i = 0; i < kParticleCount; ++i)
-            out << ',' << ((hits[slot] & ParticleBit(i)) ? 1 : 0);
-        out << '\n';
-    }
-}
-
 } // namespace quorastel

@@ -15,9 +15,4 @@ void WriteSummary(std::ostream &out, const BeamRun &run);
 // Every point as CSV with the header particle,step,x,y; step 0 is the start.
 void WritePoints(std::ostream &out, const BeamRun &run);
 
-// The hits at consecutive field slider positions from `firstPosition`, as
-// CSV with the header field,hits,p1,p2,p3,p4,p5: the field strength with
-// three decimals, the number of hits, and 1 or 0 for each particle.
-void WriteScan(std::ostream &out, int firstPosition, std::span<const HitMask> hits);
-
 } // namespace quorastel

@@ -168,22 +168,3 @@ TEST(TraceReport, NamesEveryWayAParticleStops)
     WritePoints(points, run);
     EXPECT_EQ(points.str().substr(0, 47), "particle,step,x,y\n1,0,94,428\n1,1,100,428\n1,2,10");
 }
-
-TEST(TraceReport, ScanIsOneCsvRowPerFieldStrength)
-{
-    const HitMask hits[] = {kAllHit, 0, 0b00110};
-    std::ostringstream band;
-    WriteScan(band, 2809, hits);
-    EXPECT_EQ(band.str(), "field,hits,p1,p2,p3,p4,p5\n"
-                          "2.809,5,1,1,1,1,1\n"
-                          "2.810,0,0,0,0,0,0\n"
-                          "2.811,2,0,1,1,0,0\n");
-    // The field strength always with three decimals, from the position.
-    for (const auto &[position, line] :
-         {std::pair{0, "0.000,"}, std::pair{1005, "1.005,"}, std::pair{3600, "3.600,"}}) {
-        std::ostringstream one;
-        const HitMask none[] = {0};
-        WriteScan(one, position, none);
-        EXPECT_NE(one.str().find('\n' + std::string(line)), std::string::npos) << one.str();
-    }
-}

@@ -114,7 +114,7 @@ TEST_F(TraceProgram, ScanPrintsWhatSingleRunsPrint)
         for (std::string line; std::getline(lines, line);)
             rows.push_back(line);
         ASSERT_EQ(rows.size(), 1u + kFieldPositionMax + 1);
-        EXPECT_EQ(rows[0], "field,hits,p1,p2,p3,p4,p5");
+        EXPECT_EQ(rows[0], "field,hits,p1,p2,p3,p4,p5,loops");
 
         for (const int position :
              {0, 1640, 1641, 2809, 2810, 2811, kFieldPositionMax, uniform(0, kFieldPositionMax)}) {
@@ -122,7 +122,7 @@ TEST_F(TraceProgram, ScanPrintsWhatSingleRunsPrint)
             single.insert(single.end(), {"--field", thousandths(position)});
             const auto report = run(single);
             ASSERT_EQ(report.status, 0) << report.err;
-            // The scan's row, as the single run's report has it.
+            // The scan's row up to its loops, as the single run's report has it.
             std::string expected = thousandths(position);
             const std::size_t hitsAt = report.out.find("hits=");
             ASSERT_NE(hitsAt, std::string::npos) << report.out;
@@ -131,7 +131,8 @@ TEST_F(TraceProgram, ScanPrintsWhatSingleRunsPrint)
             std::istringstream particles(report.out);
             for (std::string line; std::getline(particles, line) && line.starts_with("particle=");)
                 expected += line.ends_with("stop=target") ? ",1" : ",0";
-            EXPECT_EQ(rows[1 + position], expected);
+            const std::string &row = rows[1 + position];
+            EXPECT_EQ(row.substr(0, row.rfind(',')), expected);
         }
     }
 }
