@@ -64,6 +64,8 @@ double ParseDecimal(std::string_view option, std::string_view text, double low, 
     return value;
 }
 
+} // namespace
+
 int ParseInteger(std::string_view option, std::string_view text, int low, int high)
 {
     int value = 0;
@@ -76,8 +78,6 @@ int ParseInteger(std::string_view option, std::string_view text, int low, int hi
         throw OutOfRange(option, text, low, high);
     return value;
 }
-
-} // namespace
 
 bool IsBeamOption(std::string_view name)
 {
@@ -103,7 +103,7 @@ std::string BeamOptionsUsage(int indent, int nameWidth)
 {
     const BeamSettings startup = StartupSettings();
     // Each option with the lines of its description.
-    const std::vector<std::pair<std::string, std::vector<std::string>>> options = {
+    const OptionDescriptions options = {
         {"--field B",
          {"field strength, 0 to " + NumberText(kMaxField) + " (default " +
           NumberText(startup.field) + ")"}},
@@ -120,6 +120,11 @@ std::string BeamOptionsUsage(int indent, int nameWidth)
               NumberText(startup.target.left) + ", its size " + NumberText(startup.target.width) +
               " x " + NumberText(startup.target.height)}},
     };
+    return OptionsUsage(options, indent, nameWidth);
+}
+
+std::string OptionsUsage(const OptionDescriptions &options, int indent, int nameWidth)
+{
     const std::string margin(static_cast<std::size_t>(indent), ' ');
     const std::string continuation(static_cast<std::size_t>(indent + nameWidth), ' ');
     std::string text;

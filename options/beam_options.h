@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorastel {
 
@@ -33,5 +35,14 @@ void SetBeamOption(std::string_view name, std::string_view value, BeamSettings &
 // taken from the controls' constants; each line starts with `indent`
 // blanks and the descriptions line up after `nameWidth` characters.
 std::string BeamOptionsUsage(int indent, int nameWidth);
+
+// The whole number `text` that option `option` was given, from `low` to
+// `high`. Throws BeamOptionError.
+int ParseInteger(std::string_view option, std::string_view text, int low, int high);
+
+// Options with the lines of their descriptions, laid out as
+// BeamOptionsUsage lays out its own.
+using OptionDescriptions = std::vector<std::pair<std::string, std::vector<std::string>>>;
+std::string OptionsUsage(const OptionDescriptions &options, int indent, int nameWidth);
 
 } // namespace quorastel

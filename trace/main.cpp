@@ -125,7 +125,7 @@ int Trace(std::span<const std::string_view> arguments)
         PixelImage image = LoadPicture(*options.picturePath, std::nullopt, DecodePngWithModule);
         userPicture.emplace(image.width, image.height, std::move(image.pixels));
     }
-    const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
+    const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture(options.magnet);
     const std::size_t stepLimit = StepLimitFor(userPicture.has_value());
     if (options.scan) {
         std::vector<HitMask> hits(kFieldPositionMax + 1);
@@ -144,6 +144,8 @@ int Trace(std::span<const std::string_view> arguments)
         WritePoints(report, run);
     else
         WriteSummary(report, run);
+    if (options.screen)
+        WriteScreenCrossings(report, *options.screen, run);
     // Before the report, so that a picture that cannot be written leaves
     // nothing on the standard output.
     if (options.pngPath)

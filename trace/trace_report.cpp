@@ -35,6 +35,25 @@ void WriteSummary(std::ostream &out, const BeamRun &run)
         out << "none\n";
 }
 
+void WriteScreenCrossings(std::ostream &out, const Screen &screen, const BeamRun &run)
+{
+    const ScreenCrossings crossings = CrossingsOf(run, screen);
+    out << (screen.orientation == ScreenOrientation::Horizontal ? "screen_row=" : "screen_column=")
+        << screen.line << "\ncrossings=";
+    for (int i = 0; i < kParticleCount; ++i) {
+        out << (i > 0 ? "," : "");
+        if (crossings.at[i])
+            out << *crossings.at[i];
+        else
+            out << "none";
+    }
+    out << "\nscreen_width=";
+    if (crossings.width)
+        out << *crossings.width << '\n';
+    else
+        out << "none\n";
+}
+
 void WritePoints(std::ostream &out, const BeamRun &run)
 {
     out << "particle,step,x,y\n";

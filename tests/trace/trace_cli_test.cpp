@@ -168,3 +168,86 @@ TEST(TraceReport, NamesEveryWayAParticleStops)
     WritePoints(points, run);
     EXPECT_EQ(points.str().substr(0, 47), "particle,step,x,y\n1,0,94,428\n1,1,100,428\n1,2,10");
 }
+
+TEST(TraceOptions, AnExperimentSetsTheMagnetTheSettingsAndTheScreen)
+{
+    const TraceOptions sector = Parse({"--experiment", "single-sector"});
+    EXPECT_EQ(sector.magnet, BuiltinMagnet::SingleSector);
+    EXPECT_EQ(sector.settings.field, 2.011);
+    EXPECT_EQ(sector.settings.dispersion, 0.24);
+    EXPECT_EQ(sector.screen, (Screen{ScreenOrientation::Horizontal, 160}));
+    // Its colours by speed are the --png picture's; without one there is
+    // nothing to colour.
+    EXPECT_FALSE(sector.coloursBySpeed);
+    EXPECT_TRUE(Parse({"--experiment=single-sector", "--png", "a.png"}).coloursBySpeed);
+    EXPECT_FALSE(Parse({"--experiment=divergence", "--png", "a.png"}).coloursBySpeed);
+
+    // The other options apply on top of it, before it or after it.
+    for (const auto &arguments :
+         {std::vector<std::string_view>{"--experiment", "focus", "--dispersion", "0.12",
+                                        "--screen-column", "470"},
+          std::vector<std::string_view>{"--screen-column=470", "--dispersion=0.12",
+                                        "--experiment=focus"}}) {
+        const TraceOptions focus = Parse(arguments);
+        EXPECT_EQ(focus.magnet, BuiltinMagnet::ThreeSectors);
+        EXPECT_EQ(focus.settings.dispersion, 0.12);
+        EXPECT_EQ(focus.settings.target.top, 360);
+        EXPECT_EQ(focus.screen, (Screen{ScreenOrientation::Vertical, 470}));
+    }
+    // A scan of an experiment runs over its magnet; its screen has no place there.
+    const TraceOptions scan = Parse({"--scan", "--experiment", "single-sector"});
+    EXPECT_EQ(scan.magnet, BuiltinMagnet::SingleSector);
+    EXPECT_FALSE(scan.screen);
+    EXPECT_FALSE(Parse({"--points", "--experiment", "achromatic"}).screen);
+    EXPECT_EQ(Parse({"--screen-row", "0"}).screen, (Screen{ScreenOrientation::Horizontal, 0}));
+}
+
+TEST(TraceOptions, RefusesUnknownExperimentsAndScreensWithNowhereToGo)
+{
+    const struct
+    {
+        std::vector<std::string_view> arguments;
+        const char *message;
+    } cases[] = {
+        {{"--experiment", "Band"},
+         "--experiment \"Band\" is not one of the experiments: band, single-sector, achromatic, "
+         "divergence, focus and loops"},
+        {{"--experiment"}, "--experiment needs a value"},
+        {{"--experiment="}, "--experiment \"\" is not one of the experiments"},
+        {{"--experiment", "band", "--experiment", "loops"}, "--experiment is given twice"},
+        {{"--screen-row", "570"},
+         "--screen-row \"570\" is out of range: it must lie between 0 "
+         "and 569"},
+        {{"--screen-column", "-1"}, "it must lie between 0 and 719"},
+        {{"--screen-column", "x"}, "--screen-column needs a whole number"},
+        {{"--screen-row", "300", "--screen-column", "300"}, "give one screen"},
+        {{"--scan", "--screen-row", "300"}, "--scan reports no screen"},
+        {{"--screen-row=300", "--points"}, "--points reports no screen"},
+        {{"--experiment", "band", "--scan", "--field", "2"}, "it takes no --field"},
+    };
+    for (const auto &c : cases) {
+        try {
+            Parse(c.arguments);
+            ADD_FAILURE() << c.message << ": accepted";
+        } catch (const UsageError &error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << "expected \"" << c.message << "\", got \"" << error.what() << '"';
+        }
+    }
+}
+
+TEST(TraceReport, TheScreenLinesSayWhereEachPathCrossesIt)
+{
+    BeamRun run;
+    const int ends[kParticleCount] = {300, 280, 290, 310, 320};
+    for (int i = 0; i < kParticleCount; ++i)
+        run[i].points = {kBeamStart, {ends[i], 360}, {ends[i], 361}, {ends[i], 362}};
+    run[3].points = {kBeamStart, {310, 400}}; // never reaches row 361
+    std::ostringstream report;
+    WriteScreenCrossings(report, {ScreenOrientation::Horizontal, 361}, run);
+    EXPECT_EQ(report.str(), "screen_row=361\ncrossings=300,280,290,none,320\nscreen_width=41\n");
+    std::ostringstream column;
+    WriteScreenCrossings(column, {ScreenOrientation::Vertical, 700}, run);
+    EXPECT_EQ(column.str(),
+              "screen_column=700\ncrossings=none,none,none,none,none\nscreen_width=none\n");
+}

@@ -147,6 +147,26 @@ TEST_F(TraceProgram, RunsOverATeachersOwnPicture)
         << straight.out;
 }
 
+TEST_F(TraceProgram, AnExperimentRunsOverItsMagnetAndReportsItsScreen)
+{
+    // The single sector's run is the run over its picture given as one's own.
+    const std::string sector =
+        writePicture("sector.bmp", BuiltinFieldPicture(BuiltinMagnet::SingleSector));
+    const auto experiment = run({"--experiment", "single-sector"});
+    EXPECT_EQ(experiment.status, 0) << experiment.err;
+    EXPECT_EQ(experiment.out,
+              run({"--picture", sector, "--dispersion", "0.24", "--screen-row", "160"}).out);
+    EXPECT_TRUE(experiment.out.ends_with("hits=0\nspot_width=none\nscreen_row=160\n"
+                                         "crossings=576,602,625,644,663\nscreen_width=88\n"))
+        << experiment.out;
+    // Its scan too, and the hits that looped are counted in it.
+    EXPECT_EQ(run({"--experiment", "single-sector", "--scan"}).out,
+              run({"--picture", sector, "--dispersion", "0.24", "--scan"}).out);
+    const auto loops = run({"--experiment", "loops", "--scan"});
+    EXPECT_NE(loops.out.find("\n3.150,5,1,1,1,1,1,5\n3.151,"), std::string::npos);
+    EXPECT_NE(loops.out.find("\n2.011,5,1,1,1,1,1,0\n"), std::string::npos);
+}
+
 TEST_F(TraceProgram, PngOfThePictureAreaReplacesTheFileBesideTheReport)
 {
     const std::string png = path("beam.png");
@@ -199,6 +219,8 @@ TEST_F(TraceProgram, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         {{"--scan", "--points"}, "--scan prints no points"},
         {{"--scan", "--png", path("band.png")}, "--scan draws no picture"},
         {{"--colours", "--field", "2.5"}, "give --png too"},
+        {{"--experiment", "magnet"}, "is not one of the experiments: band, single-sector"},
+        {{"--experiment", "band", "--screen-row", "600"}, "must lie between 0 and 569"},
     };
     for (const auto &c : cases) {
         const auto outcome = run(c.arguments);
