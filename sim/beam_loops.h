@@ -4,12 +4,12 @@
 // through more than the three sectors' bend. A path that passes the three
 // 90-degree sectors once, as the magnet is meant to be used, is turned by
 // about 270 degrees, give or take the angle at which it meets the target
-// (with the built-in magnets, 160 to 340 degrees over every setting of the
-// sliders). At strong fields the radius shrinks below the sectors' ring,
-// and a path may circle through a sector again, or back into one it had
-// left, before it comes down into the target: turned by some 540 to 640
-// degrees, one turn more, or by yet another. Such a hit is luck: the next
-// field position may miss, as the hit curve shows above B = 3.1.
+// (with the built-in magnets, at most 335 degrees over a grid of the
+// sliders' settings). At strong fields the radius shrinks below the
+// sectors' ring, and a path may circle through a sector again, or back into
+// one it had left, before it comes down into the target: turned by some 530
+// to 640 degrees, one turn more, or by yet another. Such a hit is luck: the
+// next field position may miss, as the hit curve shows above B = 3.1.
 //
 // The measure is the turning itself. Each Euler step in the field turns
 // the velocity by atan(B * dt) (beam_frame.h), so a path's turning is its
