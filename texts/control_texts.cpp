@@ -211,11 +211,7 @@ std::string BandList(const std::vector<FieldBand> &bands, const Language &langua
     else if (bands.size() > kNamedBands)
         items.push_back(
             Fill(language.translate(kMoreBands), {std::to_string(bands.size() - kNamedBands)}));
-    std::string list = items.front();
-    for (std::size_t i = 1; i < items.size(); ++i)
-        list = Fill(language.translate(i + 1 == items.size() ? kListLast : kListSeparator),
-                    {list, items[i]});
-    return list;
+    return ListOf(items, language);
 }
 
 } // namespace
@@ -237,6 +233,17 @@ std::string FixedDecimal(double value, int decimals, std::string_view decimalSep
     const std::size_t fraction = text.size() - static_cast<std::size_t>(decimals);
     const std::size_t point = text.find_first_not_of("-0123456789");
     return text.substr(0, point).append(decimalSeparator).append(text, fraction);
+}
+
+std::string ListOf(std::span<const std::string> items, const Language &language)
+{
+    if (items.empty())
+        return {};
+    std::string list = items.front();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        list = Fill(language.translate(i + 1 == items.size() ? kListLast : kListSeparator),
+                    {list, items[i]});
+    return list;
 }
 
 std::string SliderCaption(Slider slider, const Language &language)

@@ -25,6 +25,9 @@ inline constexpr std::string_view kDecimalComma = ",";
 // separator, correctly rounded, whatever the process's C locale.
 std::string FixedDecimal(double value, int decimals, std::string_view decimalSeparator);
 
+// Items in a list, as a sentence names them: "1, 2 und 4"; empty for none.
+std::string ListOf(std::span<const std::string> items, const Language &language);
+
 // The caption above the slider, such as "Magnetfeld B".
 std::string SliderCaption(Slider slider, const Language &language);
 

@@ -1,6 +1,7 @@
 #include "texts/file_names.h"
 
 #include "texts/control_texts.h"
+#include "texts/motion_texts.h"
 #include "texts/window_texts.h"
 #include "view/controls.h"
 
@@ -27,16 +28,26 @@ std::string OptionValue(int position)
     return FixedDecimal(SliderValue(position), 3, ".");
 }
 
+// The name `suggested` with the settings before its ".png".
+std::string WithSettings(const std::string &suggested, const PictureSettings &settings)
+{
+    return Fill("%1-field=%2-dispersion=%3-divergence=%4-target-top=%5%6.png",
+                {StemOf(suggested), OptionValue(settings.fieldPosition),
+                 OptionValue(settings.dispersionPosition), OptionValue(settings.divergencePosition),
+                 std::to_string(settings.targetTopInPicture),
+                 settings.coloursBySpeed ? "-colours" : ""});
+}
+
 } // namespace
 
 std::string PictureFileName(const PictureSettings &settings, const Language &language)
 {
-    return Fill("%1-field=%2-dispersion=%3-divergence=%4-target-top=%5%6.png",
-                {StemOf(language.translate(windowtext::kPictureFileName)),
-                 OptionValue(settings.fieldPosition), OptionValue(settings.dispersionPosition),
-                 OptionValue(settings.divergencePosition),
-                 std::to_string(settings.targetTopInPicture),
-                 settings.coloursBySpeed ? "-colours" : ""});
+    return WithSettings(language.translate(windowtext::kPictureFileName), settings);
+}
+
+std::string AnimationFileName(const PictureSettings &settings, const Language &language)
+{
+    return WithSettings(language.translate(kAnimationFileName), settings);
 }
 
 std::string MagnetFileName(const Language &language)

@@ -28,6 +28,10 @@ struct PictureSettings
 // valid name.
 std::string PictureFileName(const PictureSettings &settings, const Language &language);
 
+// The same for the animation of the motion with those settings:
+// "Strahlengang-Animation-field=2.011-...-target-top=492.png".
+std::string AnimationFileName(const PictureSettings &settings, const Language &language);
+
 // "Magnetbild.png".
 std::string MagnetFileName(const Language &language);
 

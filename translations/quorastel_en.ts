@@ -663,6 +663,175 @@
     </message>
 </context>
 <context>
+    <name>Motion</name>
+    <message>
+        <source>Abspielen</source>
+        <extracomment>The play control while the electrons do not fly: it lets them fly along their paths.</extracomment>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The play control while the electrons fly: it stops them.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Lässt die fünf Elektronen auf ihren Bahnen fliegen, jedes mit seiner Geschwindigkeit.</source>
+        <translation>Lets the five electrons fly along their paths, each at its own speed.</translation>
+    </message>
+    <message>
+        <source>Hält die Elektronen an, wo sie gerade sind.</source>
+        <translation>Stops the electrons where they are.</translation>
+    </message>
+    <message>
+        <source>Spielt ab, %1</source>
+        <extracomment>What the play control tells a screen reader: %1 is the clock, &quot;t = 2,34&quot;.</extracomment>
+        <translation>Playing, %1</translation>
+    </message>
+    <message>
+        <source>Angehalten bei %1</source>
+        <extracomment>What the play control tells a screen reader: %1 is the clock, &quot;t = 2,34&quot;.</extracomment>
+        <translation>Paused at %1</translation>
+    </message>
+    <message>
+        <source>Zeigt die ganzen Bahnen</source>
+        <extracomment>What the play control tells a screen reader while all paths show at once.</extracomment>
+        <translation>Showing the whole paths</translation>
+    </message>
+    <message>
+        <source>Schritt zurück</source>
+        <extracomment>Shows the electrons a hundredth of a time unit earlier.</extracomment>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Schritt vor</source>
+        <extracomment>Shows the electrons a hundredth of a time unit later.</extracomment>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Zeigt die Elektronen einen Schritt früher.</source>
+        <translation>Shows the electrons one step earlier.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Elektronen einen Schritt später.</source>
+        <translation>Shows the electrons one step later.</translation>
+    </message>
+    <message>
+        <source>langsam</source>
+        <extracomment>The slowest of the three speeds the electrons fly at.</extracomment>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <extracomment>The middle one of the three speeds the electrons fly at.</extracomment>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <extracomment>The fastest of the three speeds the electrons fly at.</extracomment>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <extracomment>The name of the group of the three speeds.</extracomment>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <extracomment>The clock: %1 is the time since the electrons left the accelerator, such as &quot;2,34&quot; or &quot;7,81 ns&quot;.</extracomment>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>%1 ns</source>
+        <extracomment>A time in nanoseconds: %1 is its number, such as &quot;7,81&quot;.</extracomment>
+        <translation>%1 ns</translation>
+    </message>
+    <message>
+        <source>Target: %1</source>
+        <extracomment>Beside an electron&apos;s colour: it landed in the target after %1.</extracomment>
+        <translation>Target: %1</translation>
+    </message>
+    <message>
+        <source>Bildrand: %1</source>
+        <extracomment>Beside an electron&apos;s colour: it left the picture after %1.</extracomment>
+        <translation>Edge: %1</translation>
+    </message>
+    <message>
+        <source>Schrittgrenze: %1</source>
+        <extracomment>Beside an electron&apos;s colour: it was followed no further than %1, the most steps a run makes over a magnet of one&apos;s own.</extracomment>
+        <translation>Step limit: %1</translation>
+    </message>
+    <message>
+        <source>Elektron %1 im Target nach %2.</source>
+        <extracomment>Said once as electron %1 lands in the target, %2 after it left the accelerator.</extracomment>
+        <translation>Electron %1 in the target after %2.</translation>
+    </message>
+    <message>
+        <source>Elektronen %1 im Target nach %2.</source>
+        <extracomment>Said once as electrons %1 (&quot;2 und 4&quot;) land in the target together, %2 after they left the accelerator.</extracomment>
+        <translation>Electrons %1 in the target after %2.</translation>
+    </message>
+    <message>
+        <source>Alle %1 Elektronen im Target nach %2.</source>
+        <extracomment>Said once as all %1 (5) electrons land in the target together, %2 after they left the accelerator.</extracomment>
+        <translation>All %1 electrons in the target after %2.</translation>
+    </message>
+    <message>
+        <source>Elektron %1 verlässt das Bild nach %2.</source>
+        <extracomment>Said once as electron %1 leaves the picture, %2 after it left the accelerator.</extracomment>
+        <translation>Electron %1 leaves the picture after %2.</translation>
+    </message>
+    <message>
+        <source>Elektronen %1 verlassen das Bild nach %2.</source>
+        <extracomment>Said once as electrons %1 (&quot;2 und 4&quot;) leave the picture together.</extracomment>
+        <translation>Electrons %1 leave the picture after %2.</translation>
+    </message>
+    <message>
+        <source>Alle %1 Elektronen verlassen das Bild nach %2.</source>
+        <extracomment>Said once as all %1 (5) electrons leave the picture together.</extracomment>
+        <translation>All %1 electrons leave the picture after %2.</translation>
+    </message>
+    <message>
+        <source>Elektron %1 wird nach %2 nicht weiter verfolgt.</source>
+        <extracomment>Said once as electron %1 has made the most steps a run makes over a magnet of one&apos;s own, %2 after it left the accelerator.</extracomment>
+        <translation>Electron %1 is followed no further after %2.</translation>
+    </message>
+    <message>
+        <source>Elektronen %1 werden nach %2 nicht weiter verfolgt.</source>
+        <extracomment>The same for electrons %1 (&quot;2 und 4&quot;) together.</extracomment>
+        <translation>Electrons %1 are followed no further after %2.</translation>
+    </message>
+    <message>
+        <source>Alle %1 Elektronen werden nach %2 nicht weiter verfolgt.</source>
+        <extracomment>The same for all %1 (5) electrons together.</extracomment>
+        <translation>All %1 electrons are followed no further after %2.</translation>
+    </message>
+    <message>
+        <source>Animation speichern …</source>
+        <extracomment>An entry of the picture&apos;s menu: saves the electrons&apos; flight as an animated picture.</extracomment>
+        <translation>Save Animation…</translation>
+    </message>
+    <message>
+        <source>Animation speichern</source>
+        <extracomment>The caption of the file dialog that saves the animation.</extracomment>
+        <translation>Save Animation</translation>
+    </message>
+    <message>
+        <source>Animierte PNG-Bilder (*.png)</source>
+        <extracomment>The kind of file the dialog that saves the animation lists.</extracomment>
+        <translation>Animated PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Die Animation „%1“ wurde nicht gespeichert.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>The animation “%1” was not saved.</translation>
+    </message>
+    <message>
+        <source>Strahlengang-Animation.png</source>
+        <extracomment>The name that saving the animation suggests; the settings follow it.</extracomment>
+        <translation>beam-paths-animation.png</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Bild speichern …</source>
