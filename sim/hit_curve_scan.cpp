@@ -1,6 +1,7 @@
 #include "sim/hit_curve_scan.h"
 
 #include "sim/beam_launch.h"
+#include "sim/beam_loops.h"
 #include "sim/beam_settings.h"
 #include "sim/hit_lanes.h"
 
@@ -112,9 +113,23 @@ void HitCurveScan::scan(int firstPosition, int stride, std::span<HitMask> hits,
             runs.push_back(
                 {SliderValue(position), static_cast<int>(start), static_cast<int>(slot)});
     }
+    // The speed at which a run ends in the target tells whether it looped
+    // (beam_loops.h); a run that does not end there keeps its zero.
+    std::vector<double> endSpeedsSquared(loops.empty() ? 0 : runs.size());
     RunLanes({&m_map, m_starts.data(), m_stepLimit, runs.data(), runs.size(), hits.data(),
-              loops.empty() ? nullptr : loops.data()},
+              endSpeedsSquared.empty() ? nullptr : endSpeedsSquared.data()},
              set);
+    for (std::size_t i = 0; i < endSpeedsSquared.size(); ++i) {
+        if (endSpeedsSquared[i] == 0)
+            continue;
+        const LaneRun &run = runs[i];
+        const LaneStart &start = m_starts[static_cast<std::size_t>(run.start)];
+        const double startSpeedSquared =
+            start.motion.vx * start.motion.vx + start.motion.vy * start.motion.vy;
+        if (IsLoop(FieldStepsFromSpeed(startSpeedSquared, endSpeedsSquared[i], run.field),
+                   run.field))
+            loops[static_cast<std::size_t>(run.slot)] |= start.particles;
+    }
 }
 
 std::size_t HitCurveScan::runsPerPosition() const

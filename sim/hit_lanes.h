@@ -19,7 +19,6 @@
 
 #include "sim/beam_frame.h"
 #include "sim/beam_hits.h"
-#include "sim/beam_loops.h"
 #include "sim/course_map.h"
 #include "sim/round_half_even.h"
 
@@ -60,7 +59,9 @@ struct LaneWork
     const LaneRun *runs = nullptr;
     std::size_t runCount = 0;
     HitMask *hits = nullptr;
-    HitMask *loops = nullptr; // where the hits that looped are marked too; none: not asked
+    // Where the square of the speed goes at which each run, by its index,
+    // ended in the target, to tell its loops (beam_loops.h); none: not asked.
+    double *endSpeedsSquared = nullptr;
 };
 
 // The instruction sets, each in its own source file.
@@ -128,16 +129,6 @@ struct LaneMemory
         inField[lane] = inField[from];
         remaining[lane] = remaining[from];
         run[lane] = run[from];
-    }
-
-    // Whether the lane's run, ended in the target, looped (beam_loops.h):
-    // told by its speed, so that the steps count nothing on the way.
-    bool looped(int lane, const LaneStart &from, double field) const
-    {
-        const Motion &start = from.motion;
-        return IsLoop(FieldStepsFromSpeed(start.vx * start.vx + start.vy * start.vy,
-                                          vx[lane] * vx[lane] + vy[lane] * vy[lane], field),
-                      field);
     }
 };
 
@@ -313,10 +304,12 @@ void RunLanes(const LaneWork &work)
                 running = lane;
             else if (cell & CourseMap::kTarget) {
                 const LaneRun &run = work.runs[lanes.run[lane]];
-                const LaneStart &start = work.starts[run.start];
-                work.hits[run.slot] |= start.particles;
-                if (work.loops && lanes.looped(lane, start, run.field))
-                    work.loops[run.slot] |= start.particles;
+                work.hits[run.slot] |= work.starts[run.start].particles;
+                // Only stored here: the loops are told once the lanes are
+                // done, so that no call holds up the lanes' stops.
+                if (work.endSpeedsSquared)
+                    work.endSpeedsSquared[lanes.run[lane]] =
+                        lanes.vx[lane] * lanes.vx[lane] + lanes.vy[lane] * lanes.vy[lane];
             }
         }
         for (int lane = 0; lane < kLanes; ++lane) {
