@@ -1,8 +1,7 @@
 #include "sim/screen_crossings.h"
 
+#include "sim/pixel_extent.h"
 #include "sim/round_half_even.h"
-
-#include <algorithm>
 
 namespace quorastel {
 
@@ -52,19 +51,14 @@ std::optional<int> CrossingOf(const Trajectory &path, const Screen &screen)
 ScreenCrossings CrossingsOf(const BeamRun &run, const Screen &screen)
 {
     ScreenCrossings crossings;
-    int first = 0;
-    int last = 0;
+    PixelExtent beam;
     for (int i = 0; i < kParticleCount; ++i) {
         crossings.at[i] = CrossingOf(run[i], screen);
-        if (!crossings.at[i])
-            continue;
-        const int at = *crossings.at[i];
-        first = crossings.count == 0 ? at : std::min(first, at);
-        last = crossings.count == 0 ? at : std::max(last, at);
-        ++crossings.count;
+        if (crossings.at[i])
+            beam.add(*crossings.at[i]);
     }
-    if (crossings.count > 0)
-        crossings.width = last - first + 1;
+    crossings.count = beam.count();
+    crossings.width = beam.width();
     return crossings;
 }
 

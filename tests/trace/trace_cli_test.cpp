@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -16,6 +17,26 @@ namespace {
 TraceOptions Parse(std::vector<std::string_view> arguments)
 {
     return ParseTraceArguments(arguments);
+}
+
+// A command line that is refused, and a part of the message that says why.
+struct Refusal
+{
+    std::vector<std::string_view> arguments;
+    const char *message;
+};
+
+void ExpectRefused(std::span<const Refusal> cases)
+{
+    for (const Refusal &c : cases) {
+        try {
+            Parse(c.arguments);
+            ADD_FAILURE() << c.message << ": accepted";
+        } catch (const UsageError &error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << "expected \"" << c.message << "\", got \"" << error.what() << '"';
+        }
+    }
 }
 
 } // namespace
@@ -85,11 +106,7 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
     const std::string tinyNegative = "-0." + std::string(400, '0') + "1";
     const std::string_view kHugeNumber = hugeNumber;
     const std::string_view kTinyNegative = tinyNegative;
-    const struct
-    {
-        std::vector<std::string_view> arguments;
-        const char *message;
-    } cases[] = {
+    const Refusal cases[] = {
         {{"--speed", "3"}, "unknown option \"--speed\""},
         {{"--sp\"eed\n"}, "unknown option \"--sp\\\"eed\\n\"; see --help"},
         {{"--\x1b]0;owned\x07"}, "unknown option \"--\\x1b]0;owned\\x07\""},
@@ -130,15 +147,7 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
          "--colours colours the paths of the picture that --png draws; give --png too"},
         {{"--scan", "--colours"}, "give --png too"},
     };
-    for (const auto &c : cases) {
-        try {
-            Parse(c.arguments);
-            ADD_FAILURE() << c.message << ": accepted";
-        } catch (const UsageError &error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << "expected \"" << c.message << "\", got \"" << error.what() << '"';
-        }
-    }
+    ExpectRefused(cases);
 }
 
 TEST(TraceReport, NamesEveryWayAParticleStops)
@@ -204,11 +213,7 @@ TEST(TraceOptions, AnExperimentSetsTheMagnetTheSettingsAndTheScreen)
 
 TEST(TraceOptions, RefusesUnknownExperimentsAndScreensWithNowhereToGo)
 {
-    const struct
-    {
-        std::vector<std::string_view> arguments;
-        const char *message;
-    } cases[] = {
+    const Refusal cases[] = {
         {{"--experiment", "Band"},
          "--experiment \"Band\" is not one of the experiments: band, single-sector, achromatic, "
          "divergence, focus and loops"},
@@ -225,15 +230,7 @@ TEST(TraceOptions, RefusesUnknownExperimentsAndScreensWithNowhereToGo)
         {{"--screen-row=300", "--points"}, "--points reports no screen"},
         {{"--experiment", "band", "--scan", "--field", "2"}, "it takes no --field"},
     };
-    for (const auto &c : cases) {
-        try {
-            Parse(c.arguments);
-            ADD_FAILURE() << c.message << ": accepted";
-        } catch (const UsageError &error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << "expected \"" << c.message << "\", got \"" << error.what() << '"';
-        }
-    }
+    ExpectRefused(cases);
 }
 
 TEST(TraceReport, TheScreenLinesSayWhereEachPathCrossesIt)
