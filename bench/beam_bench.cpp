@@ -134,14 +134,17 @@ double CurveSteps(BeamSettings settings)
 }
 
 // The whole curve as a front end makes it after the other sliders changed:
-// the scan prepared, then run at every position.
-void HitCurve(benchmark::State &state, const BeamSettings &settings, LaneSet lanes)
+// the scan prepared, then run at every position; with `loops`, telling the
+// hits that looped too.
+void HitCurve(benchmark::State &state, const BeamSettings &settings, LaneSet lanes, bool loops)
 {
     std::vector<HitMask> hits(kPositions);
+    std::vector<HitMask> looped(loops ? kPositions : 0);
     for (auto _ : state) {
         const HitCurveScan scan(settings, BuiltinFieldPicture());
-        scan.scan(0, 1, hits, lanes);
+        scan.scan(0, 1, hits, looped, lanes);
         benchmark::DoNotOptimize(hits.data());
+        benchmark::DoNotOptimize(looped.data());
     }
     CountSteps(state, CurveSteps(settings));
 }
@@ -228,11 +231,19 @@ BENCHMARK_CAPTURE(ObservedRuns, Startup, kStartup);
 BENCHMARK_CAPTURE(ObservedRuns, StrongField, kStrongField);
 BENCHMARK_CAPTURE(StraightforwardLoop, Startup, kStartup);
 BENCHMARK_CAPTURE(StraightforwardLoop, StrongField, kStrongField);
-BENCHMARK_CAPTURE(HitCurve, Startup, kStartup, LaneSet::Fastest)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HitCurve, Widest, kWidest, LaneSet::Fastest)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HitCurve, StartupPortable, kStartup, LaneSet::Portable)
+BENCHMARK_CAPTURE(HitCurve, Startup, kStartup, LaneSet::Fastest, false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HitCurve, WidestPortable, kWidest, LaneSet::Portable)
+BENCHMARK_CAPTURE(HitCurve, Widest, kWidest, LaneSet::Fastest, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurve, StartupPortable, kStartup, LaneSet::Portable, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurve, WidestPortable, kWidest, LaneSet::Portable, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurve, StartupLoops, kStartup, LaneSet::Fastest, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurve, WidestLoops, kWidest, LaneSet::Fastest, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitCurve, WidestPortableLoops, kWidest, LaneSet::Portable, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HitCurveOnAllCores, Startup, kStartup)
     ->Unit(benchmark::kMillisecond)

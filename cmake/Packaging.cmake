@@ -1,7 +1,7 @@
 # Installing as a desktop application: the programs (installed by their own
 # folders), the manual pages, the desktop entry, the AppStream metadata and
-# the icons in the freedesktop locations, the licence and the changelog, and
-# a Debian package built in the build directory with
+# the icons in the freedesktop locations, the licence, the changelog and the
+# teacher's guide, and a Debian package built in the build directory with
 #   cpack -G DEB
 set(QUORASTEL_MAINTAINER "Quorastel-Team <team@quorastel.org>" CACHE STRING
     "Maintainer of the Debian package, as NAME <ADDRESS>")
@@ -57,6 +57,12 @@ configure_file("${PROJECT_SOURCE_DIR}/packaging/changelog.in"
                "${PROJECT_BINARY_DIR}/packaging/changelog" @ONLY)
 install_compressed("${PROJECT_BINARY_DIR}/packaging/changelog" ${docDir})
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION ${docDir})
+# Beside them the documents for teachers, the guide in each language and
+# what it refers to: they link to one another by name, so they are
+# installed side by side and as they are, readable in any browser or
+# editor (tests/docs holds every link to that).
+file(GLOB teacherDocuments CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/*.md")
+install(FILES ${teacherDocuments} DESTINATION ${docDir})
 
 set(CPACK_PACKAGE_NAME quorastel)
 set(CPACK_PACKAGE_VENDOR "Quorastel-Team")

@@ -52,35 +52,10 @@ double ParseDecimal(std::string_view option, std::string_view text, double lowes
     return value;
 }
 
-// An option with the lines of its description.
-using OptionUsage = std::pair<std::string, std::vector<std::string>>;
-
-std::string UsageLines(const std::vector<OptionUsage> &options, int indent, int nameWidth)
+int ParseWhole(std::string_view option, std::string_view text, const SettingRow &row)
 {
-    const std::string margin(static_cast<std::size_t>(indent), ' ');
-    const std::string continuation(static_cast<std::size_t>(indent + nameWidth), ' ');
-    std::string text;
-    for (const auto &[name, lines] : options) {
-        std::string padded = name;
-        padded.resize(std::max(padded.size() + 1, static_cast<std::size_t>(nameWidth)), ' ');
-        text += margin + padded + lines.front() + '\n';
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            text += continuation + lines[i] + '\n';
-    }
-    return text;
-}
-
-int ParseInteger(std::string_view option, std::string_view text, const SettingRow &row)
-{
-    int value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || stop != end ||
-        (error != std::errc() && error != std::errc::result_out_of_range))
-        throw BeamOptionError(std::string(option) + " needs a whole number, not " + Quoted(text));
-    if (error == std::errc::result_out_of_range || value < row.lowest || value > row.highest)
-        throw OutOfRange(option, text, row.lowest, row.highest);
-    return value;
+    return quorastel::ParseInteger(option, text, static_cast<int>(row.lowest),
+                                   static_cast<int>(row.highest));
 }
 
 // The row of option `name` ("--field"), or null.
@@ -90,6 +65,19 @@ const SettingRow *OptionNamed(std::string_view name)
 }
 
 } // namespace
+
+int ParseInteger(std::string_view option, std::string_view text, int low, int high)
+{
+    int value = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || stop != end ||
+        (error != std::errc() && error != std::errc::result_out_of_range))
+        throw BeamOptionError(std::string(option) + " needs a whole number, not " + Quoted(text));
+    if (error == std::errc::result_out_of_range || value < low || value > high)
+        throw OutOfRange(option, text, low, high);
+    return value;
+}
 
 const SettingRow *SettingNamed(std::string_view name)
 {
@@ -103,7 +91,7 @@ void SetSetting(const SettingRow &row, std::string_view option, std::string_view
                 BeamSettings &settings)
 {
     row.set(settings, row.kind == NumberKind::Whole
-                          ? ParseInteger(option, value, row)
+                          ? ParseWhole(option, value, row)
                           : ParseDecimal(option, value, row.lowest, row.highest));
 }
 
@@ -123,7 +111,7 @@ void SetBeamOption(std::string_view name, std::string_view value, BeamSettings &
 std::string BeamOptionsUsage(int indent, int nameWidth)
 {
     const BeamSettings startup = StartupSettings();
-    const std::vector<OptionUsage> options = {
+    const OptionDescriptions options = {
         {"--field B",
          {"field strength, 0 to " + NumberText(kMaxField) + " (default " +
           NumberText(startup.field) + ")"}},
@@ -140,7 +128,7 @@ std::string BeamOptionsUsage(int indent, int nameWidth)
               NumberText(startup.target.left) + ", its size " + NumberText(startup.target.width) +
               " x " + NumberText(startup.target.height)}},
     };
-    return UsageLines(options, indent, nameWidth);
+    return OptionsUsage(options, indent, nameWidth);
 }
 
 double EnergyOptionValue(std::string_view value)
@@ -150,11 +138,26 @@ double EnergyOptionValue(std::string_view value)
 
 std::string EnergyOptionUsage(int indent, int nameWidth)
 {
-    return UsageLines({{std::string(kEnergyOption) + " MEV",
-                        {"the central electron's kinetic energy, " + NumberText(kMinEnergy) +
-                             " to " + NumberText(kMaxEnergy) + " MeV: also",
-                         "print the run in a real accelerator's units (below)"}}},
-                      indent, nameWidth);
+    return OptionsUsage({{std::string(kEnergyOption) + " MEV",
+                          {"the central electron's kinetic energy, " + NumberText(kMinEnergy) +
+                               " to " + NumberText(kMaxEnergy) + " MeV: also",
+                           "print the run in a real accelerator's units (below)"}}},
+                        indent, nameWidth);
+}
+
+std::string OptionsUsage(const OptionDescriptions &options, int indent, int nameWidth)
+{
+    const std::string margin(static_cast<std::size_t>(indent), ' ');
+    const std::string continuation(static_cast<std::size_t>(indent + nameWidth), ' ');
+    std::string text;
+    for (const auto &[name, lines] : options) {
+        std::string padded = name;
+        padded.resize(std::max(padded.size() + 1, static_cast<std::size_t>(nameWidth)), ' ');
+        text += margin + padded + lines.front() + '\n';
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            text += continuation + lines[i] + '\n';
+    }
+    return text;
 }
 
 } // namespace quorastel

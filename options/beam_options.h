@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorastel {
 
@@ -45,5 +47,14 @@ double EnergyOptionValue(std::string_view value);
 
 // Its help text's line, as BeamOptionsUsage's.
 std::string EnergyOptionUsage(int indent, int nameWidth);
+
+// The whole number `text` that option `option` was given, from `low` to
+// `high`. Throws BeamOptionError.
+int ParseInteger(std::string_view option, std::string_view text, int low, int high);
+
+// Options with the lines of their descriptions, laid out as
+// BeamOptionsUsage lays out its own.
+using OptionDescriptions = std::vector<std::pair<std::string, std::vector<std::string>>>;
+std::string OptionsUsage(const OptionDescriptions &options, int indent, int nameWidth);
 
 } // namespace quorastel

@@ -1,6 +1,6 @@
 #include "sim/beam_hits.h"
 
-#include <algorithm>
+#include "sim/pixel_extent.h"
 
 namespace quorastel {
 
@@ -16,20 +16,12 @@ HitMask HitMaskOf(const BeamRun &run)
 
 TargetHits TargetHitsOf(const BeamRun &run)
 {
-    TargetHits hits;
-    int leftmost = 0;
-    int rightmost = 0;
+    PixelExtent spot;
     for (const Trajectory &path : run) {
-        if (path.stop != StopReason::Target)
-            continue;
-        const int column = path.points.back().x;
-        leftmost = hits.count == 0 ? column : std::min(leftmost, column);
-        rightmost = hits.count == 0 ? column : std::max(rightmost, column);
-        ++hits.count;
+        if (path.stop == StopReason::Target)
+            spot.add(path.points.back().x);
     }
-    if (hits.count > 0)
-        hits.spotWidth = rightmost - leftmost + 1;
-    return hits;
+    return {spot.count(), spot.width()};
 }
 
 } // namespace quorastel

@@ -8,24 +8,36 @@
 
 namespace quorastel {
 
-// Defined by the source that the build generates from assets/field.bmp:
-// red, green and blue of each pixel, rows from the top.
+// Defined by the sources that the build generates from assets/field.bmp and
+// assets/single_sector.bmp: red, green and blue of each pixel, rows from the
+// top.
 std::span<const std::uint8_t> EmbeddedFieldPixels();
+std::span<const std::uint8_t> EmbeddedSingleSectorPixels();
 
-const FieldPicture &BuiltinFieldPicture()
+namespace {
+
+FieldPicture Unpacked(std::span<const std::uint8_t> rgb)
 {
-    static const FieldPicture picture = [] {
-        const std::span<const std::uint8_t> rgb = EmbeddedFieldPixels();
-        const int width = design::kPictureWidth;
-        const int height = design::kPictureHeight;
-        if (rgb.size() != std::size_t{3} * width * height)
-            throw std::logic_error("the built-in magnet picture is not 720 x 570 pixels");
-        std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = Rgb(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
-        return FieldPicture(width, height, std::move(pixels));
-    }();
-    return picture;
+    const int width = design::kPictureWidth;
+    const int height = design::kPictureHeight;
+    if (rgb.size() != std::size_t{3} * width * height)
+        throw std::logic_error("a built-in magnet picture is not 720 x 570 pixels");
+    std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Rgb(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+    return FieldPicture(width, height, std::move(pixels));
+}
+
+} // namespace
+
+const FieldPicture &BuiltinFieldPicture(BuiltinMagnet magnet)
+{
+    if (magnet == BuiltinMagnet::SingleSector) {
+        static const FieldPicture singleSector = Unpacked(EmbeddedSingleSectorPixels());
+        return singleSector;
+    }
+    static const FieldPicture threeSectors = Unpacked(EmbeddedFieldPixels());
+    return threeSectors;
 }
 
 } // namespace quorastel

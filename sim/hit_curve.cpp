@@ -18,4 +18,17 @@ std::vector<FieldBand> FieldBands(std::span<const HitMask> curve, int minimumHit
     return bands;
 }
 
+std::optional<FieldBand> WidestBand(std::span<const HitMask> curve, std::span<const HitMask> loops)
+{
+    std::vector<HitMask> clean(curve.begin(), curve.end());
+    for (std::size_t position = 0; position < clean.size() && position < loops.size(); ++position)
+        clean[position] &= static_cast<HitMask>(~loops[position]);
+    std::optional<FieldBand> widest;
+    for (const FieldBand &band : FieldBands(clean, 1)) {
+        if (!widest || band.last - band.first > widest->last - widest->first)
+            widest = band;
+    }
+    return widest;
+}
+
 } // namespace quorastel

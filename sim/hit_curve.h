@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,13 @@ struct FieldBand
 // slider position from 0) where at least `minimumHits` particles end in the
 // target, in order.
 std::vector<FieldBand> FieldBands(std::span<const HitMask> curve, int minimumHits);
+
+// The widest band of positions of `curve` in which at least one particle
+// ends in the target without a loop (`loops`, as long as `curve` or empty
+// for none, holds which hits at each position looped): the band of field
+// strengths in which the beam is used, which a plot names in numbers. Of
+// two as wide, the first; none if no position has such a hit.
+std::optional<FieldBand> WidestBand(std::span<const HitMask> curve, std::span<const HitMask> loops);
 
 // What a hit curve depends on: every setting of a run but the field, which
 // the curve runs along, and the magnet with its step limit. A front end

@@ -1,10 +1,12 @@
 #include "sim/hit_curve_scan.h"
 
 #include "sim/beam_launch.h"
+#include "sim/beam_loops.h"
 #include "sim/beam_settings.h"
 #include "sim/hit_lanes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quorastel {
 
@@ -92,7 +94,17 @@ HitCurveScan &HitCurveScan::operator=(HitCurveScan &&) noexcept = default;
 
 void HitCurveScan::scan(int firstPosition, int stride, std::span<HitMask> hits, LaneSet set) const
 {
+    scan(firstPosition, stride, hits, {}, set);
+}
+
+void HitCurveScan::scan(int firstPosition, int stride, std::span<HitMask> hits,
+                        std::span<HitMask> loops, LaneSet set) const
+{
+    if (!loops.empty() && loops.size() != hits.size())
+        throw std::invalid_argument("a scan's loops take one mask for each of its hits");
     std::fill(hits.begin(), hits.end(), m_settledHits);
+    // A particle caught in free space has turned through nothing.
+    std::fill(loops.begin(), loops.end(), HitMask{0});
     std::vector<LaneRun> runs;
     runs.reserve(hits.size() * m_starts.size());
     for (std::size_t slot = 0; slot < hits.size(); ++slot) {
@@ -101,7 +113,23 @@ void HitCurveScan::scan(int firstPosition, int stride, std::span<HitMask> hits, 
             runs.push_back(
                 {SliderValue(position), static_cast<int>(start), static_cast<int>(slot)});
     }
-    RunLanes({&m_map, m_starts.data(), m_stepLimit, runs.data(), runs.size(), hits.data()}, set);
+    // The speed at which a run ends in the target tells whether it looped
+    // (beam_loops.h); a run that does not end there keeps its zero.
+    std::vector<double> endSpeedsSquared(loops.empty() ? 0 : runs.size());
+    RunLanes({&m_map, m_starts.data(), m_stepLimit, runs.data(), runs.size(), hits.data(),
+              endSpeedsSquared.empty() ? nullptr : endSpeedsSquared.data()},
+             set);
+    for (std::size_t i = 0; i < endSpeedsSquared.size(); ++i) {
+        if (endSpeedsSquared[i] == 0)
+            continue;
+        const LaneRun &run = runs[i];
+        const LaneStart &start = m_starts[static_cast<std::size_t>(run.start)];
+        const double startSpeedSquared =
+            start.motion.vx * start.motion.vx + start.motion.vy * start.motion.vy;
+        if (IsLoop(FieldStepsFromSpeed(startSpeedSquared, endSpeedsSquared[i], run.field),
+                   run.field))
+            loops[static_cast<std::size_t>(run.slot)] |= start.particles;
+    }
 }
 
 std::size_t HitCurveScan::runsPerPosition() const

@@ -45,6 +45,11 @@ public:
     void scan(int firstPosition, int stride, std::span<HitMask> hits,
               LaneSet lanes = LaneSet::Fastest) const;
 
+    // The same, and in `loops`, as long as `hits`, which of those hits come
+    // from a path that looped (LoopMaskOf, beam_loops.h).
+    void scan(int firstPosition, int stride, std::span<HitMask> hits, std::span<HitMask> loops,
+              LaneSet lanes = LaneSet::Fastest) const;
+
     HitMask at(int fieldPosition) const;
 
     // The runs a scan makes at each position: one for each particle that

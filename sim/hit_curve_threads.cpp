@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -21,6 +22,14 @@ constexpr std::size_t kRunsPerChunk = 384;
 bool ScanOnAllCores(const HitCurveScan &scan, int firstPosition, std::span<HitMask> hits,
                     std::stop_token stop, unsigned threads)
 {
+    return ScanOnAllCores(scan, firstPosition, hits, {}, stop, threads);
+}
+
+bool ScanOnAllCores(const HitCurveScan &scan, int firstPosition, std::span<HitMask> hits,
+                    std::span<HitMask> loops, std::stop_token stop, unsigned threads)
+{
+    if (!loops.empty() && loops.size() != hits.size())
+        throw std::invalid_argument("a scan's loops take one mask for each of its hits");
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t chunk =
@@ -38,7 +47,8 @@ bool ScanOnAllCores(const HitCurveScan &scan, int firstPosition, std::span<HitMa
                 if (begin >= hits.size())
                     return;
                 const std::size_t count = std::min(chunk, hits.size() - begin);
-                scan.scan(firstPosition + static_cast<int>(begin), 1, hits.subspan(begin, count));
+                scan.scan(firstPosition + static_cast<int>(begin), 1, hits.subspan(begin, count),
+                          loops.empty() ? loops : loops.subspan(begin, count));
                 done += count;
             }
         } catch (...) {

@@ -21,4 +21,9 @@ namespace quorastel {
 bool ScanOnAllCores(const HitCurveScan &scan, int firstPosition, std::span<HitMask> hits,
                     std::stop_token stop = {}, unsigned threads = 0);
 
+// The same, and in `loops`, as long as `hits`, which of them looped, as
+// HitCurveScan::scan finds them with its loops.
+bool ScanOnAllCores(const HitCurveScan &scan, int firstPosition, std::span<HitMask> hits,
+                    std::span<HitMask> loops, std::stop_token stop = {}, unsigned threads = 0);
+
 } // namespace quorastel

@@ -59,6 +59,9 @@ struct LaneWork
     const LaneRun *runs = nullptr;
     std::size_t runCount = 0;
     HitMask *hits = nullptr;
+    // Where the square of the speed goes at which each run, by its index,
+    // ended in the target, to tell its loops (beam_loops.h); none: not asked.
+    double *endSpeedsSquared = nullptr;
 };
 
 // The instruction sets, each in its own source file.
@@ -302,6 +305,11 @@ void RunLanes(const LaneWork &work)
             else if (cell & CourseMap::kTarget) {
                 const LaneRun &run = work.runs[lanes.run[lane]];
                 work.hits[run.slot] |= work.starts[run.start].particles;
+                // Only stored here: the loops are told once the lanes are
+                // done, so that no call holds up the lanes' stops.
+                if (work.endSpeedsSquared)
+                    work.endSpeedsSquared[lanes.run[lane]] =
+                        lanes.vx[lane] * lanes.vx[lane] + lanes.vy[lane] * lanes.vy[lane];
             }
         }
         for (int lane = 0; lane < kLanes; ++lane) {

@@ -58,6 +58,10 @@ inline constexpr std::array<Sector, 3> kSectors{{
     {{475, 280}, {474.5, 279.5}, true, true, {475, 280, 693, 498}},
 }};
 
+// The sector the beam along row 428 meets first: the lower-right one. It is
+// the whole of the single-sector magnet (builtin_magnet.h).
+inline constexpr const Sector &kFirstSector = kSectors[2];
+
 constexpr double kSectorInnerRadius = 78;  // pixels: the white cut-out round the corner
 constexpr double kSectorOuterRadius = 219; // pixels: the ring's outer edge
 constexpr double kSectorOutlineWidth = 2;  // pixels, along both arcs and both edges

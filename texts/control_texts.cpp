@@ -119,6 +119,11 @@ constexpr Phrase kOneMoreBand = Translatable("Hits", "in 1 weiteren Bereich");
 constexpr Phrase kListSeparator = Translatable("Hits", "%1, %2");
 //: Before the last item of a list, such as "von 1,641 bis 2,809 und bei 2,811".
 constexpr Phrase kListLast = Translatable("Hits", "%1 und %2");
+//: After the rest of the plot's description: the field strengths at which
+//: electrons end in the target only after circling once more through the
+//: sectors; %1 lists them as the list before.
+constexpr Phrase kLoopBands =
+    Translatable("Hits", "Nach einer Schleife durch die Sektoren treffen Elektronen bei B %1.");
 //: While the plot's curve is computed for new settings.
 constexpr Phrase kHitCurvePending =
     Translatable("Hits", "Die Treffer werden für die neuen Einstellungen berechnet.");
@@ -419,6 +424,16 @@ std::string HitCurveDescription(std::span<const HitMask> curve, const Language &
     if (allHit == hits)
         return words + " " + Fill(language.translate(kAllHitThere), {all});
     return words + " " + Fill(language.translate(kAllHitAt), {all, BandList(allHit, language)});
+}
+
+std::string HitCurveDescription(std::span<const HitMask> curve, std::span<const HitMask> loops,
+                                const Language &language)
+{
+    const std::string words = HitCurveDescription(curve, language);
+    const std::vector<FieldBand> looped = FieldBands(loops, 1);
+    if (looped.empty())
+        return words;
+    return words + " " + Fill(language.translate(kLoopBands), {BandList(looped, language)});
 }
 
 std::string HitCurvePending(const Language &language)

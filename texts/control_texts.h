@@ -90,6 +90,13 @@ std::string HitCurvePlotLabel(hitcurveplot::Label label, const Language &languag
 // position.
 std::string HitCurveDescription(std::span<const HitMask> curve, const Language &language);
 
+// The same, telling the hits that come after a loop (`loops`, which of
+// them looped at each position, beam_loops.h) from the others: "... Nach
+// einer Schleife durch die Sektoren treffen Elektronen bei B von 3,143 bis
+// 3,153 und bei 3,480."
+std::string HitCurveDescription(std::span<const HitMask> curve, std::span<const HitMask> loops,
+                                const Language &language);
+
 // The same while the plot's curve is being computed for new settings.
 std::string HitCurvePending(const Language &language);
 

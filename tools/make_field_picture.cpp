@@ -1,6 +1,10 @@
-// Draws the built-in magnet picture and writes it as a 24-bit BMP.
+// Draws a built-in magnet picture and writes it as a 24-bit BMP.
 //
-//   make_field_picture OUTPUT.bmp
+//   make_field_picture [--single-sector] OUTPUT.bmp
+//
+// By default the 270-degree magnet of three sectors (assets/field.bmp);
+// with --single-sector the first of its sectors alone
+// (assets/single_sector.bmp, see DrawSingleSectorPicture).
 //
 // The picture is also the map of the field (every pixel that is not exactly
 // white lies in the field), so every mark here, visible or not, is physics.
@@ -16,6 +20,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 using namespace quorastel;
@@ -117,14 +123,12 @@ bool ShadeSector(const Sector &sector, Point at, Colour &colour)
     return true;
 }
 
-void DrawSectors(FieldPicture &picture)
+void DrawSector(FieldPicture &picture, const design::Sector &designed)
 {
-    for (const design::Sector &designed : design::kSectors) {
-        const Sector sector = FromDesign(designed);
-        const design::PixelBox &box = sector.extent;
-        Paint(picture, box.left, box.top, box.right, box.bottom,
-              [&sector](Point at, Colour &colour) { return ShadeSector(sector, at, colour); });
-    }
+    const Sector sector = FromDesign(designed);
+    const design::PixelBox &box = sector.extent;
+    Paint(picture, box.left, box.top, box.right, box.bottom,
+          [&sector](Point at, Colour &colour) { return ShadeSector(sector, at, colour); });
 }
 
 // --- Near-white marks: invisible on screen, field all the same ------------
@@ -150,16 +154,20 @@ void DrawCrescent(FieldPicture &picture)
 }
 
 // One-pixel lines that close each sector's white cut-out along its straight
-// edges.
-void DrawCutOutClosingLines(FieldPicture &picture)
+// edges, for each sector of design::kSectors in turn: columns or rows of
+// pixels, first and last included.
+const std::vector<design::PixelBox> kCutOutClosingLines[] = {
+    {{434, 165, 434, 241}, {358, 241, 434, 241}},                       // upper left
+    {{475, 165, 475, 241}, {489, 166, 489, 241}, {475, 241, 551, 241}}, // upper right
+    {{475, 280, 475, 356}, {475, 280, 551, 280}},                       // lower right
+};
+static_assert(std::size(kCutOutClosingLines) == design::kSectors.size());
+
+void DrawCutOutClosingLines(FieldPicture &picture, const design::Sector &sector)
 {
-    FillRect(picture, 434, 165, 434, 241, kNearWhite); // upper left
-    FillRect(picture, 358, 241, 434, 241, kNearWhite);
-    FillRect(picture, 475, 165, 475, 241, kNearWhite); // upper right
-    FillRect(picture, 489, 166, 489, 241, kNearWhite);
-    FillRect(picture, 475, 241, 551, 241, kNearWhite);
-    FillRect(picture, 475, 280, 475, 356, kNearWhite); // lower right
-    FillRect(picture, 475, 280, 551, 280, kNearWhite);
+    const auto index = static_cast<std::size_t>(&sector - design::kSectors.data());
+    for (const design::PixelBox &line : kCutOutClosingLines[index])
+        FillRect(picture, line.left, line.top, line.right, line.bottom, kNearWhite);
 }
 
 // --- The "LINAC" label -------------------------------------------------------
@@ -283,10 +291,31 @@ FieldPicture DrawFieldPicture()
 {
     FieldPicture picture(design::kPictureWidth, design::kPictureHeight);
     DrawCrescent(picture);
-    DrawSectors(picture);
-    DrawCutOutClosingLines(picture);
+    for (const design::Sector &sector : design::kSectors)
+        DrawSector(picture, sector);
+    for (const design::Sector &sector : design::kSectors)
+        DrawCutOutClosingLines(picture, sector);
     DrawLabel(picture);
     DrawCentreMark(picture);
+    DrawBeamStartStroke(picture);
+    return picture;
+}
+
+// The first sector that the beam meets, alone, drawn as in the 270-degree
+// magnet with everything that belongs to it or to the accelerator: its
+// cut-out's closing lines, the label with its near-white frame and fringe,
+// the stroke on the beam's start. So up to the sector's exit a run is the
+// same, step for step, as over the three sectors, and what differs after it
+// is the bend's alone. The other two sectors go, and with them the marks
+// that belong to them: their closing lines, the crescent against the
+// upper-right sector's arc, and the centre mark with its near-white cross,
+// which marks the centre that the three share and one sector has not.
+FieldPicture DrawSingleSectorPicture()
+{
+    FieldPicture picture(design::kPictureWidth, design::kPictureHeight);
+    DrawSector(picture, design::kFirstSector);
+    DrawCutOutClosingLines(picture, design::kFirstSector);
+    DrawLabel(picture);
     DrawBeamStartStroke(picture);
     return picture;
 }
@@ -295,19 +324,21 @@ FieldPicture DrawFieldPicture()
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
+    const bool singleSector = argc == 3 && std::string_view(argv[1]) == "--single-sector";
+    if (argc != 2 && !singleSector) {
+        std::fprintf(stderr, "usage: %s [--single-sector] OUTPUT.bmp\n", argv[0]);
         return 2;
     }
-    const FieldPicture picture = DrawFieldPicture();
+    const char *output = argv[argc - 1];
+    const FieldPicture picture = singleSector ? DrawSingleSectorPicture() : DrawFieldPicture();
     const std::vector<std::uint8_t> bytes =
         EncodeBmp({picture.width(), picture.height(), picture.pixels()});
-    std::ofstream out(argv[1], std::ios::binary);
+    std::ofstream out(output, std::ios::binary);
     out.write(reinterpret_cast<const char *>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], output);
         return 1;
     }
     return 0;

@@ -16,6 +16,7 @@
 #include "trace/trace_options.h"
 #include "trace/trace_report.h"
 #include "view/controls.h"
+#include "view/scan_csv.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -130,13 +131,14 @@ int Trace(std::span<const std::string_view> arguments)
         if (const WhiteCount white = CountWhite(*userPicture); LacksExactWhite(white))
             Complain("warning: " + Printable(*options.picturePath) + ": " + WhiteCountText(white));
     }
-    const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture();
+    const FieldPicture &picture = userPicture ? *userPicture : BuiltinFieldPicture(options.magnet);
     const std::size_t stepLimit = StepLimitFor(userPicture.has_value());
     if (options.scan) {
         std::vector<HitMask> hits(kFieldPositionMax + 1);
-        ScanOnAllCores(HitCurveScan(options.settings, picture, stepLimit), 0, hits);
+        std::vector<HitMask> loops(hits.size());
+        ScanOnAllCores(HitCurveScan(options.settings, picture, stepLimit), 0, hits, loops);
         std::ostringstream scan;
-        WriteScan(scan, 0, hits);
+        WriteScan(scan, 0, hits, loops);
         Print(scan.str(), "the scan");
         return 0;
     }
@@ -156,6 +158,8 @@ int Trace(std::span<const std::string_view> arguments)
     if (options.energy)
         WriteLinacQuantities(report,
                              LinacQuantitiesOf(*options.energy, options.settings, run, lengths));
+    if (options.screen)
+        WriteScreenCrossings(report, *options.screen, run);
     // Before the report, so that a picture that cannot be written leaves
     // nothing on the standard output.
     if (options.pngPath)

@@ -3,6 +3,7 @@
 #include "files/picture_limits.h"
 #include "files/printable_text.h"
 #include "options/beam_options.h"
+#include "options/lesson_options.h"
 #include "sim/linac_quantities.h"
 #include "sim/magnet_design.h"
 #include "view/controls.h"
@@ -30,6 +31,11 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
     TraceOptions options;
     options.settings = StartupSettings();
     bool fieldGiven = false;
+    bool coloursGiven = false;
+    const Experiment *experiment = nullptr;
+    // The settings given, applied once the experiment's are in place.
+    std::vector<std::pair<std::string_view, std::string_view>> beamOptions;
+    std::optional<Screen> screen;
 
     using Setter = std::function<void(std::string_view option, std::string_view value)>;
     const std::map<std::string_view, Setter, std::less<>> valueOptions = {
@@ -37,6 +43,16 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
          [&](auto option, auto value) { options.picturePath = FileName(option, value); }},
         {"--png", [&](auto option, auto value) { options.pngPath = FileName(option, value); }},
         {kEnergyOption, [&](auto, auto value) { options.energy = EnergyOptionValue(value); }},
+        {"--experiment",
+         [&](auto option, auto value) {
+             if (experiment)
+                 throw UsageError(std::string(option) + " is given twice; give one experiment");
+             try {
+                 experiment = &ExperimentNamed(value);
+             } catch (const BeamOptionError &error) {
+                 throw UsageError(error.what());
+             }
+         }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -54,7 +70,7 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
             continue;
         }
         if (argument == "--colours") {
-            options.coloursBySpeed = true;
+            coloursGiven = true;
             continue;
         }
         // Both "--field 2.5" and "--field=2.5".
@@ -66,7 +82,8 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
         }
         const auto option = valueOptions.find(name);
         const bool beamOption = IsBeamOption(name);
-        if (option == valueOptions.end() && !beamOption)
+        const bool screenOption = IsScreenOption(name);
+        if (option == valueOptions.end() && !beamOption && !screenOption)
             throw UsageError("unknown option " + Quoted(argument) + "; see --help");
         if (!value) {
             if (i + 1 == arguments.size())
@@ -74,16 +91,36 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
             value = arguments[++i];
         }
         try {
-            if (beamOption)
-                SetBeamOption(name, *value, options.settings);
-            else
+            if (beamOption) {
+                // Checked at once, so that a bad value is named before anything else.
+                BeamSettings checked;
+                SetBeamOption(name, *value, checked);
+                beamOptions.emplace_back(name, *value);
+                fieldGiven = fieldGiven || name == "--field";
+            } else if (screenOption) {
+                if (screen)
+                    throw UsageError("give one screen, --screen-row or --screen-column");
+                screen = ScreenFromOption(name, *value);
+            } else {
                 option->second(option->first, *value);
+            }
         } catch (const BeamOptionError &error) {
             throw UsageError(error.what());
         }
-        fieldGiven = fieldGiven || name == "--field";
     }
-    if (options.coloursBySpeed && !options.pngPath)
+    if (experiment) {
+        options.settings = experiment->settings;
+        options.magnet = experiment->magnet;
+        options.screen = experiment->views.screen;
+    }
+    // The picture that --png draws shows the experiment's colours too.
+    options.coloursBySpeed =
+        coloursGiven || (experiment && experiment->views.coloursBySpeed && options.pngPath);
+    for (const auto &[name, value] : beamOptions)
+        SetBeamOption(name, value, options.settings);
+    if (screen)
+        options.screen = screen;
+    if (coloursGiven && !options.pngPath)
         throw UsageError("--colours colours the paths of the picture that --png draws; "
                          "give --png too");
     if (options.energy && options.printPoints)
@@ -100,6 +137,11 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
         if (options.energy)
             throw UsageError("--scan prints no summary of a run; leave out --energy");
     }
+    if (screen && (options.scan || options.printPoints))
+        throw UsageError(std::string(options.scan ? "--scan" : "--points") +
+                         " reports no screen; leave out --screen-row and --screen-column");
+    if (options.scan || options.printPoints)
+        options.screen.reset(); // an experiment's screen: there is nothing to report it in
     return options;
 }
 
@@ -110,21 +152,25 @@ std::string TraceUsage()
     };
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << "usage: quorastel-trace [--field B] [--dispersion b] [--divergence c]\n"
-            "                       [--target-top Y] [--energy MEV | --points]\n"
+    text << "usage: quorastel-trace [--experiment NAME] [--field B] [--dispersion b]\n"
+            "                       [--divergence c] [--target-top Y]\n"
+            "                       [--screen-row Y | --screen-column X]\n"
+            "                       [--energy MEV | --points]\n"
             "                       [--picture FILE] [--png FILE.png [--colours]]\n"
-            "       quorastel-trace --scan [--dispersion b] [--divergence c]\n"
-            "                       [--target-top Y] [--picture FILE]\n"
+            "       quorastel-trace --scan [--experiment NAME] [--dispersion b]\n"
+            "                       [--divergence c] [--target-top Y] [--picture FILE]\n"
             "\n"
             "Runs the five particles of the bending-magnet simulation and prints where\n"
             "each one stops, as the window would draw them.\n"
             "\n"
-         << BeamOptionsUsage(2, 18) << EnergyOptionUsage(2, 18)
+         << BeamOptionsUsage(2, 18) << EnergyOptionUsage(2, 18) << LessonOptionsUsage(2, 18)
          << "  --points          print every point as CSV: particle,step,x,y\n"
          << "  --scan            run at every field strength from 0 to " << kMaxField
          << ", 0.001 apart, and\n"
             "                    print which particles end in the target, as CSV:\n"
-            "                    field,hits,p1,p2,p3,p4,p5 (pI is 1 when particle I does)\n"
+            "                    field,hits,p1,p2,p3,p4,p5,loops (pI is 1 when particle I\n"
+            "                    does; loops counts the hits whose paths the field turned\n"
+            "                    by more than 450 degrees, round a sector again)\n"
          << "  --picture FILE    run over a picture of your own instead of the built-in\n"
             "                    magnets, where exactly white pixels are free of field:\n"
             "                    a 24-bit BMP, or a PNG of up to 8 bits per channel\n"
@@ -152,6 +198,11 @@ std::string TraceUsage()
             "there is, from the leftmost column to the rightmost, in pixels:\n"
             "  hits=H\n"
             "  spot_width=W|none\n"
+            "and, with a screen, where it stands, the column (row) at which each path\n"
+            "last crosses it, and how wide the beam is there:\n"
+            "  screen_row=Y|screen_column=X\n"
+            "  crossings=C1,C2,C3,C4,C5 (none for a path that never crosses it)\n"
+            "  screen_width=W|none\n"
             "With --energy it goes on with the field in tesla and each particle's\n"
             "momentum, kinetic energy, start angle (upwards positive), path length\n"
             "and time of flight, a pixel standing for "

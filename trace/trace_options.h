@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sim/beam_run.h"
+#include "sim/builtin_magnet.h"
+#include "sim/screen_crossings.h"
 
 #include <optional>
 #include <span>
@@ -20,6 +22,8 @@ public:
 struct TraceOptions
 {
     BeamSettings settings;
+    BuiltinMagnet magnet = BuiltinMagnet::ThreeSectors; // unless picturePath names another
+    std::optional<Screen> screen; // where the measuring screen stands, if anywhere
     bool printPoints = false;
     bool scan = false; // the hits at every field slider position instead of one run
     std::optional<std::string> picturePath;
@@ -33,8 +37,10 @@ struct TraceOptions
 
 // Parses the arguments after the program name. Numbers are read the same
 // whatever the locale, with a decimal point; every value must lie in its
-// slider's range. Throws UsageError, whose message quotes a bad argument
-// with its control characters escaped.
+// slider's range. An experiment sets the magnet, the settings, the screen
+// and, for --png, the colours by speed; every other option applies on top
+// of it, wherever it stands. Throws UsageError, whose message quotes a bad
+// argument with its control characters escaped.
 TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments);
 
 // The help text, its ranges and defaults taken from the controls' and the

@@ -55,6 +55,25 @@ void WriteLinacQuantities(std::ostream &out, const LinacQuantities &quantities)
     out << lines.str();
 }
 
+void WriteScreenCrossings(std::ostream &out, const Screen &screen, const BeamRun &run)
+{
+    const ScreenCrossings crossings = CrossingsOf(run, screen);
+    out << (screen.orientation == ScreenOrientation::Horizontal ? "screen_row=" : "screen_column=")
+        << screen.line << "\ncrossings=";
+    for (int i = 0; i < kParticleCount; ++i) {
+        out << (i > 0 ? "," : "");
+        if (crossings.at[i])
+            out << *crossings.at[i];
+        else
+            out << "none";
+    }
+    out << "\nscreen_width=";
+    if (crossings.width)
+        out << *crossings.width << '\n';
+    else
+        out << "none\n";
+}
+
 void WritePoints(std::ostream &out, const BeamRun &run)
 {
     out << "particle,step,x,y\n";
@@ -63,24 +82,6 @@ void WritePoints(std::ostream &out, const BeamRun &run)
         for (std::size_t step = 0; step < points.size(); ++step)
             out << particle + 1 << ',' << step << ',' << points[step].x << ',' << points[step].y
                 << '\n';
-    }
-}
-
-void WriteScan(std::ostream &out, int firstPosition, std::span<const HitMask> hits)
-{
-    out << "field,hits";
-    for (int i = 1; i <= kParticleCount; ++i)
-        out << ",p" << i;
-    out << '\n';
-    for (std::size_t slot = 0; slot < hits.size(); ++slot) {
-        // The slider's thousandths, written from the position itself so that
-        // no rounding of a double shows.
-        const int position = firstPosition + static_cast<int>(slot);
-        out << position / 1000 << '.' << position / 100 % 10 << position / 10 % 10 << position % 10
-            << ',' << HitCount(hits[slot]);
-        for (int i = 0; i < kParticleCount; ++i)
-            out << ',' << ((hits[slot] & ParticleBit(i)) ? 1 : 0);
-        out << '\n';
     }
 }
 

@@ -3,6 +3,7 @@
 #include "sim/beam_hits.h"
 #include "sim/beam_run.h"
 #include "sim/linac_quantities.h"
+#include "sim/screen_crossings.h"
 
 #include <ostream>
 #include <span>
@@ -19,12 +20,12 @@ void WriteSummary(std::ostream &out, const BeamRun &run);
 // whatever the locale.
 void WriteLinacQuantities(std::ostream &out, const LinacQuantities &quantities);
 
+// Where the screen stands and the run's crossings of it:
+// screen_row=Y (or screen_column=X), crossings=C1,...,C5 with none for a
+// path that never crosses it, and screen_width=W or none.
+void WriteScreenCrossings(std::ostream &out, const Screen &screen, const BeamRun &run);
+
 // Every point as CSV with the header particle,step,x,y; step 0 is the start.
 void WritePoints(std::ostream &out, const BeamRun &run);
-
-// The hits at consecutive field slider positions from `firstPosition`, as
-// CSV with the header field,hits,p1,p2,p3,p4,p5: the field strength with
-// three decimals, the number of hits, and 1 or 0 for each particle.
-void WriteScan(std::ostream &out, int firstPosition, std::span<const HitMask> hits);
 
 } // namespace quorastel

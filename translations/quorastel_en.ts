@@ -458,6 +458,11 @@
         <extracomment>While the plot&apos;s curve is computed for new settings.</extracomment>
         <translation>The hits are being computed for the new settings.</translation>
     </message>
+    <message>
+        <source>Nach einer Schleife durch die Sektoren treffen Elektronen bei B %1.</source>
+        <extracomment>After the rest of the plot&apos;s description: the field strengths at which electrons end in the target only after circling once more through the sectors; %1 lists them as the list before.</extracomment>
+        <translation>After a loop through the sectors, electrons hit at B %1.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPage</name>
@@ -535,6 +540,185 @@
         <comment>name</comment>
         <extracomment>The name of this translation&apos;s language, as its speakers write it (&quot;English&quot;, &quot;Français&quot;): the language menu lists it so.</extracomment>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>Versuche</source>
+        <extracomment>The menu of prepared experiments.</extracomment>
+        <translation>Experiments</translation>
+    </message>
+    <message>
+        <source>Feldbereich eines monoenergetischen Strahls</source>
+        <translation>The field band of a monoenergetic beam</translation>
+    </message>
+    <message>
+        <source>Verändere das Magnetfeld B in kleinen Schritten nach oben und nach unten, bis die Elektronen das Target gerade nicht mehr treffen.</source>
+        <translation>Change the field B in small steps, up and then down, until the electrons just miss the target.</translation>
+    </message>
+    <message>
+        <source>Das Diagramm „Treffer über B“ zeigt den ganzen Bereich, in dem der Strahl trifft. Achte im Bild darauf, wo die Bahn das Target erreicht.</source>
+        <translation>The plot “Hits over B” shows the whole band in which the beam hits. Watch in the picture where the path reaches the target.</translation>
+    </message>
+    <message>
+        <source>Der Bahnradius ändert sich mit B. Warum trifft der Strahl trotzdem über einen so breiten Bereich von B?</source>
+        <translation>The radius of the path changes with B. Why does the beam still hit over such a wide band of B?</translation>
+    </message>
+    <message>
+        <source>Ein einzelner 90°-Sektor</source>
+        <translation>A single 90° sector</translation>
+    </message>
+    <message>
+        <source>Lies am Schirm ab, wie breit das Strahlenbündel ist, und schiebe den Schirm nach oben und nach unten.</source>
+        <translation>Read on the screen how wide the beam is, and move the screen up and down.</translation>
+    </message>
+    <message>
+        <source>Die fünf Elektronen sind verschieden schnell (Farben). Hinter dem Sektor laufen ihre Bahnen immer weiter auseinander.</source>
+        <translation>The five electrons have different speeds (colours). After the sector their paths move further and further apart.</translation>
+    </message>
+    <message>
+        <source>Warum verlassen die schnelleren Elektronen den Sektor weiter außen?</source>
+        <translation>Why do the faster electrons leave the sector further out?</translation>
+    </message>
+    <message>
+        <source>Der 270°-Magnet bei 8 % Dispersion</source>
+        <translation>The 270° magnet at 8 % dispersion</translation>
+    </message>
+    <message>
+        <source>Vergleiche die Breite am Schirm mit der hinter dem einzelnen 90°-Sektor bei derselben Dispersion.</source>
+        <translation>Compare the width on the screen with the one after the single 90° sector at the same dispersion.</translation>
+    </message>
+    <message>
+        <source>In den Sektoren laufen die Bahnen auseinander; hinter dem dritten Sektor treffen sie sich wieder.</source>
+        <translation>In the sectors the paths move apart; after the third sector they meet again.</translation>
+    </message>
+    <message>
+        <source>Was bedeutet „achromatisch“ für einen Umlenkmagneten?</source>
+        <translation>What does “achromatic” mean for a bending magnet?</translation>
+    </message>
+    <message>
+        <source>Ein divergentes Strahlenbündel</source>
+        <translation>A divergent beam</translation>
+    </message>
+    <message>
+        <source>Suche mit dem Schirm die Zeile, in der die Bahnen am engsten beieinander liegen.</source>
+        <translation>Use the screen to find the row in which the paths lie closest together.</translation>
+    </message>
+    <message>
+        <source>Die Elektronen sind gleich schnell, starten aber in verschiedene Richtungen. Vergleiche ihren Abstand vor dem Magneten und hinter ihm.</source>
+        <translation>The electrons are equally fast but start in different directions. Compare how far apart they are before the magnet and after it.</translation>
+    </message>
+    <message>
+        <source>Liegt dieser Fokus an derselben Stelle wie der Fokus verschieden schneller Elektronen?</source>
+        <translation>Does this focus lie in the same place as the focus of electrons of different speeds?</translation>
+    </message>
+    <message>
+        <source>Das Target im Fokus</source>
+        <translation>The target in the focus</translation>
+    </message>
+    <message>
+        <source>Verschiebe das Target einige Zeilen nach oben und nach unten und lies jedes Mal die Fleckbreite ab.</source>
+        <translation>Move the target a few rows up and down and read the spot width each time.</translation>
+    </message>
+    <message>
+        <source>Achte auf die Fleckbreite unter dem Bild und darauf, wo sich die farbigen Bahnen kreuzen.</source>
+        <translation>Watch the spot width under the picture, and where the coloured paths cross.</translation>
+    </message>
+    <message>
+        <source>Warum soll das Target im Fokus stehen, wenn dort Röntgenstrahlung entstehen soll?</source>
+        <translation>Why should the target stand in the focus when X-rays are to be produced there?</translation>
+    </message>
+    <message>
+        <source>Starke Felder: Schleifen</source>
+        <translation>Strong fields: loops</translation>
+    </message>
+    <message>
+        <source>Erhöhe B oberhalb von 3,1 in Einzelschritten und achte darauf, wann der Strahl trifft.</source>
+        <translation>Raise B above 3.1 one step at a time and watch when the beam hits.</translation>
+    </message>
+    <message>
+        <source>Die Bahnen laufen ein zweites Mal durch die Sektoren, bevor sie das Target erreichen. Das Diagramm kennzeichnet solche Treffer.</source>
+        <translation>The paths run through the sectors a second time before they reach the target. The plot marks such hits.</translation>
+    </message>
+    <message>
+        <source>Warum ist ein Treffer bei so starkem Feld Glückssache?</source>
+        <translation>Why is a hit at such a strong field a matter of luck?</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <extracomment>The headings of a task card&apos;s three parts.</extracomment>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Beobachte</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A band of field strengths on the plot: from %1 to %2, such as &quot;1,641 – 2,809&quot;.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>B = %1: %2 von %3 im Target</source>
+        <extracomment>The plot under the pointer: the field strength %1, such as &quot;2,345&quot;, and how many of the %3 (5) electrons end in the target there, %2.</extracomment>
+        <translation>B = %1: %2 of %3 in the target</translation>
+    </message>
+    <message>
+        <source>B = %1: %2 von %3 im Target, davon %4 nach einer Schleife</source>
+        <extracomment>The same when %4 of those hits come from paths that circled through the sectors once more before they reached the target.</extracomment>
+        <translation>B = %1: %2 of %3 in the target, %4 of them after a loop</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The record&apos;s column of the field strength, named as on its slider.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Dispersion b</source>
+        <translation>Dispersion b</translation>
+    </message>
+    <message>
+        <source>Divergenz c</source>
+        <translation>Divergence c</translation>
+    </message>
+    <message>
+        <source>Target (Zeile)</source>
+        <extracomment>The record&apos;s column of the picture row of the target&apos;s top.</extracomment>
+        <translation>Target (row)</translation>
+    </message>
+    <message>
+        <source>Treffer</source>
+        <extracomment>The record&apos;s column of how many electrons ended in the target.</extracomment>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>Fleckbreite (px)</source>
+        <translation>Spot width (px)</translation>
+    </message>
+    <message>
+        <source>Schirm (Zeile)</source>
+        <extracomment>The record&apos;s column of the row along which the measuring screen lay.</extracomment>
+        <translation>Screen (row)</translation>
+    </message>
+    <message>
+        <source>Schirm (Spalte)</source>
+        <extracomment>... and of the column down which it lay.</extracomment>
+        <translation>Screen (column)</translation>
+    </message>
+    <message>
+        <source>Elektron %1 am Schirm</source>
+        <extracomment>The record&apos;s column of where electron %1 (1 to 5) crossed the screen.</extracomment>
+        <translation>Electron %1 at the screen</translation>
+    </message>
+    <message>
+        <source>Breite am Schirm (px)</source>
+        <extracomment>The record&apos;s column of how wide the beam was on the screen.</extracomment>
+        <translation>Width at the screen (px)</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,10 @@ for program in quorastel quorastel-trace; do
     [[ -s $prefix/share/man/man1/$program.1.gz ]] || { echo "no manual page for $program" >&2; exit 1; }
 done
 [[ -s $prefix/share/man/de/man1/quorastel.1.gz ]] || { echo "no German manual page" >&2; exit 1; }
+for language in de en; do
+    [[ -s $prefix/share/doc/quorastel/teacher-guide.$language.md ]] ||
+        { echo "no teacher's guide in $language" >&2; exit 1; }
+done
 
 id=org.quorastel.Quorastel
 entry=$prefix/share/applications/$id.desktop

@@ -10,6 +10,7 @@ for path in ./usr/bin/quorastel ./usr/bin/quorastel-trace ./usr/lib/quorastel/qu
     ./usr/share/icons/hicolor/scalable/apps/org.quorastel.Quorastel.svg \
     ./usr/share/icons/hicolor/256x256/apps/org.quorastel.Quorastel.png \
     ./usr/share/doc/quorastel/copyright ./usr/share/doc/quorastel/changelog.gz \
+    ./usr/share/doc/quorastel/teacher-guide.de.md ./usr/share/doc/quorastel/teacher-guide.en.md \
     ./usr/share/man/man1/quorastel.1.gz ./usr/share/man/man1/quorastel-trace.1.gz \
     ./usr/share/man/de/man1/quorastel.1.gz \
     ${QUORASTEL_WITH_WEB:+./usr/share/quorastel/quorastel.html}; do

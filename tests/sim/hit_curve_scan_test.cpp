@@ -1,8 +1,9 @@
 // A scan of the hits along the field slider gives, position by position,
 // exactly what a single run there gives, with either set of vector
 // instructions, over the built-in magnets and over pictures of one's own
-// with their step limit.
+// with their step limit; and so do the loops it tells among the hits.
 
+#include "sim/beam_loops.h"
 #include "sim/beam_settings.h"
 #include "sim/builtin_field.h"
 #include "sim/hit_curve_scan.h"
@@ -32,28 +33,45 @@ std::string Describe(const BeamSettings &settings, std::size_t stepLimit)
 
 const LaneSet kLaneSets[] = {LaneSet::Fastest, LaneSet::Portable};
 
-// The scan of all positions against single runs, both lane sets. Counts
-// into `stops` how the single runs' particles ended.
+// How the single runs of a table's scans ended: the particles' stops, and
+// the hits that looped.
+struct Endings
+{
+    std::map<StopReason, int> stops;
+    int loops = 0;
+};
+
+// The scan of all positions against single runs, both lane sets, with and
+// without its loops.
 void ExpectWholeScanMatchesRuns(const BeamSettings &settings, const FieldPicture &picture,
-                                std::size_t stepLimit, std::map<StopReason, int> &stops)
+                                std::size_t stepLimit, Endings &endings)
 {
     SCOPED_TRACE(Describe(settings, stepLimit));
     const HitCurveScan scan(settings, picture, stepLimit);
     std::vector<HitMask> runs(kPositions);
+    std::vector<HitMask> runLoops(kPositions);
     for (int position = 0; position < kPositions; ++position) {
         BeamSettings single = settings;
         single.field = SliderValue(position);
         const BeamRun run = RunBeam(single, picture, stepLimit);
         runs[position] = HitMaskOf(run);
+        runLoops[position] = LoopMaskOf(run, picture, single.field);
         for (const Trajectory &path : run)
-            ++stops[path.stop];
+            ++endings.stops[path.stop];
+        endings.loops += HitCount(runLoops[position]);
     }
     for (const LaneSet lanes : kLaneSets) {
+        const char *set = lanes == LaneSet::Portable ? ", portable" : "";
         std::vector<HitMask> scanned(kPositions);
-        scan.scan(0, 1, scanned, lanes);
-        for (int position = 0; position < kPositions; ++position)
-            ASSERT_EQ(scanned[position], runs[position])
-                << "at position " << position << (lanes == LaneSet::Portable ? ", portable" : "");
+        std::vector<HitMask> loops(kPositions, 0xFF);
+        scan.scan(0, 1, scanned, loops, lanes);
+        std::vector<HitMask> alone(kPositions);
+        scan.scan(0, 1, alone, lanes);
+        for (int position = 0; position < kPositions; ++position) {
+            ASSERT_EQ(scanned[position], runs[position]) << "at position " << position << set;
+            ASSERT_EQ(loops[position], runLoops[position]) << "loops at " << position << set;
+            ASSERT_EQ(alone[position], runs[position]) << "without loops at " << position << set;
+        }
     }
 }
 
@@ -80,15 +98,15 @@ TEST(HitCurveScan, EqualsSingleRunsForSeededRandomSettings)
         return SettingsAt(0, uniform(0, kDispersionPositionMax), uniform(0, kDivergencePositionMax),
                           uniform(kMinTargetTop, kMaxTargetTop));
     };
-    std::map<StopReason, int> stops;
+    Endings endings;
 
     // The built-in magnets, the first without dispersion and divergence,
     // where the particles are twins.
     const FieldPicture &magnets = BuiltinFieldPicture();
     ExpectWholeScanMatchesRuns(SettingsAt(0, 0, 0, uniform(kMinTargetTop, kMaxTargetTop)), magnets,
-                               kNoStepLimit, stops);
+                               kNoStepLimit, endings);
     for (int i = 0; i < 5; ++i)
-        ExpectWholeScanMatchesRuns(randomSettings(), magnets, kNoStepLimit, stops);
+        ExpectWholeScanMatchesRuns(randomSettings(), magnets, kNoStepLimit, endings);
 
     // Magnets of one's own, where the step limit ends the particles that
     // circle: the built-in ones loaded as one's own (strong fields take
@@ -106,12 +124,13 @@ TEST(HitCurveScan, EqualsSingleRunsForSeededRandomSettings)
     for (const auto &[what, picture] : ownMagnets) {
         SCOPED_TRACE(what);
         for (int i = 0; i < 2; ++i)
-            ExpectWholeScanMatchesRuns(randomSettings(), picture, uniform(500, 3000), stops);
+            ExpectWholeScanMatchesRuns(randomSettings(), picture, uniform(500, 3000), endings);
     }
-    // The table meets every way a run ends.
-    EXPECT_GT(stops[StopReason::Target], 0);
-    EXPECT_GT(stops[StopReason::Edge], 0);
-    EXPECT_GT(stops[StopReason::Limit], 0);
+    // The table meets every way a run ends, and hits after loops.
+    EXPECT_GT(endings.stops[StopReason::Target], 0);
+    EXPECT_GT(endings.stops[StopReason::Edge], 0);
+    EXPECT_GT(endings.stops[StopReason::Limit], 0);
+    EXPECT_GT(endings.loops, 0);
 }
 
 TEST(HitCurveScan, CatchesParticlesInFreeSpaceAndBeyondTheEdge)
@@ -206,11 +225,16 @@ TEST(HitCurveOnAllCores, EqualsTheScanOnOneThread)
 {
     const HitCurveScan scan(SettingsAt(0, 240, 200, kStartupTargetTop), BuiltinFieldPicture());
     std::vector<HitMask> expected(kPositions);
-    scan.scan(0, 1, expected);
+    std::vector<HitMask> expectedLoops(kPositions);
+    scan.scan(0, 1, expected, expectedLoops);
+    ASSERT_NE(std::count(expectedLoops.begin(), expectedLoops.end(), 0), kPositions);
     for (const unsigned threads : {0u, 1u, 2u, 3u}) {
         std::vector<HitMask> hits(kPositions, 0xFF);
         EXPECT_TRUE(ScanOnAllCores(scan, 0, hits, {}, threads));
         EXPECT_EQ(hits, expected) << threads << " threads";
+        std::vector<HitMask> loops(kPositions, 0xFF);
+        EXPECT_TRUE(ScanOnAllCores(scan, 0, hits, loops, {}, threads));
+        EXPECT_EQ(loops, expectedLoops) << threads << " threads";
     }
 }
 

@@ -29,3 +29,25 @@ TEST(HitCurve, FieldBands)
               (std::vector<FieldBand>{{1701, 2809}, {3600, 3600}}));
     EXPECT_TRUE(FieldBands(std::vector<HitMask>(kFieldPositions, 0), 1).empty());
 }
+
+TEST(HitCurve, TheWidestBandLeavesTheLoopsOut)
+{
+    const std::vector<HitMask> curve = CurveWith({
+        {{1641, 2809}, kAllHit},
+        {{2811, 2811}, kAllHit},
+        {{3100, 3500}, ParticleBit(2)},
+    });
+    std::vector<HitMask> loops(kFieldPositions, 0);
+    EXPECT_EQ(WidestBand(curve, loops), (FieldBand{1641, 2809}));
+    // Above 3.1 every hit loops here; where the loops are wider than the
+    // band they do not count, and a band is cut where all of its hits loop.
+    const std::vector<HitMask> wideLoops = CurveWith({{{2000, 3500}, kAllHit}});
+    EXPECT_EQ(WidestBand(CurveWith({{{1000, 1100}, kAllHit}, {{1900, 3500}, kAllHit}}), wideLoops),
+              (FieldBand{1000, 1100}));
+    std::fill(loops.begin() + 1641, loops.begin() + 2000, ParticleBit(0));
+    EXPECT_EQ(WidestBand(curve, loops), (FieldBand{1641, 2809})) << "others still hit cleanly";
+    // Of two as wide, the first.
+    EXPECT_EQ(WidestBand(CurveWith({{{10, 19}, kAllHit}, {{30, 39}, kAllHit}}), {}),
+              (FieldBand{10, 19}));
+    EXPECT_EQ(WidestBand(std::vector<HitMask>(kFieldPositions, 0), {}), std::nullopt);
+}

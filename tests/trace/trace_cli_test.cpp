@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -16,6 +17,26 @@ namespace {
 TraceOptions Parse(std::vector<std::string_view> arguments)
 {
     return ParseTraceArguments(arguments);
+}
+
+// A command line that is refused, and a part of the message that says why.
+struct Refusal
+{
+    std::vector<std::string_view> arguments;
+    const char *message;
+};
+
+void ExpectRefused(std::span<const Refusal> cases)
+{
+    for (const Refusal &c : cases) {
+        try {
+            Parse(c.arguments);
+            ADD_FAILURE() << c.message << ": accepted";
+        } catch (const UsageError &error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << "expected \"" << c.message << "\", got \"" << error.what() << '"';
+        }
+    }
 }
 
 } // namespace
@@ -90,11 +111,7 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
     const std::string tinyNegative = "-0." + std::string(400, '0') + "1";
     const std::string_view kHugeNumber = hugeNumber;
     const std::string_view kTinyNegative = tinyNegative;
-    const struct
-    {
-        std::vector<std::string_view> arguments;
-        const char *message;
-    } cases[] = {
+    const Refusal cases[] = {
         {{"--speed", "3"}, "unknown option \"--speed\""},
         {{"--sp\"eed\n"}, "unknown option \"--sp\\\"eed\\n\"; see --help"},
         {{"--\x1b]0;owned\x07"}, "unknown option \"--\\x1b]0;owned\\x07\""},
@@ -144,15 +161,7 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
         {{"--energy", "6", "--points"}, "--points prints the points instead of it"},
         {{"--scan", "--energy=6"}, "--scan prints no summary of a run; leave out --energy"},
     };
-    for (const auto &c : cases) {
-        try {
-            Parse(c.arguments);
-            ADD_FAILURE() << c.message << ": accepted";
-        } catch (const UsageError &error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << "expected \"" << c.message << "\", got \"" << error.what() << '"';
-        }
-    }
+    ExpectRefused(cases);
 }
 
 TEST(TraceReport, NamesEveryWayAParticleStops)
@@ -215,21 +224,73 @@ TEST(TraceReport, LinacQuantitiesFollowInFixedDigits)
         << text;
 }
 
-TEST(TraceReport, ScanIsOneCsvRowPerFieldStrength)
+TEST(TraceOptions, AnExperimentSetsTheMagnetTheSettingsAndTheScreen)
 {
-    const HitMask hits[] = {kAllHit, 0, 0b00110};
-    std::ostringstream band;
-    WriteScan(band, 2809, hits);
-    EXPECT_EQ(band.str(), "field,hits,p1,p2,p3,p4,p5\n"
-                          "2.809,5,1,1,1,1,1\n"
-                          "2.810,0,0,0,0,0,0\n"
-                          "2.811,2,0,1,1,0,0\n");
-    // The field strength always with three decimals, from the position.
-    for (const auto &[position, line] :
-         {std::pair{0, "0.000,"}, std::pair{1005, "1.005,"}, std::pair{3600, "3.600,"}}) {
-        std::ostringstream one;
-        const HitMask none[] = {0};
-        WriteScan(one, position, none);
-        EXPECT_NE(one.str().find('\n' + std::string(line)), std::string::npos) << one.str();
+    const TraceOptions sector = Parse({"--experiment", "single-sector"});
+    EXPECT_EQ(sector.magnet, BuiltinMagnet::SingleSector);
+    EXPECT_EQ(sector.settings.field, 2.011);
+    EXPECT_EQ(sector.settings.dispersion, 0.24);
+    EXPECT_EQ(sector.screen, (Screen{ScreenOrientation::Horizontal, 160}));
+    // Its colours by speed are the --png picture's; without one there is
+    // nothing to colour.
+    EXPECT_FALSE(sector.coloursBySpeed);
+    EXPECT_TRUE(Parse({"--experiment=single-sector", "--png", "a.png"}).coloursBySpeed);
+    EXPECT_FALSE(Parse({"--experiment=divergence", "--png", "a.png"}).coloursBySpeed);
+
+    // The other options apply on top of it, before it or after it.
+    for (const auto &arguments :
+         {std::vector<std::string_view>{"--experiment", "focus", "--dispersion", "0.12",
+                                        "--screen-column", "470"},
+          std::vector<std::string_view>{"--screen-column=470", "--dispersion=0.12",
+                                        "--experiment=focus"}}) {
+        const TraceOptions focus = Parse(arguments);
+        EXPECT_EQ(focus.magnet, BuiltinMagnet::ThreeSectors);
+        EXPECT_EQ(focus.settings.dispersion, 0.12);
+        EXPECT_EQ(focus.settings.target.top, 360);
+        EXPECT_EQ(focus.screen, (Screen{ScreenOrientation::Vertical, 470}));
     }
+    // A scan of an experiment runs over its magnet; its screen has no place there.
+    const TraceOptions scan = Parse({"--scan", "--experiment", "single-sector"});
+    EXPECT_EQ(scan.magnet, BuiltinMagnet::SingleSector);
+    EXPECT_FALSE(scan.screen);
+    EXPECT_FALSE(Parse({"--points", "--experiment", "achromatic"}).screen);
+    EXPECT_EQ(Parse({"--screen-row", "0"}).screen, (Screen{ScreenOrientation::Horizontal, 0}));
+}
+
+TEST(TraceOptions, RefusesUnknownExperimentsAndScreensWithNowhereToGo)
+{
+    const Refusal cases[] = {
+        {{"--experiment", "Band"},
+         "--experiment \"Band\" is not one of the experiments: band, single-sector, achromatic, "
+         "divergence, focus and loops"},
+        {{"--experiment"}, "--experiment needs a value"},
+        {{"--experiment="}, "--experiment \"\" is not one of the experiments"},
+        {{"--experiment", "band", "--experiment", "loops"}, "--experiment is given twice"},
+        {{"--screen-row", "570"},
+         "--screen-row \"570\" is out of range: it must lie between 0 "
+         "and 569"},
+        {{"--screen-column", "-1"}, "it must lie between 0 and 719"},
+        {{"--screen-column", "x"}, "--screen-column needs a whole number"},
+        {{"--screen-row", "300", "--screen-column", "300"}, "give one screen"},
+        {{"--scan", "--screen-row", "300"}, "--scan reports no screen"},
+        {{"--screen-row=300", "--points"}, "--points reports no screen"},
+        {{"--experiment", "band", "--scan", "--field", "2"}, "it takes no --field"},
+    };
+    ExpectRefused(cases);
+}
+
+TEST(TraceReport, TheScreenLinesSayWhereEachPathCrossesIt)
+{
+    BeamRun run;
+    const int ends[kParticleCount] = {300, 280, 290, 310, 320};
+    for (int i = 0; i < kParticleCount; ++i)
+        run[i].points = {kBeamStart, {ends[i], 360}, {ends[i], 361}, {ends[i], 362}};
+    run[3].points = {kBeamStart, {310, 400}}; // never reaches row 361
+    std::ostringstream report;
+    WriteScreenCrossings(report, {ScreenOrientation::Horizontal, 361}, run);
+    EXPECT_EQ(report.str(), "screen_row=361\ncrossings=300,280,290,none,320\nscreen_width=41\n");
+    std::ostringstream column;
+    WriteScreenCrossings(column, {ScreenOrientation::Vertical, 700}, run);
+    EXPECT_EQ(column.str(),
+              "screen_column=700\ncrossings=none,none,none,none,none\nscreen_width=none\n");
 }

@@ -151,7 +151,7 @@ TEST_F(TraceProgram, ScanPrintsWhatSingleRunsPrint)
         for (std::string line; std::getline(lines, line);)
             rows.push_back(line);
         ASSERT_EQ(rows.size(), 1u + kFieldPositionMax + 1);
-        EXPECT_EQ(rows[0], "field,hits,p1,p2,p3,p4,p5");
+        EXPECT_EQ(rows[0], "field,hits,p1,p2,p3,p4,p5,loops");
 
         for (const int position :
              {0, 1640, 1641, 2809, 2810, 2811, kFieldPositionMax, uniform(0, kFieldPositionMax)}) {
@@ -159,7 +159,7 @@ TEST_F(TraceProgram, ScanPrintsWhatSingleRunsPrint)
             single.insert(single.end(), {"--field", thousandths(position)});
             const auto report = run(single);
             ASSERT_EQ(report.status, 0) << report.err;
-            // The scan's row, as the single run's report has it.
+            // The scan's row up to its loops, as the single run's report has it.
             std::string expected = thousandths(position);
             const std::size_t hitsAt = report.out.find("hits=");
             ASSERT_NE(hitsAt, std::string::npos) << report.out;
@@ -168,7 +168,8 @@ TEST_F(TraceProgram, ScanPrintsWhatSingleRunsPrint)
             std::istringstream particles(report.out);
             for (std::string line; std::getline(particles, line) && line.starts_with("particle=");)
                 expected += line.ends_with("stop=target") ? ",1" : ",0";
-            EXPECT_EQ(rows[1 + position], expected);
+            const std::string &row = rows[1 + position];
+            EXPECT_EQ(row.substr(0, row.rfind(',')), expected);
         }
     }
 }
@@ -194,6 +195,26 @@ TEST_F(TraceProgram, RunsOverATeachersOwnPicture)
                                 ": 0 of 200000 pixels are exactly white, 200000 near white "
                                 "(every channel 240 or more); only exactly white pixels are "
                                 "free of field\n");
+}
+
+TEST_F(TraceProgram, AnExperimentRunsOverItsMagnetAndReportsItsScreen)
+{
+    // The single sector's run is the run over its picture given as one's own.
+    const std::string sector =
+        writePicture("sector.bmp", BuiltinFieldPicture(BuiltinMagnet::SingleSector));
+    const auto experiment = run({"--experiment", "single-sector"});
+    EXPECT_EQ(experiment.status, 0) << experiment.err;
+    EXPECT_EQ(experiment.out,
+              run({"--picture", sector, "--dispersion", "0.24", "--screen-row", "160"}).out);
+    EXPECT_TRUE(experiment.out.ends_with("hits=0\nspot_width=none\nscreen_row=160\n"
+                                         "crossings=576,602,625,644,663\nscreen_width=88\n"))
+        << experiment.out;
+    // Its scan too, and the hits that looped are counted in it.
+    EXPECT_EQ(run({"--experiment", "single-sector", "--scan"}).out,
+              run({"--picture", sector, "--dispersion", "0.24", "--scan"}).out);
+    const auto loops = run({"--experiment", "loops", "--scan"});
+    EXPECT_NE(loops.out.find("\n3.150,5,1,1,1,1,1,5\n3.151,"), std::string::npos);
+    EXPECT_NE(loops.out.find("\n2.011,5,1,1,1,1,1,0\n"), std::string::npos);
 }
 
 TEST_F(TraceProgram, PngOfThePictureAreaReplacesTheFileBesideTheReport)
@@ -250,6 +271,8 @@ TEST_F(TraceProgram, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         {{"--colours", "--field", "2.5"}, "give --png too"},
         {{"--energy", "30"}, "must lie between 1 and 25"},
         {{"--energy", "6 MeV"}, "--energy needs a decimal number"},
+        {{"--experiment", "magnet"}, "is not one of the experiments: band, single-sector"},
+        {{"--experiment", "band", "--screen-row", "600"}, "must lie between 0 and 569"},
     };
     for (const auto &c : cases) {
         const auto outcome = run(c.arguments);

@@ -26,12 +26,12 @@ export function traceArguments({ field, dispersion, divergence, target }) {
 
 // The tracer's --scan for these positions of the other sliders: for each
 // field slider position, a mask with bit i set when particle i + 1 ends in
-// the target.
+// the target (the columns p1 to p5, between the hits and the loops).
 export function tracedScan({ dispersion, divergence, target }) {
   const [, ...rows] = execFileSync(kTracer, [
     '--scan', ...traceArguments({ field: 0, dispersion, divergence, target }).slice(2),
   ], { encoding: 'utf8' }).trim().split('\n');
-  return rows.map((row) => row.split(',').slice(2)
+  return rows.map((row) => row.split(',').slice(2, 7)
     .reduce((mask, hit, i) => mask | (Number(hit) << i), 0));
 }
 
