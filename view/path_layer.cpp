@@ -18,6 +18,7 @@ PathLayer::PathLayer(RasterSize size, std::uint32_t pathPixel)
         static_cast<std::size_t>(m_wordsPerRow) * static_cast<std::size_t>(size.height);
     m_shown.words.resize(words);
     m_taking.words.resize(words);
+    m_changed.words.resize(words);
     m_pathPixels.fill(pathPixel);
 }
 
@@ -45,13 +46,15 @@ void PathLayer::markNew(std::span<const PixelPoint> pixels, std::uint32_t pathPi
     // Kept in locals: the layer's pixels are 32-bit values like the rows
     // here, and a write to one would make the compiler read them anew.
     std::uint64_t *const words = m_taking.words.data();
+    std::uint64_t *const changedWords = m_changed.words.data();
     std::uint32_t *const bits = m_bits.data();
     const auto wordsPerRow = static_cast<std::size_t>(m_wordsPerRow);
     int firstRow = m_taking.firstRow;
     int lastRow = m_taking.lastRow;
     for (const PixelPoint pixel : pixels) {
         const auto column = static_cast<unsigned>(pixel.x);
-        std::uint64_t &word = words[static_cast<std::size_t>(pixel.y) * wordsPerRow + column / 64];
+        const std::size_t wordIndex = static_cast<std::size_t>(pixel.y) * wordsPerRow + column / 64;
+        std::uint64_t &word = words[wordIndex];
         const std::uint64_t bit = std::uint64_t{1} << (column % 64);
         if (word & bit)
             continue; // already taken by this path, or by a later one that lies over it
@@ -61,6 +64,7 @@ void PathLayer::markNew(std::span<const PixelPoint> pixels, std::uint32_t pathPi
         std::uint32_t &shown = bits[indexOf(pixel)];
         if (shown != pathPixel) {
             shown = pathPixel;
+            changedWords[wordIndex] |= bit;
             addChange(pixel);
         }
     }
@@ -74,9 +78,9 @@ void PathLayer::clearGone()
     // emptied on the way, to take the next run's pixels.
     const auto wordsPerRow = static_cast<std::size_t>(m_wordsPerRow);
     for (int y = m_shown.firstRow; y <= m_shown.lastRow; ++y) {
-        const std::size_t rowStart = static_cast<std::size_t>(y) * wordsPerRow;
-        std::uint64_t *shownRow = m_shown.words.data() + rowStart;
-        const std::uint64_t *takingRow = m_taking.words.data() + rowStart;
+        std::uint64_t *shownRow = maskRow(m_shown, y);
+        const std::uint64_t *takingRow = maskRow(m_taking, y);
+        std::uint64_t *changedRow = maskRow(m_changed, y);
         std::uint32_t *bitsRow =
             m_bits.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.width);
         for (std::size_t w = 0; w < wordsPerRow; ++w) {
@@ -84,6 +88,7 @@ void PathLayer::clearGone()
             shownRow[w] = 0;
             if (gone == 0)
                 continue;
+            changedRow[w] |= gone;
             const int left = static_cast<int>(w) * 64;
             addChange({left + std::countr_zero(gone), y});
             addChange({left + 63 - std::countl_zero(gone), y});
@@ -103,6 +108,8 @@ PixelRect PathLayer::show(std::span<const PixelPoint> pixels, const PathEnds &en
     // changes. The later particles are marked first, so that where paths
     // cross the first mark is the one that shows and the rest are skipped.
     std::fill(m_partBounds.begin(), m_partBounds.end(), PixelBounds());
+    for (int y = m_changed.firstRow; y <= m_changed.lastRow; ++y)
+        std::fill_n(maskRow(m_changed, y), m_wordsPerRow, 0);
     const std::size_t count = pixels.size();
     for (std::size_t particle = kParticleCount; particle-- > 0;) {
         const std::size_t begin = particle == 0 ? 0 : std::min(ends[particle - 1], count);
@@ -111,6 +118,9 @@ PixelRect PathLayer::show(std::span<const PixelPoint> pixels, const PathEnds &en
         if (begin < end)
             markNew(pixels.subspan(begin, end - begin), m_pathPixels[particle]);
     }
+    // Only rows that the old or the new paths take can have changed.
+    m_changed.firstRow = std::min(m_shown.firstRow, m_taking.firstRow);
+    m_changed.lastRow = std::max(m_shown.lastRow, m_taking.lastRow);
     clearGone();
     std::swap(m_shown, m_taking);
 
@@ -125,6 +135,33 @@ PixelRect PathLayer::show(std::span<const PixelPoint> pixels, const PathEnds &en
         changed.add({rect.left + rect.width - 1, rect.top + rect.height - 1});
     }
     return changed.rect();
+}
+
+void PathLayer::appendChangedRuns(std::vector<PixelRun> &runs) const
+{
+    constexpr std::size_t kNone = SIZE_MAX;
+    for (int y = m_changed.firstRow; y <= m_changed.lastRow; ++y) {
+        const std::uint64_t *row =
+            m_changed.words.data() +
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(m_wordsPerRow);
+        std::size_t open = kNone; // a run that reached the end of the last word
+        for (int w = 0; w < m_wordsPerRow; ++w) {
+            std::uint64_t bits = row[w];
+            while (bits != 0) {
+                const int start = std::countr_zero(bits);
+                const int length = std::countr_one(bits >> start);
+                if (start == 0 && open != kNone)
+                    runs[open].width += length; // it goes on in this word
+                else
+                    runs.push_back({y, w * 64 + start, length});
+                const int end = start + length;
+                open = end == 64 ? runs.size() - 1 : kNone;
+                bits = end == 64 ? 0 : bits & (~std::uint64_t{0} << end);
+            }
+            if (row[w] == 0)
+                open = kNone;
+        }
+    }
 }
 
 } // namespace quorastel
