@@ -393,9 +393,9 @@ void TForm1::Button1Click()
     // Over a magnet of the user's own, whatever was drawn, the tracer's
     // step limit bounds every run.
     RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
-    // The new paths replace the old ones on the screen at once: only where
-    // either lies is painted again.
-    PaintBox1->repaint(PaintBox1->setPaths(m_run));
+    // The new paths replace the old ones on the screen at once: only the
+    // pixels where either lies change.
+    PaintBox1->showPaths(m_run);
     // The rest follows at the next paint, after the paths.
     showHits();
     m_restTimer.start();
