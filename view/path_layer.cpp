@@ -27,13 +27,6 @@ void PathLayer::setPathPixels(const std::array<std::uint32_t, kParticleCount> &p
     m_pathPixels = pathPixels;
 }
 
-void PathLayer::addChange(PixelPoint pixel)
-{
-    m_partBounds[static_cast<std::size_t>(pixel.y / kPartSize * m_partColumns +
-                                          pixel.x / kPartSize)]
-        .add(pixel);
-}
-
 PixelRect PathLayer::show(std::span<const PixelPoint> pixels)
 {
     PathEnds ends;
@@ -46,8 +39,13 @@ void PathLayer::markNew(std::span<const PixelPoint> pixels, std::uint32_t pathPi
     // Kept in locals: the layer's pixels are 32-bit values like the rows
     // here, and a write to one would make the compiler read them anew.
     std::uint64_t *const words = m_taking.words.data();
+    const std::uint64_t *const shownWords = m_shown.words.data();
     std::uint64_t *const changedWords = m_changed.words.data();
     std::uint32_t *const bits = m_bits.data();
+    // A pixel that the paths shown take stays as it is where they are all in
+    // this path's value: the layer's pixel, far away in memory, need not be
+    // read.
+    const bool shownInThisValue = m_shownValue == pathPixel;
     const auto wordsPerRow = static_cast<std::size_t>(m_wordsPerRow);
     int firstRow = m_taking.firstRow;
     int lastRow = m_taking.lastRow;
@@ -56,16 +54,17 @@ void PathLayer::markNew(std::span<const PixelPoint> pixels, std::uint32_t pathPi
         const std::size_t wordIndex = static_cast<std::size_t>(pixel.y) * wordsPerRow + column / 64;
         std::uint64_t &word = words[wordIndex];
         const std::uint64_t bit = std::uint64_t{1} << (column % 64);
-        if (word & bit)
-            continue; // already taken by this path, or by a later one that lies over it
+        // Not taken yet by this path, or by a later one that lies over it.
+        const bool first = (word & bit) == 0;
         word |= bit;
         firstRow = std::min(firstRow, pixel.y);
         lastRow = std::max(lastRow, pixel.y);
+        if (!first || (shownInThisValue && (shownWords[wordIndex] & bit) != 0))
+            continue;
         std::uint32_t &shown = bits[indexOf(pixel)];
         if (shown != pathPixel) {
             shown = pathPixel;
             changedWords[wordIndex] |= bit;
-            addChange(pixel);
         }
     }
     m_taking.firstRow = firstRow;
@@ -86,18 +85,37 @@ void PathLayer::clearGone()
         for (std::size_t w = 0; w < wordsPerRow; ++w) {
             std::uint64_t gone = shownRow[w] & ~takingRow[w];
             shownRow[w] = 0;
-            if (gone == 0)
-                continue;
             changedRow[w] |= gone;
-            const int left = static_cast<int>(w) * 64;
-            addChange({left + std::countr_zero(gone), y});
-            addChange({left + 63 - std::countl_zero(gone), y});
-            for (; gone != 0; gone &= gone - 1)
-                bitsRow[static_cast<std::size_t>(left + std::countr_zero(gone))] = 0;
+            for (const std::size_t left = w * 64; gone != 0; gone &= gone - 1)
+                bitsRow[left + static_cast<std::size_t>(std::countr_zero(gone))] = 0;
         }
     }
     m_shown.firstRow = INT_MAX;
     m_shown.lastRow = INT_MIN;
+}
+
+void PathLayer::findChangedParts()
+{
+    // A mask word lies inside one square: its first and last changed pixel
+    // widen that square's bounds as far as all of its changed pixels do.
+    std::fill(m_partBounds.begin(), m_partBounds.end(), PixelBounds());
+    for (int y = m_changed.firstRow; y <= m_changed.lastRow; ++y) {
+        const std::uint64_t *row = maskRow(m_changed, y);
+        for (int w = 0; w < m_wordsPerRow; ++w) {
+            if (row[w] == 0)
+                continue;
+            PixelBounds &part = m_partBounds[static_cast<std::size_t>(
+                y / kPartSize * m_partColumns + w * 64 / kPartSize)];
+            part.add({w * 64 + std::countr_zero(row[w]), y});
+            part.add({w * 64 + 63 - std::countl_zero(row[w]), y});
+        }
+    }
+    m_changedParts.clear();
+    for (const PixelBounds &part : m_partBounds) {
+        const PixelRect rect = part.rect();
+        if (!rect.isEmpty())
+            m_changedParts.push_back(rect);
+    }
 }
 
 PixelRect PathLayer::show(std::span<const PixelPoint> pixels, const PathEnds &ends)
@@ -105,9 +123,9 @@ PixelRect PathLayer::show(std::span<const PixelPoint> pixels, const PathEnds &en
     // The new paths are marked in a bit mask and set on the layer, then the
     // old mask tells the pixels that go: from one slider position to the
     // next most pixels stay, and what is shown anew is only the part that
-    // changes. The later particles are marked first, so that where paths
-    // cross the first mark is the one that shows and the rest are skipped.
-    std::fill(m_partBounds.begin(), m_partBounds.end(), PixelBounds());
+    // changes, which a third mask keeps. The later particles are marked
+    // first, so that where paths cross the first mark is the one that shows
+    // and the rest are skipped.
     for (int y = m_changed.firstRow; y <= m_changed.lastRow; ++y)
         std::fill_n(maskRow(m_changed, y), m_wordsPerRow, 0);
     const std::size_t count = pixels.size();
@@ -123,16 +141,16 @@ PixelRect PathLayer::show(std::span<const PixelPoint> pixels, const PathEnds &en
     m_changed.lastRow = std::max(m_shown.lastRow, m_taking.lastRow);
     clearGone();
     std::swap(m_shown, m_taking);
+    findChangedParts();
+    const bool oneValue =
+        std::all_of(m_pathPixels.begin(), m_pathPixels.end(),
+                    [&](std::uint32_t value) { return value == m_pathPixels[0]; });
+    m_shownValue = oneValue ? m_pathPixels[0] : 0;
 
     PixelBounds changed;
-    m_changedParts.clear();
-    for (const PixelBounds &part : m_partBounds) {
-        const PixelRect rect = part.rect();
-        if (rect.isEmpty())
-            continue;
-        m_changedParts.push_back(rect);
-        changed.add({rect.left, rect.top});
-        changed.add({rect.left + rect.width - 1, rect.top + rect.height - 1});
+    for (const PixelRect &part : m_changedParts) {
+        changed.add({part.left, part.top});
+        changed.add({part.left + part.width - 1, part.top + part.height - 1});
     }
     return changed.rect();
 }
@@ -141,9 +159,7 @@ void PathLayer::appendChangedRuns(std::vector<PixelRun> &runs) const
 {
     constexpr std::size_t kNone = SIZE_MAX;
     for (int y = m_changed.firstRow; y <= m_changed.lastRow; ++y) {
-        const std::uint64_t *row =
-            m_changed.words.data() +
-            static_cast<std::size_t>(y) * static_cast<std::size_t>(m_wordsPerRow);
+        const std::uint64_t *row = maskRow(m_changed, y);
         std::size_t open = kNone; // a run that reached the end of the last word
         for (int w = 0; w < m_wordsPerRow; ++w) {
             std::uint64_t bits = row[w];

@@ -119,13 +119,18 @@ private:
         int firstRow = INT_MAX, lastRow = INT_MIN; // the rows that hold a bit
     };
 
-    void addChange(PixelPoint pixel);
     void markNew(std::span<const PixelPoint> pixels, std::uint32_t pathPixel);
     void clearGone();
-    std::uint64_t *maskRow(PixelMask &mask, int y) const
+    void findChangedParts(); // from m_changed
+    // Row y of `mask`.
+    std::uint64_t *maskRow(PixelMask &mask, int y) const { return mask.words.data() + rowStart(y); }
+    const std::uint64_t *maskRow(const PixelMask &mask, int y) const
     {
-        return mask.words.data() +
-               static_cast<std::size_t>(y) * static_cast<std::size_t>(m_wordsPerRow);
+        return mask.words.data() + rowStart(y);
+    }
+    std::size_t rowStart(int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_wordsPerRow);
     }
     std::size_t indexOf(PixelPoint pixel) const
     {
@@ -135,6 +140,7 @@ private:
 
     RasterSize m_size;
     std::array<std::uint32_t, kParticleCount> m_pathPixels{};
+    std::uint32_t m_shownValue = 0; // of every pixel shown, if they have one; else 0
     std::vector<std::uint32_t> m_bits;
     int m_wordsPerRow = 0;
     PixelMask m_shown;   // the pixels shown

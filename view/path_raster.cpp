@@ -542,12 +542,21 @@ void RasterisePolyline(std::span<const PixelPoint> points, RasterSize size,
 void ToPolylines(const BeamRun &run, BeamPolylines &polylines)
 {
     for (std::size_t i = 0; i < run.size(); ++i) {
+        const std::vector<PixelPoint> &points = run[i].points;
         std::vector<PixelPoint> &polyline = polylines[i];
-        polyline.clear();
-        for (const PixelPoint &point : run[i].points) {
-            if (polyline.empty() || polyline.back() != point)
-                polyline.push_back(point);
+        polyline.resize(points.size());
+        if (points.empty())
+            continue;
+        // Every point is written, and kept by counting it where it moves on:
+        // whether a step moves on comes at random, and a branch on it would
+        // be mispredicted at every other step.
+        PixelPoint *kept = polyline.data();
+        *kept++ = points.front();
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            *kept = points[k];
+            kept += points[k] != points[k - 1] ? 1 : 0;
         }
+        polyline.resize(static_cast<std::size_t>(kept - polyline.data()));
     }
 }
 
