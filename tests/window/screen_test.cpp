@@ -1,7 +1,7 @@
 // What the window shows after it has been repainted in parts, run by run,
 // is what a fresh paint of the whole window shows, device pixel for device
 // pixel: the paths' changed pixels written straight into the backing store,
-// and a slider's thumb repainted alone as it moves. The whole backing store
+// and a slider's thumb and the plot's marker repainted alone as they move. The whole backing store
 // is compared, the picture area, the sliders and the panels, at the whole
 // scale factors that --zoom sets (run under QT_SCALE_FACTOR). At a
 // fractional one the edges of widgets cut through device pixels, which show
