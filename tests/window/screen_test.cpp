@@ -117,6 +117,7 @@ void ScreenTest::partialRepaintsLeaveAFreshPaint()
         {"field in colours", stepField(-2, 10)},
         {"all blue again", [](TForm1 &f) { f.MenuItem6->trigger(); }},
         {"info page shown", [](TForm1 &f) { f.Button2->click(); }},
+        {"a run under the info page", [](TForm1 &f) { f.Button1->click(); }},
         {"info page left", [](TForm1 &f) { f.Button4->click(); }},
         {"field after the info page", stepField(1, 3)},
         {"in English", [](TForm1 &f) { f.MenuItem5Click(QStringLiteral("en")); }},
@@ -128,6 +129,16 @@ void ScreenTest::partialRepaintsLeaveAFreshPaint()
              f.ScrollBar4->setValue(0);
          }},
         {"reset", [](TForm1 &f) { f.Button5->click(); }},
+        {"window smaller than the picture", [](TForm1 &f) { f.resize(500, 400); }},
+        {"fanned out in the smaller window",
+         [](TForm1 &f) {
+             f.ScrollBar2->setValue(kDispersionPositionMax);
+             f.ScrollBar4->setValue(kDivergencePositionMax);
+         }},
+        {"field in the smaller window", stepField(4, 10)},
+        {"window at its size again",
+         [](TForm1 &f) { f.resize(design::kWindowBounds.width, design::kWindowBounds.height); }},
+        {"field in the whole window", stepField(-4, 10)},
     };
     for (const Step &step : steps) {
         step.act(*form);
