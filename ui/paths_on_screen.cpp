@@ -92,8 +92,10 @@ bool PathsOnScreen::show(QWidget &view, const PathLayer &layer)
     m_runs.clear();
     layer.appendChangedRuns(m_runs);
     m_rects.clear();
+    const bool allShown = shown == view.rect(); // nothing to cut, the common case
     for (const PixelRun &run : m_runs) {
-        const QRect row = QRect(run.left, run.y, run.width, 1) & shown;
+        const QRect row = allShown ? QRect(run.left, run.y, run.width, 1)
+                                   : QRect(run.left, run.y, run.width, 1) & shown;
         if (!row.isEmpty())
             m_rects.push_back(row.translated(origin));
     }
