@@ -128,6 +128,9 @@ void ScreenTest::partialRepaintsLeaveAFreshPaint()
              f.ScrollBar2->setValue(0);
              f.ScrollBar4->setValue(0);
          }},
+        {"another picture under the paths",
+         [](TForm1 &f) { f.Image1->setImage(f.Image1->image().mirrored(true, false)); }},
+        {"field over the other picture", stepField(2, 5)},
         {"reset", [](TForm1 &f) { f.Button5->click(); }},
         {"window smaller than the picture", [](TForm1 &f) { f.resize(500, 400); }},
         {"fanned out in the smaller window",
