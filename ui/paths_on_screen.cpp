@@ -101,7 +101,8 @@ bool PathsOnScreen::show(QWidget &view, const PathLayer &layer)
     }
     if (m_rects.empty())
         return true;
-    // Rows from the top, and from the left in a row, apart: a region as is.
+    // The rows come from the top, and from the left within a row, and never
+    // touch: as a region keeps its rectangles, so they make one as they are.
     QRegion region;
     region.setRects(m_rects.data(), static_cast<int>(m_rects.size()));
 
@@ -112,7 +113,7 @@ bool PathsOnScreen::show(QWidget &view, const PathLayer &layer)
                         : nullptr;
     if (image == nullptr || !HasOpaque32BitPixels(image->format()) ||
         image->devicePixelRatio() != ratio || image->size() != store->size() * scale ||
-        !renderUnder(view, image->format(), scale)) {
+        !renderUnder(view, shown, image->format(), scale)) {
         store->endPaint();
         return false;
     }
@@ -137,7 +138,7 @@ void PathsOnScreen::underChanged(const QRegion &region)
         m_underValid -= region;
 }
 
-bool PathsOnScreen::renderUnder(QWidget &view, QImage::Format format, int scale)
+bool PathsOnScreen::renderUnder(QWidget &view, const QRect &shown, QImage::Format format, int scale)
 {
     const QSize size = view.size() * scale;
     if (m_under.size() != size || m_under.format() != format) {
@@ -147,7 +148,7 @@ bool PathsOnScreen::renderUnder(QWidget &view, QImage::Format format, int scale)
             return false;
         m_under.setDevicePixelRatio(scale);
     }
-    const QRegion stale = QRegion(view.rect()) - m_underValid;
+    const QRegion stale = QRegion(shown) - m_underValid;
     if (stale.isEmpty())
         return true;
     // The window's own painting of the stale part, as on the screen, but for
@@ -158,7 +159,7 @@ bool PathsOnScreen::renderUnder(QWidget &view, QImage::Format format, int scale)
                    stale.translated(view.mapTo(window, QPoint(0, 0))),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     m_rendering = false;
-    m_underValid = view.rect();
+    m_underValid += stale;
     return true;
 }
 

@@ -54,9 +54,10 @@ public:
     bool rendersUnder() const { return m_rendering; }
 
 private:
-    // The image of what lies under the paths, up to date; false if there is
-    // not memory enough for it.
-    bool renderUnder(QWidget &view, QImage::Format format, int scale);
+    // The image of what lies under the paths, up to date in `shown`, the
+    // part of the view that the window has; false if there is not memory
+    // enough for it.
+    bool renderUnder(QWidget &view, const QRect &shown, QImage::Format format, int scale);
 
     QImage m_under;       // the view's area without paths, at `scale` device pixels a pixel
     QRegion m_underValid; // where it is up to date, in the view's coordinates
