@@ -17,8 +17,10 @@
 //
 // Latency: the window is shown at its full designed size; each event is
 // ScrollBar1->setValue(position), timed until it returns, which is when the
-// run has been made and its paths painted and flushed (the run repaints
-// synchronously). Pending events are handled between two positions, untimed.
+// run has been made and its paths painted and flushed (the run shows them
+// at once, after the slider's own thumb and value). Then the pending events
+// are handled, timed on their own: the hits under the picture and the
+// plot's marker, which paint at the next paint.
 //
 // Opening: TForm1::openMagnet(path) on the built-in magnet saved as BMP and
 // as PNG, timed until it returns, in a window without paths (reading,
@@ -128,11 +130,14 @@ void MeasureSeries(TForm1 &form, int first, int last)
     QCoreApplication::processEvents();
 
     std::vector<double> events;
+    std::vector<double> after;
     for (int position = first; position <= last; ++position) {
-        QCoreApplication::processEvents();
         const Clock::time_point start = Clock::now();
         form.ScrollBar1->setValue(position);
-        events.push_back(Milliseconds(Clock::now() - start));
+        const Clock::time_point painted = Clock::now();
+        events.push_back(Milliseconds(painted - start));
+        QCoreApplication::processEvents();
+        after.push_back(Milliseconds(Clock::now() - painted));
     }
 
     std::vector<double> runs;
@@ -150,6 +155,7 @@ void MeasureSeries(TForm1 &form, int first, int last)
                 SliderValue(form.ScrollBar4->value()), last - first + 1);
     Print("new position to painted paths", Summarise(events));
     Print("of which the beam run alone", Summarise(runs));
+    Print("then the hits and the marker", Summarise(after));
 }
 
 // Waits until the plot shows the curve of the settings on show.

@@ -18,6 +18,7 @@
 #include "ui/designed_controls.h"
 #include "ui/embedded_pictures.h"
 #include "ui/focus_mark.h"
+#include "ui/vector_registers.h"
 #include "view/controls.h"
 #include "view/hit_curve_plot.h"
 
@@ -385,11 +386,13 @@ void TForm1::Button1Click()
     const BeamSettings settings = SettingsFromControls(ScrollBar1->value(), ScrollBar2->value(),
                                                        ScrollBar4->value(), Shape1->y());
     // Over a magnet of the user's own, whatever was drawn, the tracer's
-    // step limit bounds every run.
+    // step limit bounds every run. The painting before it leaves the
+    // processor's vector registers in a state that would slow it.
+    ClearUpperVectorHalves();
     RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
-    // The new paths replace the old ones on the screen at once: only where
-    // either lies is painted again.
-    PaintBox1->repaint(PaintBox1->setPaths(m_run));
+    // The new paths replace the old ones on the screen at once: only the
+    // pixels where either lies change.
+    PaintBox1->showPaths(m_run);
     // The rest follows at the next paint, after the paths.
     showHits();
     m_restTimer.start();

@@ -38,6 +38,17 @@ Qt::Alignment AlignmentOf(hitcurveplot::Align align)
     return Qt::AlignLeft;
 }
 
+// What the marker at `position` covers, and a pixel more round it, so that
+// at a fractional scale factor the device pixels that its edges cut
+// through are painted anew too.
+QRect MarkerBounds(int position)
+{
+    QRect bounds;
+    for (const hitcurveplot::Fill &fill : hitcurveplot::MarkerFills(position))
+        bounds |= ToQRect(fill.box);
+    return bounds.adjusted(-1, -1, 1, 1);
+}
+
 // The column of pixels that the pointer is over; on a denser screen it lies
 // anywhere within the pixel.
 int PixelColumn(const QMouseEvent &event)
@@ -70,12 +81,20 @@ void HitCurvePlot::setPending()
     update();
 }
 
+// Only where the marker was and where it goes is painted anew: the plot's
+// cached picture under it stays, and a dozen positions share a column,
+// where a new position changes no pixel.
 void HitCurvePlot::setMarker(int position)
 {
     if (position == m_marker)
         return;
+    const QRect was = MarkerBounds(m_marker);
     m_marker = position;
-    update();
+    const QRect goes = MarkerBounds(m_marker);
+    if (goes == was)
+        return;
+    update(was);
+    update(goes);
 }
 
 void HitCurvePlot::paintPlot()

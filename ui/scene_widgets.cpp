@@ -2,6 +2,7 @@
 
 #include "scene/read_out.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -78,11 +79,31 @@ PathView::PathView(QSize size, QWidget *parent)
 
 QRegion PathView::setPaths(const BeamRun &run)
 {
+    takePaths(run);
+    return changedRegion();
+}
+
+void PathView::showPaths(const BeamRun &run)
+{
+    // What waits to be painted (the slider's thumb and value, a moved
+    // target) is painted now, before the paths are shown over it.
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+    takePaths(run);
+    if (!m_screen.show(*this, m_layer))
+        repaint(changedRegion());
+}
+
+void PathView::takePaths(const BeamRun &run)
+{
     m_raster.draw(run);
-    const PixelRect changed = m_layer.show(m_raster.pixels(), m_raster.pathEnds());
+    m_changed = m_layer.show(m_raster.pixels(), m_raster.pathEnds());
+}
+
+QRegion PathView::changedRegion() const
+{
     // Parts side by side must not cut through device pixels.
     if (!WholeDevicePixels(*this))
-        return ToQRect(changed);
+        return ToQRect(m_changed);
     QRegion parts;
     for (const PixelRect &part : m_layer.changedParts())
         parts += ToQRect(part);
@@ -102,6 +123,10 @@ bool PathView::hasPaths() const
 
 void PathView::paintEvent(QPaintEvent *event)
 {
+    if (m_screen.rendersUnder())
+        return;
+    // Qt paints the widgets under the view before the view.
+    m_screen.underChanged(event->region());
     if (!hasPaths())
         return;
     QPainter painter(this);

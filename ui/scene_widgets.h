@@ -7,6 +7,7 @@
 
 #include "scene/scene_painter.h"
 #include "scene/speed_legend.h"
+#include "ui/paths_on_screen.h"
 
 #include <QImage>
 #include <QLabel>
@@ -49,6 +50,11 @@ public:
     // on. Returns what changed, for repaint(): where only the old paths or
     // only the new ones lie, in a few rectangles (PathLayer::changedParts).
     QRegion setPaths(const BeamRun &run);
+    // Shows the run's paths in place of the last ones on the screen at
+    // once, having Qt paint first what is pending: only the pixels that
+    // changed, where that can be done exactly (PathsOnScreen), otherwise by
+    // repainting what setPaths() returns.
+    void showPaths(const BeamRun &run);
     // Each particle in its colour by speed, or all in the design's blue,
     // from the next setPaths() on.
     void setColoursBySpeed(bool bySpeed);
@@ -60,8 +66,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void takePaths(const BeamRun &run); // the run's pixels into the layer
+    QRegion changedRegion() const;      // what the last run changed, for repaint()
+
     BeamRaster m_raster;
     PathLayer m_layer;
+    PixelRect m_changed; // round all that the last run changed
+    PathsOnScreen m_screen;
 };
 
 // The target: a filled rectangle with a black outline.

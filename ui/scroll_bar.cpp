@@ -4,6 +4,8 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolTip>
 
 #include <algorithm>
@@ -67,13 +69,58 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void ScrollBar::paintEvent(QPaintEvent *event)
+{
+    m_paintedThumb = thumbRect();
+    m_paintedAtAnEnd = atAnEnd();
+    QScrollBar::paintEvent(event);
+}
+
 // Called before valueChanged() is emitted, so the words are new before the
 // run that the new value starts, and also where valueChanged() is blocked.
 void ScrollBar::sliderChange(SliderChange change)
 {
-    QScrollBar::sliderChange(change);
-    if (change == SliderValueChange)
-        showValue();
+    if (change != SliderValueChange) {
+        QScrollBar::sliderChange(change); // the whole bar anew
+        return;
+    }
+    updateThumb();
+    showValue();
+}
+
+QRect ScrollBar::thumbRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+// QScrollBar repaints the whole bar for every new value. A new value moves
+// only the thumb, though: the groove, the arrows and the frame stay as they
+// are, and the style paints the part between the thumb's old and new place
+// as groove again. Repainting just the stretch from where the thumb was
+// painted to where it goes keeps Qt from painting the bar's long lines and
+// fills anew, which it splits over worker threads and waits for: longer
+// than the run of the beam. At either end of the range an arrow may show
+// that it can go no further, so a value that reaches or leaves an end has
+// the whole bar painted anew.
+void ScrollBar::updateThumb()
+{
+    if (m_paintedThumb.isNull() || m_paintedAtAnEnd || atAnEnd()) {
+        update();
+        return;
+    }
+    // Fusion draws the thumb's outline a pixel outside its rectangle, other
+    // styles a shadow.
+    constexpr int kBeyond = 4;
+    update(m_paintedThumb.united(thumbRect())
+               .adjusted(-kBeyond, -kBeyond, kBeyond, kBeyond)
+               .intersected(rect()));
+}
+
+bool ScrollBar::atAnEnd() const
+{
+    return value() == minimum() || value() == maximum();
 }
 
 void ScrollBar::showValue()

@@ -45,15 +45,24 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void sliderChange(SliderChange change) override;
 
 private:
     void showValue();
+    // Where the style draws the thumb for the current value.
+    QRect thumbRect() const;
+    bool atAnEnd() const; // at the minimum or the maximum
+    // Marks for repainting what a new value changes: where the thumb was
+    // painted and where it goes.
+    void updateThumb();
 
     ValueText m_valueText;
     QPointer<QLabel> m_valueLabel;
     ValueText m_labelText;
     ShownNumber m_shown;
+    QRect m_paintedThumb; // where the last paint drew the thumb
+    bool m_paintedAtAnEnd = false;
 };
 
 } // namespace quorastel

@@ -29,6 +29,15 @@ struct PixelRect
     friend bool operator==(const PixelRect &, const PixelRect &) = default;
 };
 
+// A stretch of pixels along a row: columns left to left + width - 1 of row y.
+struct PixelRun
+{
+    int y = 0;
+    int left = 0;
+    int width = 0;
+    friend bool operator==(const PixelRun &, const PixelRun &) = default;
+};
+
 // The smallest rectangle round a growing set of pixels.
 class PixelBounds
 {
@@ -91,6 +100,11 @@ public:
     // square, row by row of squares.
     const std::vector<PixelRect> &changedParts() const { return m_changedParts; }
 
+    // The last change pixel for pixel, for a front end that shows no pixel
+    // more than changed: appends to `runs` each longest stretch of changed
+    // pixels along a row, row by row from the top, from the left in a row.
+    void appendChangedRuns(std::vector<PixelRun> &runs) const;
+
     // The pixels, row by row from the top, each row `size().width` long.
     const std::uint32_t *bits() const { return m_bits.data(); }
     RasterSize size() const { return m_size; }
@@ -105,9 +119,19 @@ private:
         int firstRow = INT_MAX, lastRow = INT_MIN; // the rows that hold a bit
     };
 
-    void addChange(PixelPoint pixel);
     void markNew(std::span<const PixelPoint> pixels, std::uint32_t pathPixel);
     void clearGone();
+    void findChangedParts(); // from m_changed
+    // Row y of `mask`.
+    std::uint64_t *maskRow(PixelMask &mask, int y) const { return mask.words.data() + rowStart(y); }
+    const std::uint64_t *maskRow(const PixelMask &mask, int y) const
+    {
+        return mask.words.data() + rowStart(y);
+    }
+    std::size_t rowStart(int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_wordsPerRow);
+    }
     std::size_t indexOf(PixelPoint pixel) const
     {
         return static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(m_size.width) +
@@ -116,10 +140,12 @@ private:
 
     RasterSize m_size;
     std::array<std::uint32_t, kParticleCount> m_pathPixels{};
+    std::uint32_t m_shownValue = 0; // of every pixel shown, if they have one; else 0
     std::vector<std::uint32_t> m_bits;
     int m_wordsPerRow = 0;
-    PixelMask m_shown;  // the pixels shown
-    PixelMask m_taking; // the pixels being shown, while show() runs; empty between runs
+    PixelMask m_shown;   // the pixels shown
+    PixelMask m_taking;  // the pixels being shown, while show() runs; empty between runs
+    PixelMask m_changed; // the pixels that the last show() changed
     int m_partColumns = 0;
     std::vector<PixelBounds> m_partBounds; // one for each square
     std::vector<PixelRect> m_changedParts;

@@ -87,6 +87,9 @@ struct UnitStep
     std::int8_t lastY = 0;
     std::array<std::int8_t, kMaxPixels> pixelX{};
     std::array<std::int8_t, kMaxPixels> pixelY{};
+    // The state (UnitStepState) in which the next step starts, from the
+    // pixel this one leads to; -1 if it is not in the table.
+    std::int16_t next = -1;
 };
 
 // A last pixel at most this far from the step's start, on either axis, is
@@ -116,25 +119,31 @@ int DirectionIndex(int direction)
 constexpr std::array<int, kDirections> kDirectionOfIndex{NoDirection, Downwards, Upwards,
                                                          Rightwards, Leftwards};
 
-// Indexed by UnitStepIndex.
-using UnitStepTable = std::array<UnitStep, kDirections * kUnitStepLasts * 2 * 9>;
+constexpr int kUnitStepStates = kDirections * kUnitStepLasts * 2;
+constexpr int kNoLast = kUnitStepLasts - 1;
 
-// The entry for a step by (dx, dy), each -1, 0 or 1, with the last pixel at
-// (lastX, lastY) from the start (none: `hasLast` false), or -1 where the
-// last pixel lies too far for the table.
-int UnitStepIndex(int direction, bool hasLast, int lastX, int lastY, bool nearlyAxisParallel,
-                  int dx, int dy)
+// Indexed by UnitStepIndex.
+using UnitStepTable = std::array<UnitStep, kUnitStepStates * 9>;
+
+// What a step to a neighbouring pixel depends on, besides the step: the
+// last direction, where the last pixel lies from the step's start,
+// (lastX, lastY) (none: `hasLast` false), and whether the last segment was
+// nearly axis-parallel. -1 where the last pixel lies too far for the table.
+int UnitStepState(int direction, bool hasLast, int lastX, int lastY, bool nearlyAxisParallel)
 {
-    int last = kUnitStepLasts - 1;
+    int last = kNoLast;
     if (hasLast) {
         if (std::abs(lastX) > kUnitStepReach || std::abs(lastY) > kUnitStepReach)
             return -1;
         last = (lastY + kUnitStepReach) * kUnitStepSide + lastX + kUnitStepReach;
     }
-    return ((DirectionIndex(direction) * kUnitStepLasts + last) * 2 +
-            (nearlyAxisParallel ? 1 : 0)) *
-               9 +
-           (dy + 1) * 3 + dx + 1;
+    return (DirectionIndex(direction) * kUnitStepLasts + last) * 2 + (nearlyAxisParallel ? 1 : 0);
+}
+
+// The entry for a step by (dx, dy), each -1, 0 or 1, in `state`.
+int UnitStepIndex(int state, int dx, int dy)
+{
+    return state * 9 + (dy + 1) * 3 + dx + 1;
 }
 
 // One polyline's walk, with what the joins need of the previous segment.
@@ -155,9 +164,11 @@ public:
 private:
     static const UnitStepTable &unitSteps();
     static UnitStepTable makeUnitSteps();
-    // Looks up a step between neighbouring pixels inside the clip; false
-    // when it is not in the table.
-    bool takeUnitStep(PixelPoint from, PixelPoint to);
+    // Looks up the steps from `from` to points[i], points[i + 1] ... while
+    // they are in the table, up to points[end - 1]; returns the index of
+    // the first point not reached, with `from` where the steps stopped.
+    std::size_t takeUnitSteps(PixelPoint &from, std::span<const PixelPoint> points, std::size_t i,
+                              std::size_t end);
 
     bool clipAxis(double &a1, double &b1, double &a2, double &b2, double min, double max);
     bool clip(double &x1, double &y1, double &x2, double &y2);
@@ -290,8 +301,10 @@ UnitStepTable PolylineStepper::makeUnitSteps()
                         stepper.drawSegment(start, {start.x + dx, start.y + dy}, NoCap);
                         if (pixels.size() > UnitStep::kMaxPixels)
                             continue; // left to the stepper
-                        UnitStep &step = table[static_cast<std::size_t>(UnitStepIndex(
-                            direction, hasLast, lastX, lastY, nearlyAxisParallel, dx, dy))];
+                        const int state =
+                            UnitStepState(direction, hasLast, lastX, lastY, nearlyAxisParallel);
+                        UnitStep &step =
+                            table[static_cast<std::size_t>(UnitStepIndex(state, dx, dy))];
                         step.count = static_cast<std::int8_t>(pixels.size());
                         for (std::size_t i = 0; i < pixels.size(); ++i) {
                             step.pixelX[i] = static_cast<std::int8_t>(pixels[i].x - start.x);
@@ -301,6 +314,11 @@ UnitStepTable PolylineStepper::makeUnitSteps()
                         step.lastY = static_cast<std::int8_t>(stepper.m_lastPixel.y - start.y);
                         step.direction = static_cast<std::uint8_t>(stepper.m_lastDirection);
                         step.nearlyAxisParallel = stepper.m_lastNearlyAxisParallel;
+                        // A step sets its last pixel; the next one starts a
+                        // pixel on.
+                        step.next = static_cast<std::int16_t>(
+                            UnitStepState(step.direction, true, step.lastX - dx, step.lastY - dy,
+                                          step.nearlyAxisParallel));
                     }
                 }
             }
@@ -315,30 +333,43 @@ const UnitStepTable &PolylineStepper::unitSteps()
     return table;
 }
 
-bool PolylineStepper::takeUnitStep(PixelPoint from, PixelPoint to)
+std::size_t PolylineStepper::takeUnitSteps(PixelPoint &from, std::span<const PixelPoint> points,
+                                           std::size_t i, std::size_t end)
 {
-    const int dx = to.x - from.x;
-    const int dy = to.y - from.y;
-    if (dx < -1 || dx > 1 || dy < -1 || dy > 1 || !insideClip(from) || !insideClip(to))
-        return false;
     const bool hasLast = m_lastPixel.x != kNoPixel;
     // A cut segment forgets only the last pixel's column; its row, which a
     // cap may still meet, is not in the table.
-    if (!hasLast && m_lastPixel.y != kNoPixel)
-        return false;
-    const int index = UnitStepIndex(m_lastDirection, hasLast, m_lastPixel.x - from.x,
-                                    m_lastPixel.y - from.y, m_lastNearlyAxisParallel, dx, dy);
-    if (index < 0)
-        return false;
-    const UnitStep &step = unitSteps()[static_cast<std::size_t>(index)];
-    if (step.count < 0)
-        return false;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(step.count); ++i)
-        set(from.x + step.pixelX[i], from.y + step.pixelY[i]);
-    m_lastPixel = {from.x + step.lastX, from.y + step.lastY};
-    m_lastDirection = step.direction;
-    m_lastNearlyAxisParallel = step.nearlyAxisParallel;
-    return true;
+    if ((!hasLast && m_lastPixel.y != kNoPixel) || !insideClip(from))
+        return i;
+    int state = UnitStepState(m_lastDirection, hasLast, m_lastPixel.x - from.x,
+                              m_lastPixel.y - from.y, m_lastNearlyAxisParallel);
+    const UnitStepTable &table = unitSteps();
+    // Each entry names the state of the step after it: the state stays in
+    // a local, and the stepper's own is set from the last step taken.
+    const UnitStep *taken = nullptr;
+    PixelPoint takenFrom;
+    for (; i < end && state >= 0; ++i) {
+        const PixelPoint to = points[i];
+        const int dx = to.x - from.x;
+        const int dy = to.y - from.y;
+        if (dx < -1 || dx > 1 || dy < -1 || dy > 1 || (dx == 0 && dy == 0) || !insideClip(to))
+            break;
+        const UnitStep &step = table[static_cast<std::size_t>(UnitStepIndex(state, dx, dy))];
+        if (step.count < 0)
+            break;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(step.count); ++k)
+            set(from.x + step.pixelX[k], from.y + step.pixelY[k]);
+        taken = &step;
+        takenFrom = from;
+        state = step.next;
+        from = to;
+    }
+    if (taken != nullptr) {
+        m_lastPixel = {takenFrom.x + taken->lastX, takenFrom.y + taken->lastY};
+        m_lastDirection = taken->direction;
+        m_lastNearlyAxisParallel = taken->nearlyAxisParallel;
+    }
+    return i;
 }
 
 // Returns whether the segment counts as drawn, which decides where the
@@ -473,6 +504,9 @@ void PolylineStepper::drawPolyline(std::span<const PixelPoint> points)
         findLastPixel(beforeLast.x, beforeLast.y, front.x, front.y);
     }
     PixelPoint from = front;
+    // The segments without caps: all of a closed polyline's, all but the
+    // first and the last of an open one's.
+    const std::size_t uncappedEnd = closed ? points.size() : points.size() - 1;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const bool lastSegment = i + 1 == points.size();
         int caps = NoCap;
@@ -480,10 +514,16 @@ void PolylineStepper::drawPolyline(std::span<const PixelPoint> points)
             caps |= CapAtStart;
         if (!closed && lastSegment)
             caps |= CapAtEnd;
+        if (caps == NoCap) {
+            // Steps to neighbouring pixels draw, as any segment of length.
+            const std::size_t reached = takeUnitSteps(from, points, i, uncappedEnd);
+            if (reached > i) {
+                i = reached - 1;
+                continue;
+            }
+        }
         const PixelPoint to = points[i];
-        // A step to a neighbouring pixel draws, as any segment of length.
-        const bool drawn =
-            (caps == NoCap && from != to && takeUnitStep(from, to)) || drawSegment(from, to, caps);
+        const bool drawn = drawSegment(from, to, caps);
         // A segment too short to draw anything leaves the next one starting
         // where this one started, so that tiny steps add up.
         if (drawn || i == 1 || lastSegment)
@@ -502,12 +542,21 @@ void RasterisePolyline(std::span<const PixelPoint> points, RasterSize size,
 void ToPolylines(const BeamRun &run, BeamPolylines &polylines)
 {
     for (std::size_t i = 0; i < run.size(); ++i) {
+        const std::vector<PixelPoint> &points = run[i].points;
         std::vector<PixelPoint> &polyline = polylines[i];
-        polyline.clear();
-        for (const PixelPoint &point : run[i].points) {
-            if (polyline.empty() || polyline.back() != point)
-                polyline.push_back(point);
+        polyline.resize(points.size());
+        if (points.empty())
+            continue;
+        // Every point is written, and kept by counting it where it moves on:
+        // whether a step moves on comes at random, and a branch on it would
+        // be mispredicted at every other step.
+        PixelPoint *kept = polyline.data();
+        *kept++ = points.front();
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            *kept = points[k];
+            kept += points[k] != points[k - 1] ? 1 : 0;
         }
+        polyline.resize(static_cast<std::size_t>(kept - polyline.data()));
     }
 }
 

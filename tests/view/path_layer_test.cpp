@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 using namespace quorastel;
@@ -118,6 +119,80 @@ TEST(PathLayer, EachParticleInItsOwnColour)
     layer.setPathPixels({kPath, kPath, kPath, kPath, kPath});
     EXPECT_EQ(layer.show(pixels), (PixelRect{0, 0, 6, 4}));
     EXPECT_EQ(at(1, 0), kPath);
+}
+
+// The stretches of pixels along each row that differ between two states of
+// a layer's pixels.
+std::vector<PixelRun> DifferingRuns(const std::vector<std::uint32_t> &before,
+                                    const PathLayer &after)
+{
+    std::vector<PixelRun> runs;
+    const RasterSize size = after.size();
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y * size.width + x);
+            if (before[at] == after.bits()[at])
+                continue;
+            if (!runs.empty() && runs.back().y == y && runs.back().left + runs.back().width == x)
+                ++runs.back().width;
+            else
+                runs.push_back({y, x, 1});
+        }
+    }
+    return runs;
+}
+
+// The runs hold exactly the pixels that changed, as a comparison of the
+// layer's pixels before and after finds them: runs that cross from one
+// 64-pixel word of the mask into the next, that fill a whole row, that
+// touch the edges, pixels that only change colour, and paths that grow or
+// shrink pixel by pixel.
+TEST(PathLayer, ChangedRunsAreThePixelsThatChanged)
+{
+    const RasterSize size{200, 40};
+    PathLayer layer(size, kPath);
+    std::mt19937 random(2011);
+    std::uniform_int_distribution<int> column(0, size.width - 1);
+    std::uniform_int_distribution<int> row(0, size.height - 1);
+    std::uniform_int_distribution<int> length(1, 150);
+    std::bernoulli_distribution bySpeed(0.3);
+    std::vector<PixelPoint> pixels;
+    for (int round = 0; round < 300; ++round) {
+        if (round % 3 == 0)
+            pixels.clear();
+        // Lines along the rows, clipped to the layer, and single pixels.
+        for (int line = 0; line < 4; ++line) {
+            const int y = row(random);
+            const int left = column(random);
+            const int right = std::min(size.width - 1, left + length(random));
+            for (int x = left; x <= right; ++x)
+                pixels.push_back({x, y});
+            pixels.push_back({column(random), row(random)});
+        }
+        if (round == 100)
+            for (int x = 0; x < size.width; ++x)
+                pixels.push_back({x, 7});
+        layer.setPathPixels(
+            bySpeed(random)
+                ? std::array<std::uint32_t, kParticleCount>{1, 2, 3, 4, 5}
+                : std::array<std::uint32_t, kParticleCount>{kPath, kPath, kPath, kPath, kPath});
+        const std::vector<std::uint32_t> before(layer.bits(),
+                                                layer.bits() + size.width * size.height);
+        const std::size_t third = pixels.size() / 3;
+        layer.show(pixels, {third, third, 2 * third, 2 * third, pixels.size()});
+        std::vector<PixelRun> runs{{-1, -1, -1}}; // appended to, not replaced
+        layer.appendChangedRuns(runs);
+        runs.erase(runs.begin());
+        ASSERT_EQ(runs, DifferingRuns(before, layer)) << "round " << round;
+    }
+    layer.show({});
+    std::vector<PixelRun> runs;
+    layer.appendChangedRuns(runs);
+    EXPECT_FALSE(runs.empty());
+    runs.clear();
+    layer.show({});
+    layer.appendChangedRuns(runs);
+    EXPECT_TRUE(runs.empty());
 }
 
 } // namespace
