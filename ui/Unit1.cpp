@@ -18,6 +18,7 @@
 #include "ui/designed_controls.h"
 #include "ui/embedded_pictures.h"
 #include "ui/focus_mark.h"
+#include "ui/side_panel.h"
 #include "ui/vector_registers.h"
 #include "view/controls.h"
 #include "view/hit_curve_plot.h"
@@ -130,6 +131,9 @@ TForm1::TForm1(QWidget *parent)
     Label11 = MakeHitReadOut(this, design::kLabel11);
     PaintBox2 = MakeControl<HitCurvePlot>(this, design::kPaintBox2);
     PaintBox2->setMarker(ScrollBar1->value());
+
+    Panel4 = new SidePanel(this);
+    connect(Panel4, &SidePanel::shownChanged, this, &TForm1::makeRoomForSidePanel);
 
     Panel3 = MakePanel(this, design::kPanel3);
     Image2 = MakeControl<PictureView>(this, design::kImage2);
@@ -370,6 +374,7 @@ void TForm1::coverControls(bool covered)
         m_focusBeforeInfoPage = focusWidget();
     Panel1->setEnabled(!covered);
     Panel2->setEnabled(!covered);
+    Panel4->setEnabled(!covered); // beside the info page, which does not cover it
     Image1->setEnabled(!covered); // the keys of its menu
     if (covered)
         Button4->setFocus(Qt::OtherFocusReason);
@@ -422,6 +427,16 @@ void TForm1::ScrollBar3Change()
 void TForm1::ScrollBar4Change()
 {
     Button1->click();
+}
+
+// A window of its own size grows to show the side panel beside the rest; a
+// maximised one has the room to the right of the layout already.
+void TForm1::makeRoomForSidePanel(bool shown)
+{
+    const int needed = design::kLayoutExtentWithSidePanel.width + design::kLayoutMargin;
+    if (shown && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        width() < needed)
+        resize(needed, height());
 }
 
 void TForm1::Button3Click()

@@ -16,6 +16,7 @@
 #include "ui/push_button.h"
 #include "ui/scene_widgets.h"
 #include "ui/scroll_bar.h"
+#include "ui/side_panel.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -73,6 +74,8 @@ public:
     QLabel *Label11;                       // the width of their spot, "Fleckbreite 41 px"
     quorastel::HitCurvePlot *PaintBox2;    // "Treffer über B": the hits at every field strength;
                                            // a click or drag in it sets ScrollBar1
+    quorastel::SidePanel *Panel4;          // beside the slider panel, what a lesson shows
+                                           // in its sections; hidden while none shows
     QFrame *Panel3;                        // the info page, over everything; hidden at start
     quorastel::PictureView *Image2;        // the info picture of the page shown, 988 x 577,
                                            // unscaled
@@ -181,8 +184,9 @@ private:
     void describeHitCurve(); // the plot's curve in words
     // The magnet that the runs read, shared with the hit curve's thread.
     std::shared_ptr<const quorastel::FieldPicture> sharedMagnet() const;
-    void bindKeys();                  // each command's key
-    void coverControls(bool covered); // while the info page shows, it alone takes the keys
+    void bindKeys();                       // each command's key
+    void coverControls(bool covered);      // while the info page shows, it alone takes the keys
+    void makeRoomForSidePanel(bool shown); // the window's width for Panel4
     // `page` of the info page in Image2, with its words for a screen reader.
     void showInfoPage(quorastel::InfoPage page);
     void describeInfoPage(); // Image2 and Zurück as the page shown has them

@@ -375,6 +375,32 @@ inline constexpr Control kLabel11 = HitReadOutControl("Label11", {12, 42, 212, 3
 inline constexpr Control kPaintBox2 =
     MakeControl("PaintBox2", ControlKind::HitCurvePlot, "Panel2", {232, 4, 330, 73});
 
+// The side panel, right of the slider panel with the layout's margin
+// between them, hidden at start: what a lesson shows beside the picture,
+// each in a section of its own (SidePanelSection) that shows while its view
+// is on. The panel shows while any section does, and the layout is then
+// wider by it (kLayoutExtentWithSidePanel); its sections stand one below
+// the other in the order of SidePanelSection, each as tall as its words,
+// and the panel scrolls where they need more than its height.
+inline constexpr Control kPanel4 = [] {
+    Control panel = PanelControl("Panel4", {1009, 8, 260, 657});
+    panel.hiddenAtStart = true;
+    return panel;
+}();
+
+// The sections of the side panel, top to bottom.
+enum class SidePanelSection
+{
+    TaskCard,        // the experiment on show: what to do, what to watch, a question
+    LinacTable,      // the five electrons in a real accelerator's units
+    ScreenCrossings, // where the electrons cross the measuring screen
+    Record,          // the measurements taken
+};
+inline constexpr int kSidePanelSections = 4;
+// The room round the sections and between them.
+inline constexpr int kSidePanelPadding = 8;
+inline constexpr int kSidePanelGap = 8;
+
 // The info page: over everything, covering the picture and both other
 // panels exactly.
 inline constexpr Control kPanel3 = [] {
@@ -396,7 +422,7 @@ inline constexpr std::array kControls{
     kImage1,  kPaintBox1, kShape1,     kLabel5,     kPaintBox3,  kPanel1,     kLabel1,  kLabel2,
     kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,  kLabel7,
     kLabel8,  kLabel9,    kPanel2,     kButton1,    kButton3,    kButton2,    kButton5, kLabel10,
-    kLabel11, kPaintBox2, kPanel3,     kImage2,     kButton4,
+    kLabel11, kPaintBox2, kPanel4,     kPanel3,     kImage2,     kButton4,
 };
 
 // The controls that the window alone makes so far, after kControls, in this
@@ -430,12 +456,13 @@ inline constexpr std::array<std::string_view, 9> kKeyboardOrder{
 };
 
 // What the layout takes from the window's client area, from its top-left
-// corner: the picture and the panels that lie on the window itself.
-constexpr Size LayoutExtent()
+// corner: the picture and the panels that lie on the window itself, with
+// the side panel or without it.
+constexpr Size LayoutExtent(bool withSidePanel)
 {
     Size extent;
     for (const Control &control : kControls) {
-        if (control.parent != "Form1")
+        if (control.parent != "Form1" || (!withSidePanel && control.name == kPanel4.name))
             continue;
         extent.width = std::max(extent.width, control.box.left + control.box.width);
         extent.height = std::max(extent.height, control.box.top + control.box.height);
@@ -443,12 +470,17 @@ constexpr Size LayoutExtent()
     return extent;
 }
 
-inline constexpr Size kLayoutExtent = LayoutExtent();
+inline constexpr Size kLayoutExtent = LayoutExtent(false);
+inline constexpr Size kLayoutExtentWithSidePanel = LayoutExtent(true);
 
 // The layout stands this far from the client area's left and top edges; a
 // front end that frames it, as the browser edition does, leaves the same
 // margin right of and below it, so that it is framed evenly.
 inline constexpr int kLayoutMargin = kPictureOffset;
+
+// The side panel stands beside the rest, a margin apart, no higher.
+static_assert(kPanel4.box.left == kLayoutExtent.width + kLayoutMargin &&
+              kPanel4.box.top + kPanel4.box.height <= kLayoutExtent.height);
 
 } // namespace design
 } // namespace quorastel

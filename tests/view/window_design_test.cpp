@@ -70,6 +70,7 @@ const ControlCase kDesigned[] = {
     {"Label10", ControlKind::HitReadOut, "Panel2", {12, 8, 212, 30}, kLarge, kNone, kWhite},
     {"Label11", ControlKind::HitReadOut, "Panel2", {12, 42, 212, 30}, kLarge, kNone, kWhite},
     {"PaintBox2", ControlKind::HitCurvePlot, "Panel2", {232, 4, 330, 73}, kPlain, kNone, kNone},
+    {"Panel4", ControlKind::Panel, "Form1", {1009, 8, 260, 657}, kPlain, kPanel, kNone},
     {"Panel3", ControlKind::Panel, "Form1", {8, 8, 993, 657}, kPlain, kPanel, kNone},
     {"Image2", ControlKind::Image, "Panel3", {3, 16, 988, 577}, kPlain, kNone, kNone},
     {"Button4", ControlKind::Button, "Panel3", {456, 616, 83, 25}, kBold, kNone, kNone},
@@ -101,7 +102,8 @@ TEST(WindowDesign, EveryControlInItsPlaceFontAndColours)
         EXPECT_EQ(control.font, expected.font);
         EXPECT_EQ(control.fill, expected.fill);
         EXPECT_EQ(control.ink, expected.ink);
-        EXPECT_EQ(control.hiddenAtStart, expected.name == "Panel3" || expected.name == "PaintBox3");
+        EXPECT_EQ(control.hiddenAtStart, expected.name == "Panel3" || expected.name == "Panel4" ||
+                                             expected.name == "PaintBox3");
     }
 }
 
@@ -118,10 +120,12 @@ TEST(WindowDesign, TheWindowItself)
 
 // The picture and the panels take 1001 x 665 pixels from the client
 // area's corner; the info page covers exactly their union, and the paths'
-// surface lies exactly over the picture.
+// surface lies exactly over the picture. The side panel, while it shows,
+// adds its width and the margin before it.
 TEST(WindowDesign, TheLayoutsExtent)
 {
     EXPECT_EQ(kLayoutExtent, (Size{1001, 665}));
+    EXPECT_EQ(kLayoutExtentWithSidePanel, (Size{1269, 665}));
     EXPECT_EQ(kLayoutMargin, 8);
     EXPECT_EQ(kPaintBox1.box, kImage1.box);
     const Box info = kPanel3.box;

@@ -110,6 +110,7 @@ private slots:
     void startTwiceDrawsTheSame();
     void tabOrder();
     void infoPage();
+    void sidePanel();
     void endeClosesTheWindow();
     void qtTextsAreGerman();
 
@@ -176,6 +177,7 @@ void WindowTest::layout_data()
     QTest::newRow("Label10") << "Panel2" << QRect(12, 8, 212, 30) << "" << none << white << 22 << true << noSlider;
     QTest::newRow("Label11") << "Panel2" << QRect(12, 42, 212, 30) << "" << none << white << 22 << true << noSlider;
     QTest::newRow("PaintBox2") << "Panel2" << QRect(232, 4, 330, 73) << "" << none << none << 11 << false << noSlider;
+    QTest::newRow("Panel4") << "Form1" << QRect(1009, 8, 260, 657) << "" << kPanelColour << none << 11 << false << noSlider;
     QTest::newRow("Panel3") << "Form1" << QRect(8, 8, 993, 657) << "" << kPanelColour << none << 11 << false << noSlider;
     QTest::newRow("Image2") << "Panel3" << QRect(3, 16, 988, 577) << "" << none << none << 11 << false << noSlider;
     QTest::newRow("Button4") << "Panel3" << QRect(456, 616, 83, 25) << "Zurück" << none << none << 13 << true << noSlider;
@@ -280,7 +282,7 @@ void WindowTest::stacking()
     // Later ones lie over earlier ones: the paths over the target and the
     // read-out, the panels over all of them, the info page on top.
     QCOMPARE(order, QStringList({"Image1", "Shape1", "Label5", "PaintBox3", "PaintBox1", "Panel1",
-                                 "Panel2", "Panel3"}));
+                                 "Panel2", "Panel4", "Panel3"}));
     // The drawing surface lets the mouse through.
     QVERIFY(form.PaintBox1->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(form.childAt(InWindow({300, 300})), form.Image1);
@@ -625,6 +627,44 @@ void WindowTest::infoPage()
     QCOMPARE(form->Label5->text(), QStringLiteral("monoenergetisch"));
     QCOMPARE(form->Shape1->y(), 500);
     QCOMPARE(PixelAt(Grab(*form), InWindow({200, 428})), kBlue);
+}
+
+// The side panel shows while one of its sections does, beside the rest of
+// the layout, which stays where it is; a window of its own size grows to
+// show it, and the info page takes the keyboard from it as from the rest.
+void WindowTest::sidePanel()
+{
+    auto form = ShowForm();
+    QVERIFY(form->Panel4->isHidden());
+    auto *first = new QLabel(QStringLiteral("first"));
+    auto *second = new QLabel(QStringLiteral("second"));
+    form->Panel4->setSection(design::SidePanelSection::Record, second);
+    form->Panel4->setSection(design::SidePanelSection::TaskCard, first);
+    QVERIFY(form->Panel4->isHidden());
+
+    QSignalSpy shown(form->Panel4, &SidePanel::shownChanged);
+    form->Panel4->showSection(design::SidePanelSection::Record, true);
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(form->Panel4->isVisible());
+    QCOMPARE(form->Panel4->geometry(), QRect(1009, 8, 260, 657));
+    QCOMPARE(form->Panel1->geometry(), QRect(736, 8, 265, 569));
+    QCOMPARE(form->width(), 1277);
+    form->Panel4->showSection(design::SidePanelSection::TaskCard, true);
+    QCOMPARE(shown.count(), 1);
+    QCoreApplication::processEvents();
+    // In the order of the sections, whatever the order they were set in.
+    QVERIFY(first->mapTo(form->Panel4, QPoint()).y() < second->mapTo(form->Panel4, QPoint()).y());
+
+    form->Button2->click();
+    QVERIFY(!form->Panel4->isEnabled());
+    form->Button4->click();
+    QVERIFY(form->Panel4->isEnabled());
+
+    form->Panel4->showSection(design::SidePanelSection::Record, false);
+    QVERIFY(form->Panel4->isVisible());
+    form->Panel4->showSection(design::SidePanelSection::TaskCard, false);
+    QVERIFY(form->Panel4->isHidden());
+    QCOMPARE(shown.count(), 2);
 }
 
 void WindowTest::endeClosesTheWindow()

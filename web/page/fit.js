@@ -1,8 +1,9 @@
 // The layout fills the browser window. Landscape: the window's layout,
-// whole, keeping its proportions, centred, up and down in size. Portrait:
-// the picture at full width on top and the two panels below it, arranged
-// for fingers (quorastel.css, html[data-layout="portrait"]), side by side
-// or one above the other, whichever shows them larger.
+// whole, keeping its proportions, centred, up and down in size, and wider
+// by the side panel while it shows. Portrait: the picture at full width on
+// top and the two panels below it, arranged for fingers (quorastel.css,
+// html[data-layout="portrait"]), side by side or one above the other,
+// whichever shows them larger, and the side panel below them.
 //
 // Only custom properties are set here, so that a printed page, which has
 // its own layout (quorastel.css, @media print), is free of them. Pictures
@@ -30,8 +31,8 @@ function place(element, left, top) {
   element.style.setProperty('--top', `${top}px`);
 }
 
-function landscape(form, panels) {
-  const { width, height } = design.framedSize;
+function landscape(form, panels, sidePanel) {
+  const { width, height } = sidePanel.hidden ? design.framedSize : design.framedSizeWithSidePanel;
   const scale = Math.min(innerWidth / width, innerHeight / height);
   setScale(form, scale);
   place(form, Math.max(0, (innerWidth - width * scale) / 2),
@@ -45,7 +46,7 @@ function landscape(form, panels) {
 }
 
 // The panels' sizes are their portrait arrangement's, measured unscaled.
-function portrait(form, [panel1, panel2, infoPage]) {
+function portrait(form, [panel1, panel2, infoPage], sidePanel) {
   const picture = innerWidth / (kPicture.width + 2 * kMargin);
   setScale(form, picture);
   place(form, 0, 0);
@@ -82,8 +83,16 @@ function portrait(form, [panel1, panel2, infoPage]) {
   setScale(infoPage, info);
   infoPage.style.setProperty('--within', info / picture);
   place(infoPage, kMargin * info / picture, kMargin * info / picture);
-  const bottom = Math.max(...[panel1, panel2].map((panel, i) =>
+  let bottom = Math.max(...[panel1, panel2].map((panel, i) =>
     boxes[i][1] + [a, b][i].height * controls)) + kMargin;
+  // The side panel below them, as large as they.
+  if (!sidePanel.hidden) {
+    setScale(sidePanel, controls);
+    sidePanel.style.setProperty('--within', controls / picture);
+    place(sidePanel, (innerWidth - sidePanel.offsetWidth * controls) / 2 / picture,
+      bottom / picture);
+    bottom += sidePanel.offsetHeight * controls + kMargin;
+  }
   form.style.setProperty('--portrait-width', `${innerWidth / picture}px`);
   form.style.setProperty('--portrait-height', `${bottom / picture}px`);
   return { picture, controls };
@@ -91,15 +100,19 @@ function portrait(form, [panel1, panel2, infoPage]) {
 
 // `form` is as large as the layout with its margin round it at scale 1;
 // `scaled(picture, controls)` hears each new scale of the picture and of
-// the panels.
+// the panels. Returns the fitting, for a change of what the layout holds.
 export function fitToWindow(form, scaled) {
   const panels = ['Panel1', 'Panel2', 'Panel3'].map((id) => document.getElementById(id));
+  const sidePanel = document.getElementById('Panel4');
   const fit = () => {
     const tall = innerHeight > innerWidth;
     document.documentElement.dataset.layout = tall ? 'portrait' : 'landscape';
-    const { picture, controls } = tall ? portrait(form, panels) : landscape(form, panels);
+    form.classList.toggle('with-side-panel', !sidePanel.hidden);
+    const { picture, controls } = tall ? portrait(form, panels, sidePanel)
+      : landscape(form, [...panels, sidePanel], sidePanel);
     scaled(picture, controls);
   };
   addEventListener('resize', fit);
   fit();
+  return fit;
 }

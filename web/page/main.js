@@ -15,6 +15,7 @@ import { Languages } from './language.js';
 import { hasSettings, readLink } from './link.js';
 import { unpackBytes, unpackPicture } from './pictures.js';
 import { keepSettingsLine } from './print.js';
+import { followSections } from './side_panel.js';
 import { connectTouchSliders } from './touch.js';
 
 function supported() {
@@ -61,10 +62,11 @@ function applyLink(form, core) {
 // is painted in between.
 function show(form) {
   form.Form1.hidden = false;
-  fitToWindow(form.Form1, (picture, controls) => {
+  const fit = fitToWindow(form.Form1, (picture, controls) => {
     form.plot.setScale(controls);
     form.legend.setScale(picture);
   });
+  followSections(form.Panel4, fit);
   performance.mark('quorastel-shown');
 }
 

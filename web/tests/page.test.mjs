@@ -26,6 +26,7 @@ function laidOut(page) {
   return page.evaluate(() => {
     // To measure them.
     document.getElementById('Panel3').hidden = false;
+    document.getElementById('Panel4').hidden = false;
     document.getElementById('PaintBox3').hidden = false;
     const origin = document.getElementById('Form1').getBoundingClientRect();
     const round = (v) => Math.round(v * 100) / 100;
@@ -76,6 +77,40 @@ test('every control has the design\'s box, font and colours at scale 1', async (
     cssColour(kWindowDesign.window.fill));
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+// The side panel shows while one of its sections does, beside the slider
+// panel, the page then fitted to the wider layout; and goes with its last
+// section, leaving the layout as it was.
+test('the side panel shows beside the rest while a section does', async () => {
+  const { page, errors } = await openPage(browser.context);
+  const { width, height } = kWindowDesign.framedSizeWithSidePanel;
+  const state = () => page.evaluate(() => {
+    const panel = document.getElementById('Panel4');
+    const box = panel.getBoundingClientRect();
+    const form = document.getElementById('Form1').getBoundingClientRect();
+    return { hidden: panel.hidden, left: box.left - form.left, width: box.width, frame: form.width };
+  });
+  assert.equal((await state()).hidden, true);
+  const before = (await state()).frame;
+  await page.setViewportSize({ width, height });
+  await page.evaluate(() => {
+    const section = document.createElement('section');
+    section.id = 'TestSection';
+    section.textContent = 'Versuch';
+    document.getElementById('Panel4').append(section);
+  });
+  await page.waitForFunction(() => !document.getElementById('Panel4').hidden);
+  const shown = await state();
+  const panel = kWindowDesign.controls.find(({ name }) => name === 'Panel4').box;
+  assert.deepEqual([shown.left, shown.width], [panel.left, panel.width]);
+  // At this size the wider layout fits at scale 1.
+  assert.equal(shown.frame, width);
+  await page.evaluate(() => { document.getElementById('TestSection').hidden = true; });
+  await page.waitForFunction(() => document.getElementById('Panel4').hidden);
+  assert.ok((await state()).frame < width);
+  assert.equal(before, kWindowDesign.framedSize.width);
+  assert.deepEqual(errors, []);
 });
 
 test('at start the window shows its design values and no paths', async () => {

@@ -100,9 +100,13 @@ function layoutCss(design) {
       '--window': design.window.fill,
       '--face': [...faces, 'sans-serif'].join(', '),
       '--font-size': px(design.window.font.size),
+      '--side-panel-padding': px(design.sidePanel.padding),
+      '--side-panel-gap': px(design.sidePanel.gap),
       ...portraitProperties(design),
     }),
     rule('#Form1', { width: px(design.framedSize.width), height: px(design.framedSize.height) }),
+    // Wider by the side panel while it shows (fit.js).
+    rule('#Form1.with-side-panel', { width: px(design.framedSizeWithSidePanel.width) }),
     ...design.controls.map(controlRule),
     ...printRules(design),
   ].join('\n');

@@ -7,7 +7,9 @@
 //   layoutExtent {width, height}, layoutMargin: the size the layout takes
 //     from the client area's corner, and the margin left of and above it;
 //   framedSize {width, height}: the layout with that margin on every side,
-//     the page's size at scale 1;
+//     the page's size at scale 1; framedSizeWithSidePanel the same while
+//     the side panel shows; sidePanel {padding, gap}: the room round its
+//     sections and between them;
 //   window {fill, font}; fontFamilies [...], the designed face first;
 //   controls [...], in creation order, each with name, kind, parent,
 //     box {left, top, width, height} in its parent, font {size, bold},
@@ -245,6 +247,15 @@ std::string WindowDesignJson()
     json.openObject("framedSize");
     json.member("width", design::kLayoutExtent.width + 2 * design::kLayoutMargin);
     json.member("height", design::kLayoutExtent.height + 2 * design::kLayoutMargin);
+    json.closeObject();
+    // The same while the side panel shows beside the rest.
+    json.openObject("framedSizeWithSidePanel");
+    json.member("width", design::kLayoutExtentWithSidePanel.width + 2 * design::kLayoutMargin);
+    json.member("height", design::kLayoutExtentWithSidePanel.height + 2 * design::kLayoutMargin);
+    json.closeObject();
+    json.openObject("sidePanel");
+    json.member("padding", design::kSidePanelPadding);
+    json.member("gap", design::kSidePanelGap);
     json.closeObject();
     json.openObject("window");
     json.colourMember("fill", design::kWindowColour);
