@@ -2,6 +2,7 @@
 
 #include "files/printable_text.h"
 #include "options/beam_options.h"
+#include "options/energy_setting.h"
 #include "options/fixed_point.h"
 #include "options/language_option.h"
 #include "view/controls.h"
@@ -122,6 +123,15 @@ std::string_view SettingName(std::string_view argument)
     return IsBeamOption(name) ? name : std::string_view();
 }
 
+void SetEnergy(WindowOptions &options, std::string_view value)
+{
+    try {
+        options.energy = ReadEnergySetting(value);
+    } catch (const BeamOptionError &error) {
+        throw CommandLineError(error.what());
+    }
+}
+
 void SetPicture(WindowOptions &options, std::string_view path)
 {
     if (options.picturePath)
@@ -157,6 +167,12 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
             SetLanguage(options, arguments[++i], languages);
         } else if (argument.starts_with("--lang=")) {
             SetLanguage(options, argument.substr(7), languages);
+        } else if (argument == kEnergyOption) {
+            if (i + 1 == arguments.size())
+                throw CommandLineError(std::string(kEnergyOption) + " needs a value");
+            SetEnergy(options, arguments[++i]);
+        } else if (argument.starts_with(std::string(kEnergyOption) + "=")) {
+            SetEnergy(options, argument.substr(kEnergyOption.size() + 1));
         } else if (const std::string_view setting = SettingName(argument); !setting.empty()) {
             if (setting.size() < argument.size()) {
                 SetSetting(options, setting, argument.substr(setting.size() + 1));
@@ -183,7 +199,8 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
 std::string WindowUsage(const std::vector<std::string> &languages)
 {
     return "usage: quorastel [--zoom FACTOR|auto] [--lang CODE] [--field B]\n"
-           "                [--dispersion b] [--divergence c] [--target-top Y] [FILE]\n"
+           "                [--dispersion b] [--divergence c] [--target-top Y]\n"
+           "                [--energy MEV] [FILE]\n"
            "\n"
            "Opens the window of the simulation of the 270-degree bending magnet.\n"
            "\n"
@@ -212,6 +229,11 @@ std::string WindowUsage(const std::vector<std::string> &languages)
            "its sliders there and shows that run. The sliders hold thousandths; a value\n"
            "between two of their positions takes the nearest.\n" +
            BeamOptionsUsage(2, 16) +
+           OptionsUsage({{std::string(kEnergyOption) + " MEV",
+                          {"the central electron's kinetic energy, 1 to 25 MeV, in",
+                           "hundredths of an MeV: shows the run in a real accelerator's",
+                           "units (the picture menu's linac quantities)"}}},
+                        2, 16) +
            "\n"
            "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt;\n"
            "after -- every argument is a FILE.\n"

@@ -41,6 +41,9 @@ struct WindowOptions
     // --target-top give, the others at their start-up values; none if no
     // such option was given.
     std::optional<BeamSettings> settings;
+    // --energy: the linac view on at start, for a central electron of this
+    // kinetic energy, in hundredths of an MeV (options/energy_setting.h).
+    std::optional<int> energy;
     // A magnet picture to open at start-up, its name as the bytes given.
     std::optional<std::string> picturePath;
     // The values of Qt's options -platform and -display, which Qt takes
@@ -53,7 +56,8 @@ struct WindowOptions
 // "--zoom=FACTOR", "--zoom auto", "--lang CODE" and "--lang=CODE" for one of
 // `languages`, the tracer's "--field B", "--dispersion b", "--divergence c"
 // and "--target-top Y" (or "--field=B" ...), with its ranges and messages,
-// "--help", "-h", and at most one FILE, the
+// "--energy MEV" (or "--energy=MEV"), read as the tracer reads it, "--help",
+// "-h", and at most one FILE, the
 // magnet picture; after "--" every argument is a FILE, even one that starts
 // with a dash. A factor takes a decimal point whatever the locale. Qt's own
 // options, such as "-platform NAME", are let through for QApplication,

@@ -4,8 +4,10 @@
 // a link (ReadLinkSetting), or is refused by both with the same message.
 
 #include "options/beam_options.h"
+#include "options/energy_setting.h"
 #include "options/language_option.h"
 #include "options/link_settings.h"
+#include "sim/linac_quantities.h"
 #include "view/controls.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +144,76 @@ TEST(SettingCases, ALinkAndTheWindowTakeTheSameLanguages)
         }
     }
     EXPECT_EQ(Alternatives({"de", "en", "fr"}), "de, en or fr");
+}
+
+namespace {
+
+// The central electron's energy as the tracer's --energy, the window's
+// --energy and a link's energy= read it: the window and the page hold the
+// nearest hundredth of an MeV (none: refused, by all three alike).
+struct EnergyCase
+{
+    std::string_view value;
+    std::optional<int> position;
+    std::string_view message = {};
+};
+
+const EnergyCase kEnergyCases[] = {
+    {"6", 600},
+    {"1", 100},
+    {"25", 2500},
+    {"25.000", 2500},
+    {"6.5", 650},
+    {"6.25", 625},
+    {"6.125", 613},  // between two hundredths, exactly: the upper one
+    {"6.1249", 612}, // the tracer's 6.1249 MeV, the chooser's nearest 6.12
+    {"0.99", std::nullopt, "--energy \"0.99\" is out of range: it must lie between 1 and 25"},
+    {"25.001", std::nullopt, "--energy \"25.001\" is out of range: it must lie between 1 and 25"},
+    {"-6", std::nullopt, "--energy \"-6\" is out of range: it must lie between 1 and 25"},
+    {"0", std::nullopt, "--energy \"0\" is out of range: it must lie between 1 and 25"},
+    {"6,5", std::nullopt, "--energy needs a decimal number such as 2.011, not \"6,5\""},
+    {"6 MeV", std::nullopt, "--energy needs a decimal number such as 2.011, not \"6 MeV\""},
+    {"1e1", std::nullopt, "--energy needs a decimal number such as 2.011, not \"1e1\""},
+    {"", std::nullopt, "--energy needs a decimal number such as 2.011, not \"\""},
+    {std::string_view("6\0", 2), std::nullopt,
+     "--energy needs a decimal number such as 2.011, not \"6\\x00\""},
+};
+
+} // namespace
+
+TEST(SettingCases, AnEnergyIsTakenAndRefusedAsTheTracerTakesIt)
+{
+    for (const EnergyCase &c : kEnergyCases) {
+        const std::string label = "energy=" + std::string(c.value);
+        std::string tracerMessage;
+        try {
+            const double tracer = EnergyOptionValue(c.value);
+            EXPECT_TRUE(c.position) << label;
+            EXPECT_NEAR(tracer * 100, c.position.value_or(0), 0.5) << label;
+        } catch (const BeamOptionError &error) {
+            tracerMessage = error.what();
+        }
+        EXPECT_EQ(tracerMessage, c.message) << label;
+        try {
+            EXPECT_EQ(std::optional(ReadEnergySetting(c.value)), c.position) << label;
+        } catch (const BeamOptionError &error) {
+            EXPECT_EQ(error.what(), c.message) << label;
+            EXPECT_FALSE(c.position) << label;
+        }
+    }
+}
+
+TEST(SettingCases, ALinkWritesTheEnergyThatItReads)
+{
+    EXPECT_EQ(EnergyLinkSetting(600), "energy=6");
+    EXPECT_EQ(EnergyLinkSetting(650), "energy=6.5");
+    EXPECT_EQ(EnergyLinkSetting(625), "energy=6.25");
+    EXPECT_EQ(EnergyLinkSetting(105), "energy=1.05");
+    EXPECT_EQ(EnergyLinkSetting(2500), "energy=25");
+    for (int position = EnergyPosition(kMinEnergy); position <= EnergyPosition(kMaxEnergy);
+         ++position) {
+        const std::string link = EnergyLinkSetting(position);
+        ASSERT_EQ(ReadEnergySetting(std::string_view(link).substr(link.find('=') + 1)), position)
+            << link;
+    }
 }
