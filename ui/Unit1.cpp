@@ -11,6 +11,7 @@
 #include "texts/control_texts.h"
 #include "texts/info_page_text.h"
 #include "texts/language_texts.h"
+#include "texts/linac_texts.h"
 #include "texts/text_boxes.h"
 #include "texts/window_texts.h"
 #include "translations/languages.h"
@@ -134,6 +135,8 @@ TForm1::TForm1(QWidget *parent)
 
     Panel4 = new SidePanel(this);
     connect(Panel4, &SidePanel::shownChanged, this, &TForm1::makeRoomForSidePanel);
+    m_linac = new LinacView(Panel4, {ScrollBar1, ScrollBar2, ScrollBar4}, {Label6, Label7, Label8},
+                            ScrollBar3);
 
     Panel3 = MakePanel(this, design::kPanel3);
     Image2 = MakeControl<PictureView>(this, design::kImage2);
@@ -153,6 +156,9 @@ TForm1::TForm1(QWidget *parent)
     new FocusMark(this, Panel1); // owned by the window
 
     SetKeyboardOrder(this);
+    // The side panel's controls after the buttons under the picture, as the
+    // page has them.
+    m_linac->placeInKeyboardOrder(Button2, Button4);
 
     // Connected only now that every control holds its design value, so that
     // building the window runs nothing.
@@ -174,6 +180,7 @@ TForm1::TForm1(QWidget *parent)
     m_restTimer.setSingleShot(true);
     m_restTimer.setInterval(kRestMilliseconds);
     connect(&m_restTimer, &QTimer::timeout, this, &TForm1::announceHits);
+    connect(this, &TForm1::hitsAnnounced, m_linac, &LinacView::announce);
 }
 
 QString TForm1::dispersionText(int position)
@@ -193,9 +200,12 @@ void TForm1::retranslate()
     MenuItem3->setText(Translated(windowtext::kSaveMagnet));
     MenuItem4->setText(Translated(windowtext::kBuiltinMagnet));
     MenuItem6->setText(ToQString(SpeedColoursCaption(words)));
+    MenuItem7->setText(ToQString(LinacViewCaption(words)));
+    MenuItem7->setToolTip(ToQString(LinacViewDescription(words)));
     MenuItem5->setTitle(Translated(kLanguageMenu));
     for (QAction *entry : MenuItem5->actions())
         entry->setChecked(entry->data().toString() == CurrentLanguage());
+    m_linac->retranslate();
     describeControls();
     showDispersion();
     PaintBox3->setWords(SpeedLegendWordsIn(words));
@@ -233,6 +243,7 @@ void TForm1::describeControls()
     describeSlider(ScrollBar2, Label2, Label7);
     describeSlider(ScrollBar4, Label3, Label8);
     describeSlider(ScrollBar3, Label4, Label9);
+    m_linac->describeSliders(); // in real units while the linac view is on
 
     for (QPushButton *button : {Button1, Button3, Button2, Button5, Button4, Button6}) {
         const Command command = DesignOf(*button).command.value();
@@ -268,6 +279,8 @@ void TForm1::fitTexts()
             needed.values[i] = std::max(
                 needed.values[i],
                 Needed(values[i]->font(), ToQString(SliderValueLabel(slider, position, words))));
+        needed.values[i] =
+            std::max(needed.values[i], m_linac->widestValueLabel(slider, values[i]->font()));
     }
     for (std::size_t i = 0; i < needed.buttons.size(); ++i)
         needed.buttons[i] = Needed(buttons[i]->font(), buttons[i]->text());
@@ -312,17 +325,21 @@ void TForm1::makePictureMenu()
     MenuItem6 = MakeMenuItem(Image1, QStringLiteral("MenuItem6"));
     MenuItem6->setCheckable(true);
     MenuItem6->setShortcut(KeyOf(design::kSpeedColoursKey));
+    MenuItem7 = MakeMenuItem(Image1, QStringLiteral("MenuItem7"));
+    MenuItem7->setCheckable(true);
+    MenuItem7->setShortcut(KeyOf(design::kLinacViewKey));
     PopupMenu1->addAction(MenuItem1);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({MenuItem2, MenuItem3, MenuItem4});
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(MenuItem6);
-    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4, MenuItem6});
+    PopupMenu1->addActions({MenuItem6, MenuItem7});
+    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4, MenuItem6, MenuItem7});
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
     makeLanguageMenu();
 }
 
@@ -394,12 +411,13 @@ void TForm1::Button1Click()
     // step limit bounds every run. The painting before it leaves the
     // processor's vector registers in a state that would slow it.
     ClearUpperVectorHalves();
-    RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
+    m_linac->run(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
     // The new paths replace the old ones on the screen at once: only the
     // pixels where either lies change.
     PaintBox1->showPaths(m_run);
     // The rest follows at the next paint, after the paths.
     showHits();
+    m_linac->showRun(settings, m_run);
     m_restTimer.start();
     PaintBox2->setMarker(ScrollBar1->value());
     updateHitCurve();
@@ -641,6 +659,25 @@ void TForm1::MenuItem6Click()
     PaintBox3->setVisible(bySpeed);
     if (PaintBox1->hasPaths())
         Button1->click();
+}
+
+// On, the beam runs for the numbers, which need the run's own path
+// lengths; off, the sliders' words and their boxes are the model's again,
+// and the paths stay.
+void TForm1::MenuItem7Click()
+{
+    m_linac->setOn(MenuItem7->isChecked());
+    describeControls();
+    fitTexts();
+    if (m_linac->isOn())
+        Button1->click();
+}
+
+void TForm1::showLinacView(int energyPosition)
+{
+    m_linac->setEnergy(energyPosition);
+    MenuItem7->setChecked(true);
+    MenuItem7Click();
 }
 
 void TForm1::changeEvent(QEvent *event)

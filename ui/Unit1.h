@@ -13,6 +13,7 @@
 #include "ui/file_commands.h"
 #include "ui/hit_curve_plot.h"
 #include "ui/hit_curve_worker.h"
+#include "ui/linac_view.h"
 #include "ui/push_button.h"
 #include "ui/scene_widgets.h"
 #include "ui/scroll_bar.h"
@@ -92,6 +93,8 @@ public:
                         // by its own name, the current one checked
     QAction *MenuItem6; // "Farben nach Geschwindigkeit" (F): checked, each
                         // particle's path in its colour by speed
+    QAction *MenuItem7; // "Linac-Größen" (L): checked, the run in a real
+                        // accelerator's units (the side panel's LinacTable)
 
     // The read-out's text for a dispersion slider position, in the
     // application's language.
@@ -127,6 +130,11 @@ public:
     // The magnet picture, as a PNG to draw a magnet of one's own on.
     bool saveMagnet(const std::string &path);
 
+    // The linac view on, for a central electron of `energyPosition`
+    // hundredths of an MeV: the command line's --energy.
+    void showLinacView(int energyPosition);
+    quorastel::LinacView *linacView() const { return m_linac; }
+
     // The file dialogs and message boxes; a test puts its own in their place.
     void setFileDialogs(quorastel::FileDialogs dialogs);
     // The file menu's work, drops and the command line's file.
@@ -160,6 +168,7 @@ public slots:
     void MenuItem4Click();   // shows the built-in magnet
     void MenuItem5Click(const QString &language); // speaks `language` from now on
     void MenuItem6Click();          // the paths in colours by speed, or all blue again
+    void MenuItem7Click();          // the linac view on, with a run, or off again
     void PaintBox2MouseDown(int x); // sets ScrollBar1 to the field under the pointer
     void PaintBox2MouseMove(int x); // ... and follows the pointer while the button is down
 
@@ -205,6 +214,7 @@ private:
     quorastel::InfoPage m_infoPage = quorastel::InfoPage::First;
     quorastel::FileCommands *m_files;      // owned by the window
     quorastel::HitCurveWorker *m_hitCurve; // owned by the window
+    quorastel::LinacView *m_linac;         // the side panel's section
     // What the curve on show, or in work, was computed for.
     std::optional<quorastel::HitCurveKey> m_hitCurveFor;
     QTimer m_restTimer; // the sliders have rested since the last run

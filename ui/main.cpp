@@ -125,6 +125,8 @@ int main(int argc, char *argv[])
         Form1.openMagnet(*options.picturePath);
     if (options.settings)
         Form1.showSettings(*options.settings);
+    if (options.energy)
+        Form1.showLinacView(*options.energy);
     KeepOnScreen(Form1);
     Form1.showMaximized();
     return application.exec();

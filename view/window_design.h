@@ -161,6 +161,9 @@ constexpr KeyStroke KeyOf(Command command)
 // Colours the paths by the particles' speed, or back to one blue: an entry
 // of the picture's context menu.
 inline constexpr KeyStroke kSpeedColoursKey{false, "F"};
+// Shows the run in a real accelerator's units, or the model's again: the
+// picture menu's "Linac-Größen".
+inline constexpr KeyStroke kLinacViewKey{false, "L"};
 
 // The kinds of control, as the front ends build them.
 enum class ControlKind
