@@ -9,6 +9,7 @@
 // What a function returns stays valid until the next call that returns the
 // same kind of thing.
 
+#include "texts/linac_texts.h"
 #include "texts/text_boxes.h"
 #include "view/path_layer.h"
 #include "view/window_design.h"
@@ -71,15 +72,59 @@ struct PageInflation
 };
 
 // A setting of a link: taken, with the slider it sets (-1 for the
-// language) and its position; or why not, and the setting as a note may
-// show it, printable.
+// language and the energy) and its position, or the energy in hundredths of
+// an MeV (0 for any other setting); or why not, and the setting as a note
+// may show it, printable.
 struct PageLinkSetting
 {
     int taken = 0;
     int slider = -1;
     int position = 0;
+    int energy = 0;
     const char *message = nullptr;
     const char *shown = nullptr;
+};
+
+// The linac view's words that change with a run: the table's cells, row by
+// row from particle 1, and under it the central path's radius and the
+// spot's width (empty without a hit).
+struct PageLinacTable
+{
+    std::array<const char *, kParticleCount * kLinacColumnCount> cells{};
+    const char *radius = nullptr;
+    const char *spotWidth = nullptr;
+};
+
+// And those that stay, in the page's language: the picture menu's entry and
+// its description, the energy chooser's caption and description, its entry
+// for an energy of one's own, the question that asks for it and the words
+// of the button that leaves it, the table's columns (their symbols, units
+// and full headings), the symbols' legend, the note on the signs and the
+// picture's scale; and each electron's colour by speed, beside its row.
+struct PageLinacWords
+{
+    const char *caption = nullptr;
+    const char *description = nullptr;
+    const char *chooserCaption = nullptr;
+    const char *chooserDescription = nullptr;
+    const char *ownChoice = nullptr;
+    const char *prompt = nullptr;
+    const char *cancel = nullptr;
+    const char *legend = nullptr;
+    const char *note = nullptr;
+    const char *scale = nullptr;
+    std::array<const char *, kLinacColumnCount> symbols{};
+    std::array<const char *, kLinacColumnCount> units{};
+    std::array<const char *, kLinacColumnCount> headings{};
+    std::array<Colour, kParticleCount> colours{};
+};
+
+// The energies that the chooser lists, in hundredths of an MeV, lowest
+// first.
+struct PageEnergyChoices
+{
+    const int *positions = nullptr;
+    int count = 0;
 };
 
 // A field's row: its name, where it lies, and its type: "i32", "u32",
@@ -154,8 +199,34 @@ inline constexpr std::array kPageLinkSettingFields{
     QUORASTEL_FIELD(PageLinkSetting, taken, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, slider, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, position, "i32"),
+    QUORASTEL_FIELD(PageLinkSetting, energy, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, message, "pointer"),
     QUORASTEL_FIELD(PageLinkSetting, shown, "pointer")};
+
+inline constexpr std::array kPageLinacTableFields{
+    QUORASTEL_FIELD(PageLinacTable, cells, "pointer", kParticleCount * kLinacColumnCount),
+    QUORASTEL_FIELD(PageLinacTable, radius, "pointer"),
+    QUORASTEL_FIELD(PageLinacTable, spotWidth, "pointer")};
+
+inline constexpr std::array kPageLinacWordsFields{
+    QUORASTEL_FIELD(PageLinacWords, caption, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, description, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, chooserCaption, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, chooserDescription, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, ownChoice, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, prompt, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, cancel, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, legend, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, note, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, scale, "pointer"),
+    QUORASTEL_FIELD(PageLinacWords, symbols, "pointer", kLinacColumnCount),
+    QUORASTEL_FIELD(PageLinacWords, units, "pointer", kLinacColumnCount),
+    QUORASTEL_FIELD(PageLinacWords, headings, "pointer", kLinacColumnCount),
+    QUORASTEL_FIELD(PageLinacWords, colours, "u32", kParticleCount)};
+
+inline constexpr std::array kPageEnergyChoicesFields{
+    QUORASTEL_FIELD(PageEnergyChoices, positions, "i32", 1, "count"),
+    QUORASTEL_FIELD(PageEnergyChoices, count, "i32")};
 inline constexpr std::array kTextWidthsFields{
     QUORASTEL_FIELD(TextWidths, captions, "i32", 4),
     QUORASTEL_FIELD(TextWidths, values, "i32", 4),
@@ -178,6 +249,9 @@ inline constexpr std::array kStructs{
     RowsOf<PageSpeedLegend>("PageSpeedLegend", kPageSpeedLegendFields),
     RowsOf<PageInflation>("PageInflation", kPageInflationFields),
     RowsOf<PageLinkSetting>("PageLinkSetting", kPageLinkSettingFields),
+    RowsOf<PageLinacTable>("PageLinacTable", kPageLinacTableFields),
+    RowsOf<PageLinacWords>("PageLinacWords", kPageLinacWordsFields),
+    RowsOf<PageEnergyChoices>("PageEnergyChoices", kPageEnergyChoicesFields),
     RowsOf<TextWidths>("TextWidths", kTextWidthsFields),
     RowsOf<TextBoxes>("TextBoxes", kTextBoxesFields)};
 // clang-format on

@@ -3,6 +3,7 @@
 
 #include "files/printable_text.h"
 #include "options/beam_options.h"
+#include "options/energy_setting.h"
 #include "options/language_option.h"
 #include "options/link_settings.h"
 #include "web/module/boundary.h"
@@ -35,9 +36,11 @@ extern "C" {
 
 // The setting `name=value` of the address, `nameSize` and `valueSize`
 // bytes: the slider it sets and the position (the target slider's in window
-// coordinates), or for `lang` one of the page's languages, the
-// `languagesSize` bytes at `languages`, their codes one a line; or not
-// taken, with the option's message and the setting as a note shows it.
+// coordinates), for `energy` the central electron's energy in hundredths of
+// an MeV (the linac view's, options/energy_setting.h), or for `lang` one of
+// the page's languages, the `languagesSize` bytes at `languages`, their
+// codes one a line; or not taken, with the option's message and the
+// setting as a note shows it.
 EMSCRIPTEN_KEEPALIVE const boundary::PageLinkSetting *
 qs_link_setting(const char *name, std::size_t nameSize, const char *value, std::size_t valueSize,
                 const char *languages, std::size_t languagesSize)
@@ -50,27 +53,33 @@ qs_link_setting(const char *name, std::size_t nameSize, const char *value, std::
     try {
         if (key == "lang") {
             CheckLanguage(text, LinesOf({languages, languagesSize}));
-            read = {1, -1, 0, nullptr, nullptr};
+            read = {1, -1, 0, 0, nullptr, nullptr};
+        } else if (key == kEnergySettingName) {
+            read = {1, -1, 0, ReadEnergySetting(text), nullptr, nullptr};
         } else {
             const LinkSetting setting = ReadLinkSetting(key, text);
-            read = {1, static_cast<int>(setting.slider), setting.position, nullptr, nullptr};
+            read = {1, static_cast<int>(setting.slider), setting.position, 0, nullptr, nullptr};
         }
     } catch (const BeamOptionError &error) {
         message = error.what();
         shown = Printable(key) + "=" + Printable(text);
-        read = {0, -1, 0, message.c_str(), shown.c_str()};
+        read = {0, -1, 0, 0, message.c_str(), shown.c_str()};
     }
     return &read;
 }
 
 // The settings at these positions of the sliders (the target's top in
 // window coordinates) as the address carries them:
-// "field=2.011&dispersion=0.040&divergence=0.050&target-top=492".
+// "field=2.011&dispersion=0.040&divergence=0.050&target-top=492", and
+// while the linac view is on (`energy` hundredths of an MeV, 0 while off)
+// its energy, "&energy=6".
 EMSCRIPTEN_KEEPALIVE const char *qs_link_settings(int field, int dispersion, int divergence,
-                                                  int targetTop)
+                                                  int targetTop, int energy)
 {
     static std::string link;
     link = LinkOfControls({field, dispersion, divergence, targetTop});
+    if (energy > 0)
+        link += "&" + EnergyLinkSetting(energy);
     return link.c_str();
 }
 

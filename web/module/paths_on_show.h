@@ -1,7 +1,9 @@
 #pragma once
 
-// The paths of the last run as the page shows them, for its saved picture.
+// The paths of the last run as the page shows them, for its saved picture,
+// and the run itself with its settings, for the linac view.
 
+#include "sim/beam_run.h"
 #include "view/path_layer.h"
 
 namespace quorastel::module {
@@ -10,5 +12,8 @@ namespace quorastel::module {
 const PathLayer *PathsOnShow();
 
 bool PathsColouredBySpeed();
+
+const BeamRun &RunOnShow();
+const BeamSettings &SettingsOfRunOnShow();
 
 } // namespace quorastel::module

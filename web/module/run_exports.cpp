@@ -9,6 +9,7 @@
 #include "view/path_layer.h"
 #include "view/path_raster.h"
 #include "web/module/boundary.h"
+#include "web/module/linac_on_show.h"
 #include "web/module/magnet_on_show.h"
 #include "web/module/paths_on_show.h"
 
@@ -37,6 +38,7 @@ constexpr std::uint32_t CanvasPixel(Colour colour)
 struct Paths
 {
     BeamRun run;
+    BeamSettings settings;
     std::unique_ptr<BeamRaster> raster;
     std::unique_ptr<PathLayer> layer;
     boundary::PageImage image;
@@ -91,6 +93,16 @@ bool PathsColouredBySpeed()
     return ThePaths().coloursBySpeed;
 }
 
+const BeamRun &RunOnShow()
+{
+    return ThePaths().run;
+}
+
+const BeamSettings &SettingsOfRunOnShow()
+{
+    return ThePaths().settings;
+}
+
 } // namespace quorastel::module
 
 extern "C" {
@@ -118,8 +130,12 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageRects *qs_run(int field, int dispersion
         static constexpr boundary::PageRects kNothing;
         return &kNothing;
     }
-    RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), MagnetOnShow()->picture,
-            paths->run, MagnetStepLimit());
+    paths->settings = SettingsFromControls(field, dispersion, divergence, targetTop);
+    // Watched for the paths' lengths only while the linac view shows them.
+    if (PathLengths *lengths = LinacLengthsToWatch())
+        RunBeam(paths->settings, MagnetOnShow()->picture, paths->run, MagnetStepLimit(), *lengths);
+    else
+        RunBeam(paths->settings, MagnetOnShow()->picture, paths->run, MagnetStepLimit());
     paths->raster->draw(paths->run);
     paths->layer->show(paths->raster->pixels(), paths->raster->pathEnds());
     const std::vector<PixelRect> &parts = paths->layer->changedParts();

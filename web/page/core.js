@@ -88,12 +88,86 @@ export class Core {
     const read = b.with([name, value, languages.join('\n')], (...bytes) => b.read('PageLinkSetting',
       this.module._qs_link_setting(...bytes)));
     if (!read.taken) return { taken: false, reason: this.text(read.message), shown: this.text(read.shown) };
-    return { taken: true, slider: read.slider < 0 ? null : read.slider, position: read.position };
+    return { taken: true, slider: read.slider < 0 ? null : read.slider, position: read.position,
+      energy: read.energy || null };
   }
 
-  // The settings for the address: "field=2.011&dispersion=0.040&...".
-  linkSettings(field, dispersion, divergence, targetTop) {
-    return this.text(this.module._qs_link_settings(field, dispersion, divergence, targetTop));
+  // The settings for the address: "field=2.011&dispersion=0.040&...", and
+  // "&energy=6" for the linac view's `energy` (hundredths of an MeV; none
+  // while the view is off).
+  linkSettings(field, dispersion, divergence, targetTop, energy = null) {
+    return this.text(this.module._qs_link_settings(field, dispersion, divergence, targetTop,
+      energy ?? 0));
+  }
+
+  // The picture menu's entry that shows the linac view, and what it shows.
+  linacViewCaption() {
+    return this.text(this.module._qs_linac_view_caption(0));
+  }
+
+  linacViewDescription() {
+    return this.text(this.module._qs_linac_view_caption(1));
+  }
+
+  // The linac view from the next run on, for a central electron of
+  // `energy` hundredths of an MeV; off for null.
+  setLinacView(energy) {
+    this.module._qs_set_linac_view(energy ?? 0);
+  }
+
+  // The last run in the view's units: the table's cells row by row, the
+  // central path's radius and the spot's width.
+  linacTable() {
+    const table = this.boundary.read('PageLinacTable', this.module._qs_linac_table());
+    return { cells: table.cells.map((cell) => this.text(cell)), radius: this.text(table.radius),
+      spotWidth: this.text(table.spotWidth) };
+  }
+
+  linacDescription() {
+    return this.text(this.module._qs_linac_description());
+  }
+
+  // The value label of `slider` in the view, and its words, with the
+  // sliders at `positions` (field, dispersion, divergence, target).
+  linacSliderValueLabel(slider, positions) {
+    return this.text(this.module._qs_linac_slider_value_label(slider, ...positions));
+  }
+
+  linacSliderValueText(slider, positions) {
+    return this.text(this.module._qs_linac_slider_value_text(slider, ...positions));
+  }
+
+  // The widest value labels of `slider` in the view, at any energy and
+  // setting.
+  linacWidestValueLabels(slider) {
+    return [0, 1, 2, 3].map((which) => this.text(this.module._qs_linac_widest_value_label(slider, which)));
+  }
+
+  // The energies that the chooser lists with `energy` on show, each with
+  // its words, in hundredths of an MeV.
+  energyChoices(energy) {
+    return this.boundary.read('PageEnergyChoices', this.module._qs_energy_choices(energy)).positions
+      .map((position) => ({ position, words: this.text(this.module._qs_energy_choice(position)) }));
+  }
+
+  // The energy typed, in hundredths of an MeV, or null with the words that
+  // refuse it.
+  energyFromEntry(entry) {
+    return this.boundary.with([entry], (at, size) => {
+      const energy = this.module._qs_energy_from_entry(at, size);
+      return energy ? { energy } : { refusal: this.text(this.module._qs_energy_entry_refusal(at, size)) };
+    });
+  }
+
+  // The view's words that stay (PageLinacWords), each as text, and the
+  // electrons' colours as CSS takes them.
+  linacWords() {
+    const { colours, ...words } = this.boundary.read('PageLinacWords', this.module._qs_linac_words());
+    return {
+      ...Object.fromEntries(Object.entries(words).map(([name, value]) =>
+        [name, Array.isArray(value) ? value.map((text) => this.text(text)) : this.text(value)])),
+      colours: colours.map(cssColour),
+    };
   }
 
   // Runs the beam and draws its paths into pathsImage. Returns the

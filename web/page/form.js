@@ -18,11 +18,13 @@
 import { HitCurvePlot } from './hit_curve_plot.js';
 import { HitCurve } from './hit_curve.js';
 import { Languages } from './language.js';
+import { LinacView } from './linac_view.js';
 import { linkWith, linkWithoutSettings } from './link.js';
 import { onLongPress } from './long_press.js';
 import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
 import { PictureFiles } from './picture_files.js';
+import { setText } from './set_text.js';
 import { SpeedLegend } from './speed_legend.js';
 import { startWordsIn } from './start_words.js';
 // The window's design (view/window_design.h), written for the page when it
@@ -34,16 +36,6 @@ import design from 'window_design.json';
 const kRestMilliseconds = 500;
 
 const byId = (id) => document.getElementById(id);
-
-// Words that have not changed are not written again: a write would have the
-// browser lay out the element anew for nothing, at each slider event. The
-// words written are kept, since reading them back costs as much.
-const writtenTexts = new WeakMap();
-function setText(element, text) {
-  if (writtenTexts.get(element) === text) return;
-  element.textContent = text;
-  writtenTexts.set(element, text);
-}
 
 // The number that a slider's value label shows for `position`, as the
 // design says: 2.011 for the field slider's 2011, row 492 for the target's 500.
@@ -83,6 +75,7 @@ export class Form1 {
     this.runWhenReady = false; // Start, or a slider, before the module was there
     this.rest = { timer: 0, due: 0, rested: null }; // tells the hits once the sliders rest
     this.magnetName = ''; // the name of the user's magnet on show, if one is
+    this.linac = new LinacView(this); // the picture menu's "Linac-Größen"
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -194,6 +187,7 @@ export class Form1 {
     this.PopupMenu1.addItem('MenuItem7', () => this.MenuItem7Click());
     this.PopupMenu1.addSeparator();
     this.PopupMenu1.addCheckbox('MenuItem6', () => this.MenuItem6Click());
+    this.PopupMenu1.addCheckbox('MenuItem8', () => this.MenuItem8Click());
     this.PopupMenu1.addSeparator();
     this.MenuItem5 = this.PopupMenu1.addSubmenu('MenuItem5');
     for (const code of this.languages.codes()) {
@@ -251,6 +245,23 @@ export class Form1 {
     if (this.runs) this.Button1.click();
   }
 
+  // Linac-Größen: the run in a real accelerator's units, in the side panel
+  // and beside the sliders, or the model's again. On, the beam runs for the
+  // numbers, which need the run's own path lengths; off, the paths stay.
+  MenuItem8Click() {
+    if (!this.core) return;
+    this.showLinacView(!this.linac.on);
+    if (this.linac.on) this.Button1.click();
+    else this.rememberSettings();
+  }
+
+  showLinacView(on) {
+    this.linac.setOn(on);
+    this.PopupMenu1.setTicked('MenuItem8', on);
+    for (const entry of this.sliders) this.showValue(entry);
+    this.fitTexts();
+  }
+
   // Magnetbild laden …: the browser's file chooser; Ctrl+O too.
   MenuItem2Click() {
     if (this.infoShowing() || this.ended() || this.MessageBox.open) return;
@@ -273,6 +284,7 @@ export class Form1 {
     core.showMagnet(this.magnetOf(this.builtinField));
     this.hitCurve = new HitCurve(wasm, core.magnetPixels(), (hits) => this.plot.setCurve(hits));
     this.plot.useCore(core);
+    this.linac.useCore(core);
     this.useLanguage(this.language);
     for (const entry of this.sliders) this.showValue(entry);
     this.placeTarget();
@@ -359,12 +371,17 @@ export class Form1 {
   rememberSettings() {
     const positions = Object.fromEntries(
       this.sliders.map(({ name, input }) => [name, input.valueAsNumber]));
-    history.replaceState(null, '', linkWith(this.core, positions, location.hash));
+    history.replaceState(null, '', linkWith(this.core, positions, location.hash,
+      this.linac.on ? this.linac.energy : null));
   }
 
-  // The positions that an address set, by slider name, all at once; then
-  // one run.
-  applySettings(positions) {
+  // The positions that an address set, by slider name, all at once, and
+  // the linac view at the address's energy, if it names one; then one run.
+  applySettings(positions, energy = null) {
+    if (energy !== null) {
+      this.linac.energy = energy;
+      this.showLinacView(true);
+    }
     for (const entry of this.sliders) {
       const position = positions[entry.name];
       if (position === undefined) continue;
@@ -427,11 +444,15 @@ export class Form1 {
     byId('MenuItem2').setAttribute('aria-keyshortcuts', 'Control+O');
     this.PopupMenu1.setLabel('MenuItem6', words.speedColoursCaption());
     byId('MenuItem6').setAttribute('aria-keyshortcuts', words.speedColoursShortcut());
+    this.PopupMenu1.setLabel('MenuItem8', words.linacViewCaption());
+    byId('MenuItem8').title = words.linacViewDescription();
+    byId('MenuItem8').setAttribute('aria-keyshortcuts', design.linacViewKey.key);
     byId('MenuItem1').setAttribute('aria-keyshortcuts', 'Control+S');
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
     if (this.infoShowing()) this.showInfoPicture();
     if (!this.core) return;
     this.legend.draw(this.core);
+    this.linac.retranslate();
     this.fitTexts();
   }
 
@@ -471,9 +492,10 @@ export class Form1 {
       return Math.ceil(measure.measureText(text).width);
     };
     for (const { caption } of this.sliders) caption.style.fontSize = '';
-    const valueWidth = ({ slider, range, value }) => Math.max(
-      ...[range.minimum, range.maximum].map(
-        (position) => width(value, this.core.sliderValueLabel(slider, position))),
+    const valueWidth = (entry) => Math.max(
+      ...[entry.range.minimum, entry.range.maximum].map(
+        (position) => width(entry.value, this.core.sliderValueLabel(entry.slider, position))),
+      ...this.linac.widestValueLabels(entry).map((words) => width(entry.value, words)),
     );
     const bySlider = [...this.sliders].sort((a, b) => a.slider - b.slider);
     const byCommand = [...this.buttons].sort((a, b) => a.command - b.command);
@@ -518,8 +540,9 @@ export class Form1 {
   showValue(entry) {
     const { slider, input, value } = entry;
     const position = input.valueAsNumber;
-    setText(value, this.words.sliderValueLabel(slider, position));
-    const text = this.words.sliderValueText(slider, position);
+    const linac = this.linac.sliderWords(entry); // in real units while the linac view is on
+    setText(value, linac?.label ?? this.words.sliderValueLabel(slider, position));
+    const text = linac?.text ?? this.words.sliderValueText(slider, position);
     input.setAttribute('aria-valuetext', text);
     input.setAttribute('aria-valuenow', shownNumber(entry, position));
     input.title = text;
@@ -579,8 +602,10 @@ export class Form1 {
     }
     this.PaintBox1.dataset.runs = ++this.runs;
     this.showHits();
+    this.linac.showRun();
     this.restAfter(() => {
       this.announceHits();
+      this.linac.announce();
       this.rememberSettings();
     });
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);

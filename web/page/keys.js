@@ -5,9 +5,12 @@
 // would reload the page, F1 open its help); a key of the whole window,
 // Ctrl+Q, works there too. While the info page shows, Tab reaches only
 // Zurück. The menu key and Shift+F10 open the picture's menu, as on the
-// desktop; F is its entry "Farben nach Geschwindigkeit", Ctrl+S its "Bild
-// speichern …" and Ctrl+O its "Magnetbild laden …", which under the info
-// page rest, as in the window; Ctrl+S never saves the page itself.
+// desktop; F is its entry "Farben nach Geschwindigkeit", L its
+// "Linac-Größen", Ctrl+S its "Bild speichern …" and Ctrl+O its "Magnetbild
+// laden …", which under the info page rest, as in the window; Ctrl+S never
+// saves the page itself.
+
+import design from 'window_design.json';
 
 // Whether `event` is the key `stroke` of the design, which names a key as
 // the browsers do ("F5", "Escape") or by the character on its cap ("Q",
@@ -41,8 +44,15 @@ function action(form, event) {
   }
   // The picture menu's colours by speed, as long as the picture can be
   // reached; Ctrl+F and the like stay the browser's.
-  if (!event.ctrlKey && !event.altKey && !event.metaKey && isStroke(event, form.speedColoursKey)) {
+  // Their letters are the typist's while a dialog, such as the energy's
+  // entry, has the keyboard.
+  const plain = !event.ctrlKey && !event.altKey && !event.metaKey &&
+    !document.querySelector('dialog[open]');
+  if (plain && isStroke(event, form.speedColoursKey)) {
     return form.infoShowing() ? null : () => form.MenuItem6Click();
+  }
+  if (plain && isStroke(event, design.linacViewKey)) {
+    return form.infoShowing() ? null : () => form.MenuItem8Click();
   }
   return null;
 }

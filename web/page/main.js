@@ -48,8 +48,8 @@ function takeDroppedFiles(form) {
 // The settings that the address carries are on show, and run once; what
 // cannot be used is named in a short notice.
 function applyLink(form, core) {
-  const { positions, ignored } = readLink(core, location.hash, languages.codes());
-  if (Object.keys(positions).length > 0) form.applySettings(positions);
+  const { positions, energy, ignored } = readLink(core, location.hash, languages.codes());
+  if (Object.keys(positions).length > 0 || energy !== null) form.applySettings(positions, energy);
   if (ignored.length > 0) {
     const settings = ignored.map(({ setting }) => setting).join(', ');
     form.tellNotice(languages.phrase(form.language, 'BrowserPage', 'link ignored')

@@ -155,8 +155,10 @@ test('at start the window shows its design values and no paths', async () => {
   // The buttons from left to right as drawn: Zurücksetzen, Start, Ende, Info.
   assert.deepEqual(state.focusOrder, ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3',
     'Button5', 'Button1', 'Button3', 'Button2', 'Button4',
-    // The message box's, closed, and the magnet's file chooser, hidden.
-    'MessageLink', 'MessageOk', 'MagnetFile', 'Restart']);
+    // The message box's and the energy entry's, closed, and the magnet's
+    // file chooser, hidden.
+    'MessageLink', 'MessageOk', 'EnergyEntryText', 'EnergyEntryOk', 'EnergyEntryCancel',
+    'MagnetFile', 'Restart']);
   assert.equal(await runs(page), 0);
   assert.equal(await pathPixelCount(page), 0);
   assert.deepEqual(errors, []);

@@ -34,7 +34,7 @@ function firstPaintCalls(design) {
     ...design.hitCurvePlot.labels.map(({ label }) => ['plotLabel', label]),
     ['plotDescription', true],
     ...[0, 1, 2, 3].map((entry) => ['fileMenuEntry', entry]),
-    ['speedColoursCaption'], ['speedColoursShortcut'],
+    ['speedColoursCaption'], ['speedColoursShortcut'], ['linacViewCaption'], ['linacViewDescription'],
   ];
 }
 

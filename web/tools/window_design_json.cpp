@@ -22,6 +22,8 @@
 //   keyboardOrder [...], the controls' names in the order Tab reaches them;
 //   speedColoursKey {control, key, windowWide}: the key of the picture
 //     menu's entry that colours the paths by speed;
+//   linacViewKey {control, key, windowWide}: the key of its entry that
+//     shows the linac view;
 //   hitCurvePlot {labels [...]}: the plot's labels, each with label (the number
 //     the module's qs_plot_label takes), box in the plot, align ("left",
 //     "centre" or "right"), font and ink.
@@ -275,6 +277,7 @@ std::string WindowDesignJson()
     json.closeArray();
     WriteHitCurvePlot(json);
     WriteKey(json, design::kSpeedColoursKey, "speedColoursKey");
+    WriteKey(json, design::kLinacViewKey, "linacViewKey");
     json.closeObject();
     return json.take();
 }
