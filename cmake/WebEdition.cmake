@@ -32,29 +32,19 @@ set(QUORASTEL_WEB_PAGE "${QUORASTEL_WEB_BINARY_DIR}/quorastel.html")
 # Debian's node does not look in Debian's module folder, where Emscripten's
 # tools find their libraries.
 set(webEnvironment "${CMAKE_COMMAND}" -E env "NODE_PATH=/usr/share/nodejs")
-# The info pictures that the window's build draws, for languages without a
-# committed one.
-set(drawnPictures)
-if(TARGET drawn_info_pictures)
-    string(REPLACE ";" "|" drawnPictures "${QUORASTEL_DRAWN_INFO_PICTURES}")
-    set(drawnPicturesTarget DEPENDS drawn_info_pictures)
-endif()
+# The texts over the picture that the window's build draws.
 set(textStripsArgument)
+set(drawnTextsTarget)
 if(TARGET text_strips)
-    list(APPEND drawnPicturesTarget text_strips)
+    set(drawnTextsTarget DEPENDS text_strips)
     set(textStripsArgument "-DQUORASTEL_TEXT_STRIPS=${QUORASTEL_TEXT_STRIPS}")
-endif()
-if(drawnPicturesTarget AND NOT drawnPicturesTarget MATCHES "^DEPENDS")
-    list(PREPEND drawnPicturesTarget DEPENDS)
 endif()
 ExternalProject_Add(web
     SOURCE_DIR "${PROJECT_SOURCE_DIR}/web"
     BINARY_DIR "${QUORASTEL_WEB_BINARY_DIR}"
-    ${drawnPicturesTarget}
-    LIST_SEPARATOR |
+    ${drawnTextsTarget}
     CONFIGURE_COMMAND ${webEnvironment} "${EMCMAKE_EXECUTABLE}" "${CMAKE_COMMAND}"
         -S <SOURCE_DIR> -B <BINARY_DIR> -DCMAKE_BUILD_TYPE=Release
-        "-DQUORASTEL_INFO_PICTURES=${drawnPictures}"
         ${textStripsArgument}
     BUILD_COMMAND ${webEnvironment} "${CMAKE_COMMAND}" --build <BINARY_DIR>
     INSTALL_COMMAND ""

@@ -36,8 +36,8 @@ constexpr Phrase kCancel = Translatable("LinacTable", "Abbrechen");
 // numbers alone.
 LinacQuantities QuantitiesOfSettings(const ControlPositions &controls, double energy)
 {
-    const BeamSettings settings = SettingsFromControls(controls.field, controls.dispersion,
-                                                       controls.divergence, controls.targetWindowTop);
+    const BeamSettings settings = SettingsFromControls(
+        controls.field, controls.dispersion, controls.divergence, controls.targetWindowTop);
     LinacQuantities quantities;
     quantities.energy = energy;
     quantities.field = FieldInTesla(settings.field, energy);

@@ -2,11 +2,15 @@
 // first, a figure of the bending magnet; and writes it as a 24-bit BMP.
 //
 //   make_info_picture [--lang CODE] [--page 2] OUTPUT.bmp
+//   make_info_picture --figure OUTPUT.bmp
 //
 // The first page explains the bending magnet, the second (--page 2) the
 // magnet in a real accelerator. The text is German, or in the language CODE
 // from the compiled translations, set to the same grid on every page and in
-// every language; the generator refuses a text that does not fit it.
+// every language; the generator refuses a text that does not fit it. With
+// --figure it draws the first page's figure alone, as wide as the right
+// column and as high as the magnets in it, which the browser edition shows
+// under the text that it sets itself.
 //
 // The text is set in DejaVu Sans, loaded from the files of Debian's
 // fonts-dejavu-core package rather than looked up by name, and rendered
@@ -285,6 +289,19 @@ bool DrawFigure(QPainter &painter, const TextColumn &right, double rightTop, Tex
     return true;
 }
 
+// The first page's figure alone, on white, from the right column's left
+// edge and the magnets' top.
+QImage FigureImage(const Fonts &fonts)
+{
+    QImage figure(kRightColumn.width(), qCeil(kFigureMagnets.height()), QImage::Format_RGB32);
+    figure.fill(Qt::white);
+    QPainter painter(&figure);
+    DrawMagnetFigure(painter,
+                     kFigureMagnets.translated(-kRightColumn.left(), -kFigureMagnets.top()),
+                     fonts.figureLabel);
+    return figure;
+}
+
 // Returns false if a part of the page does not fit the space it has.
 bool DrawPage(QPainter &painter, const Fonts &fonts, const PageText &page)
 {
@@ -337,6 +354,7 @@ struct Arguments
 {
     std::optional<std::string_view> language;
     const PageText *page = &kFirstPage;
+    bool figureOnly = false;
     const char *outputPath = nullptr;
 };
 
@@ -352,6 +370,8 @@ std::optional<Arguments> ParseArguments(int argc, char **argv)
             if (page != "1" && page != "2")
                 return std::nullopt;
             arguments.page = page == "2" ? &kSecondPage : &kFirstPage;
+        } else if (argument == "--figure" && i + 1 < argc) {
+            arguments.figureOnly = true;
         } else if (i + 1 == argc && !argument.starts_with("--")) {
             arguments.outputPath = argv[i];
         } else {
@@ -369,7 +389,10 @@ int main(int argc, char **argv)
 {
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
-        std::fprintf(stderr, "usage: %s [--lang CODE] [--page 1|2] OUTPUT.bmp\n", argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--lang CODE] [--page 1|2] OUTPUT.bmp\n       %s --figure OUTPUT.bmp\n",
+            argv[0], argv[0]);
         return 2;
     }
     const char *const outputPath = arguments->outputPath;
@@ -394,12 +417,16 @@ int main(int argc, char **argv)
         return 1;
 
     QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    const bool fits = DrawPage(painter, MakeFonts(*family), *arguments->page);
-    painter.end();
-    if (!fits)
-        return 1;
+    if (arguments->figureOnly) {
+        page = FigureImage(MakeFonts(*family));
+    } else {
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const bool fits = DrawPage(painter, MakeFonts(*family), *arguments->page);
+        painter.end();
+        if (!fits)
+            return 1;
+    }
 
     if (!WriteFile(outputPath, EncodeBmp(ToPixelImage(page)))) {
         std::fprintf(stderr, "make_info_picture: cannot write %s\n", outputPath);

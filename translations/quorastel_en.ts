@@ -722,6 +722,49 @@
     </message>
 </context>
 <context>
+    <name>LinacTable</name>
+    <message>
+        <source>Nr.</source>
+        <extracomment>The table&apos;s first column: each electron&apos;s number.</extracomment>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <extracomment>The momentum&apos;s symbol in the table&apos;s heading.</extracomment>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>The kinetic energy&apos;s symbol in the table&apos;s heading.</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <extracomment>The start angle&apos;s symbol in the table&apos;s heading.</extracomment>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The landing place&apos;s symbol in the table&apos;s heading.</extracomment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>The time of flight&apos;s symbol in the table&apos;s heading.</extracomment>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>p Impuls, E kinetische Energie, α Startwinkel, x Auftreffort, t Flugzeit.</source>
+        <extracomment>Under the table: what the symbols of its headings stand for.</extracomment>
+        <translation>p momentum, E kinetic energy, α start angle, x landing place, t time of flight.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <extracomment>The page&apos;s energy entry: the button that leaves it without an energy.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>LinacView</name>
     <message>
         <source>Linac-Größen</source>

@@ -98,9 +98,6 @@ const design::Control &DesignOf(const QWidget &widget)
     if (const auto found = std::ranges::find_if(design::kControls, named);
         found != design::kControls.end())
         return *found;
-    if (const auto found = std::ranges::find_if(design::kWindowOnlyControls, named);
-        found != design::kWindowOnlyControls.end())
-        return *found;
     throw std::logic_error("no control of the window's design is named " + name.toStdString());
 }
 
@@ -115,8 +112,6 @@ void SetKeyboardOrder(QWidget *form)
     };
     for (const std::string_view name : design::kKeyboardOrder)
         follow(name);
-    for (const design::Control &control : design::kWindowOnlyControls)
-        follow(control.name);
 }
 
 void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)

@@ -64,8 +64,7 @@ PushButton *MakeButton(QWidget *form, const design::Control &control);
 // The design of the control that `widget` is, found by its name.
 const design::Control &DesignOf(const QWidget &widget);
 
-// Tab reaches the controls of `form` in the design's keyboard order, then
-// those that the window alone makes (design::kWindowOnlyControls).
+// Tab reaches the controls of `form` in the design's keyboard order.
 void SetKeyboardOrder(QWidget *form);
 
 void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);

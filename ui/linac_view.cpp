@@ -255,8 +255,7 @@ void LinacView::showQuantities()
 
 ControlPositions LinacView::controls() const
 {
-    return {m_sliders[0]->value(), m_sliders[1]->value(), m_sliders[2]->value(),
-            m_target->value()};
+    return {m_sliders[0]->value(), m_sliders[1]->value(), m_sliders[2]->value(), m_target->value()};
 }
 
 // The divergence's largest angle follows the dispersion too, so each label
@@ -275,8 +274,8 @@ void LinacView::describeSliders()
 {
     if (!m_on)
         return;
-    using Words = std::optional<std::string> (*)(Slider, const ControlPositions &, double,
-                                                 const Language &);
+    using Words =
+        std::optional<std::string> (*)(Slider, const ControlPositions &, double, const Language &);
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
         const auto slider = static_cast<Slider>(i);
         const auto inWords = [this, slider, language = CurrentWords()](Words text) {
@@ -355,13 +354,13 @@ void LinacView::askForEnergy()
 {
     const Language &words = CurrentWords();
     ComboBox1->setCurrentIndex(ComboBox1->findData(m_energy));
-    const std::optional<QString> typed =
-        m_dialogs.ask(window(), ToQString(EnergyEntryPrompt(words)),
-                      ToQString(EnergyChoice(energy(), words)));
+    const std::optional<QString> typed = m_dialogs.ask(
+        window(), ToQString(EnergyEntryPrompt(words)), ToQString(EnergyChoice(energy(), words)));
     if (!typed)
         return;
     const QByteArray entry = typed->toUtf8();
-    const std::optional<double> chosen = EnergyFromEntry({entry.constData(), std::size_t(entry.size())});
+    const std::optional<double> chosen =
+        EnergyFromEntry({entry.constData(), std::size_t(entry.size())});
     if (!chosen) {
         m_dialogs.refuse(window(), ToQString(EnergyEntryRefusal(
                                        {entry.constData(), std::size_t(entry.size())}, words)));

@@ -425,14 +425,8 @@ inline constexpr std::array kControls{
     kImage1,  kPaintBox1, kShape1,     kLabel5,     kPaintBox3,  kPanel1,     kLabel1,  kLabel2,
     kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,  kLabel7,
     kLabel8,  kLabel9,    kPanel2,     kButton1,    kButton3,    kButton2,    kButton5, kLabel10,
-    kLabel11, kPaintBox2, kPanel4,     kPanel3,     kImage2,     kButton4,
+    kLabel11, kPaintBox2, kPanel4,     kPanel3,     kImage2,     kButton4,    kButton6,
 };
-
-// The controls that the window alone makes so far, after kControls, in this
-// order, and after them in the keyboard's: the browser edition builds every
-// control of kControls and kKeyboardOrder, and does not show the info
-// page's second page yet.
-inline constexpr std::array kWindowOnlyControls{kButton6};
 
 // Every control lies on the window or on a panel made before it.
 constexpr bool ParentsComeFirst()
@@ -452,10 +446,11 @@ static_assert(ParentsComeFirst());
 
 // The order in which Tab reaches the controls: the sliders, the buttons
 // under the picture from left to right as they are drawn (Zurücksetzen,
-// Start, Ende, Info), and Zurück.
-inline constexpr std::array<std::string_view, 9> kKeyboardOrder{
+// Start, Ende, Info), and the info page's Zurück and the way to its second
+// page.
+inline constexpr std::array<std::string_view, 10> kKeyboardOrder{
     "ScrollBar1", "ScrollBar2", "ScrollBar4", "ScrollBar3", "Button5",
-    "Button1",    "Button3",    "Button2",    "Button4",
+    "Button1",    "Button3",    "Button2",    "Button4",    "Button6",
 };
 
 // What the layout takes from the window's client area, from its top-left

@@ -74,6 +74,7 @@ const ControlCase kDesigned[] = {
     {"Panel3", ControlKind::Panel, "Form1", {8, 8, 993, 657}, kPlain, kPanel, kNone},
     {"Image2", ControlKind::Image, "Panel3", {3, 16, 988, 577}, kPlain, kNone, kNone},
     {"Button4", ControlKind::Button, "Panel3", {456, 616, 83, 25}, kBold, kNone, kNone},
+    {"Button6", ControlKind::Button, "Panel3", {797, 616, 172, 25}, kBold, kNone, kNone},
 };
 
 const Control &Designed(std::string_view name)
@@ -243,14 +244,12 @@ TEST(WindowDesign, ButtonsWithTheirCommandsAndKeys)
     }
 }
 
-// The way to the info page's second page, which only the window makes so
-// far: on the info page's free row under its picture, right of Zurück,
-// clear of both; its right edge in line with the picture's text (column
-// 966 of the picture at 3 in the panel).
+// The way to the info page's second page: on the info page's free row
+// under its picture, right of Zurück, clear of both; its right edge in line
+// with the picture's text (column 966 of the picture at 3 in the panel).
 TEST(WindowDesign, TheSecondInfoPagesButtonStandsInFreeSpace)
 {
-    EXPECT_EQ(kWindowOnlyControls.size(), 1u);
-    EXPECT_EQ(kWindowOnlyControls.front().name, "Button6");
+    EXPECT_EQ(kControls.back().name, "Button6");
     EXPECT_EQ(kButton6.kind, ControlKind::Button);
     EXPECT_EQ(kButton6.parent, "Panel3");
     EXPECT_EQ(kButton6.box, (Box{797, 616, 172, 25}));
@@ -272,7 +271,7 @@ TEST(WindowDesign, KeyboardOrder)
     const std::vector<std::string_view> order(kKeyboardOrder.begin(), kKeyboardOrder.end());
     EXPECT_EQ(order, (std::vector<std::string_view>{"ScrollBar1", "ScrollBar2", "ScrollBar4",
                                                     "ScrollBar3", "Button5", "Button1", "Button3",
-                                                    "Button2", "Button4"}));
+                                                    "Button2", "Button4", "Button6"}));
     // Every control that takes the keyboard, once.
     for (const Control &control : kControls) {
         const bool focusable =

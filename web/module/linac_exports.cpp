@@ -187,11 +187,11 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageLinacWords *qs_linac_words()
     static std::vector<std::string> kept;
     static boundary::PageLinacWords words;
     const Language &language = PageLanguage();
-    kept = {LinacViewCaption(language),    LinacViewDescription(language),
+    kept = {LinacViewCaption(language),     LinacViewDescription(language),
             EnergyChooserCaption(language), EnergyChooserDescription(language),
-            OwnEnergyChoice(language),     EnergyEntryPrompt(language),
-            EnergyEntryCancel(language),   LinacSymbolLegend(language),
-            LinacTableNote(language),      LinacScale(language)};
+            OwnEnergyChoice(language),      EnergyEntryPrompt(language),
+            EnergyEntryCancel(language),    LinacSymbolLegend(language),
+            LinacTableNote(language),       LinacScale(language)};
     for (int column = 0; column < kLinacColumnCount; ++column) {
         const auto which = static_cast<LinacColumn>(column);
         kept.push_back(LinacColumnSymbol(which, language));

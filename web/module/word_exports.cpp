@@ -31,8 +31,8 @@ Slider SliderAt(int number)
 
 Command CommandAt(int number)
 {
-    return static_cast<Command>(number >= 0 && number <= static_cast<int>(Command::Reset) ? number
-                                                                                          : 0);
+    return static_cast<Command>(
+        number >= 0 && number <= static_cast<int>(Command::SecondInfoPage) ? number : 0);
 }
 
 } // namespace
@@ -87,6 +87,25 @@ EMSCRIPTEN_KEEPALIVE const char *qs_command_description(int command)
 EMSCRIPTEN_KEEPALIVE const char *qs_command_tool_tip(int command)
 {
     return Returned(CommandToolTip(CommandAt(command), PageLanguage()));
+}
+
+// What Zurück says on the info page's second page, where it leads back to
+// the first: 0 its description, 1 its tooltip.
+EMSCRIPTEN_KEEPALIVE const char *qs_back_to_first_info_page(int which)
+{
+    return Returned(which == 0 ? BackToFirstInfoPageDescription(PageLanguage())
+                               : BackToFirstInfoPageToolTip(PageLanguage()));
+}
+
+// The box of the way to the info page's second page, Button6, for words
+// `needed` pixels wide, beside Zurück's box at (`left`, `top`, `width`,
+// `height`).
+EMSCRIPTEN_KEEPALIVE const design::Box *
+qs_second_info_page_button_box(int needed, int left, int top, int width, int height)
+{
+    static design::Box box;
+    box = SecondInfoPageButtonBox(needed, {left, top, width, height});
+    return &box;
 }
 
 // The read-outs of a run's hits under the picture, "Im Target: 3 von 5" and

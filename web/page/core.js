@@ -290,6 +290,19 @@ export class Core {
     return this.text(this.module._qs_command_tool_tip(command));
   }
 
+  // What Zurück says on the info page's second page: 0 its description, 1
+  // its tooltip.
+  backToFirstInfoPage(which) {
+    return this.text(this.module._qs_back_to_first_info_page(which));
+  }
+
+  // The box of the way to the info page's second page for words `needed`
+  // pixels wide, beside Zurück's box `back`.
+  secondInfoPageButtonBox(needed, { left, top, width, height }) {
+    return this.boundary.read('Box', this.module._qs_second_info_page_button_box(needed, left, top,
+      width, height));
+  }
+
   // The picture menu's file entries: 0 opens a magnet picture, 1 brings
   // back the built-in one, 2 saves the picture, 3 the magnet picture.
   fileMenuEntry(entry) {

@@ -17,6 +17,7 @@
 
 import { HitCurvePlot } from './hit_curve_plot.js';
 import { HitCurve } from './hit_curve.js';
+import { InfoPage, kFirstPage, kSecondPage } from './info_page.js';
 import { Languages } from './language.js';
 import { LinacView } from './linac_view.js';
 import { linkWith, linkWithoutSettings } from './link.js';
@@ -44,28 +45,26 @@ const shownNumber = ({ shownNumber: { offset, divisor } }, position) =>
 
 export class Form1 {
   // `field` is the built-in magnet's picture (ImageData);
-  // `unpackInfoPicture(language)` gives the info picture in a language,
-  // once asked; `languages` are the page's, of which it speaks `language`.
+  // `unpackInfoFigure()` gives the info page's figure, once asked;
+  // `languages` are the page's, of which it speaks `language`.
   // The window shows in the words of its first paint; it runs once the
   // module is there (useCore), and a slider moved or Start pressed before
   // runs then.
-  constructor(field, unpackInfoPicture, languages, language) {
+  constructor(field, unpackInfoFigure, languages, language) {
     this.core = null;
     this.words = startWordsIn(language);
     this.builtinField = field;
-    this.unpackInfoPicture = unpackInfoPicture;
     this.languages = languages;
     this.language = language;
     const { controls } = design;
     // Each control of the design as a member of its name, as in the window.
-    for (const id of ['Form1', ...controls.map(({ name }) => name), 'InfoText', 'Announcement',
+    for (const id of ['Form1', ...controls.map(({ name }) => name), 'Announcement',
       'Ended', 'EndedNotice', 'Restart', 'MagnetFile', 'MessageBox', 'LinkNotice']) {
       this[id] = byId(id);
     }
     this.runs = 0;
     this.paths = this.PaintBox1.getContext('2d');
-    this.infoPicture = null; // a promise, started on first need
-    this.infoLanguage = null; // the language it is in
+    this.infoPage = new InfoPage(languages, unpackInfoFigure);
     this.plot = new HitCurvePlot(this.PaintBox2, this.words);
     this.legend = new SpeedLegend(this.PaintBox3);
     this.files = null; // with the module
@@ -104,7 +103,7 @@ export class Form1 {
     for (const { name, kind, box, hiddenAtStart } of design.controls) {
       const control = this[name];
       control.hidden = hiddenAtStart;
-      if (kind === 'image' || kind === 'paintBox') {
+      if ((kind === 'image' || kind === 'paintBox') && control instanceof HTMLCanvasElement) {
         control.width = box.width;
         control.height = box.height;
       }
@@ -449,35 +448,18 @@ export class Form1 {
     byId('MenuItem8').setAttribute('aria-keyshortcuts', design.linacViewKey.key);
     byId('MenuItem1').setAttribute('aria-keyshortcuts', 'Control+S');
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
-    if (this.infoShowing()) this.showInfoPicture();
+    if (this.infoShowing()) this.showInfoPage(this.infoPage.page);
     if (!this.core) return;
     this.legend.draw(this.core);
     this.linac.retranslate();
     this.fitTexts();
   }
 
-  // The picture's name and description, and the info page's text, for a
-  // screen reader: the info page shows a picture set from the same text.
+  // The picture's name and description for a screen reader.
   describePictures() {
     const phrase = (context, name) => this.languages.phrase(this.language, context, name);
     this.Image1.setAttribute('aria-label', phrase('Window', 'picture name'));
     this.Image1.setAttribute('aria-description', phrase('Window', 'picture description'));
-    const text = this.languages.infoPageText(this.language);
-    // Only the words: the HTML is parsed inert and its paragraphs copied
-    // as plain text, without the soft hyphens.
-    const paragraphs = (html) => {
-      const parsed = document.createElement('template');
-      parsed.innerHTML = html;
-      return [...parsed.content.querySelectorAll('p')].map((paragraph) => {
-        const element = document.createElement('p');
-        element.textContent = paragraph.textContent.replaceAll('\u00ad', '');
-        return element;
-      });
-    };
-    const heading = document.createElement('h2');
-    heading.textContent = text.heading;
-    this.InfoText.replaceChildren(heading, ...paragraphs(text.leftColumn),
-      ...paragraphs(text.rightColumn), ...paragraphs(text.figureCaption));
   }
 
   // The words' boxes: each the design's, or wider where the language needs
@@ -498,7 +480,10 @@ export class Form1 {
       ...this.linac.widestValueLabels(entry).map((words) => width(entry.value, words)),
     );
     const bySlider = [...this.sliders].sort((a, b) => a.slider - b.slider);
-    const byCommand = [...this.buttons].sort((a, b) => a.command - b.command);
+    // Button6's box follows Zurück's (SecondInfoPageButtonBox).
+    const second = this.buttons.find(({ name }) => name === 'Button6');
+    const byCommand = this.buttons.filter((entry) => entry !== second)
+      .sort((a, b) => a.command - b.command);
     const boxes = this.core.fitTextBoxes({
       captions: bySlider.map(({ caption }) => width(caption, caption.textContent)),
       values: bySlider.map(valueWidth),
@@ -525,6 +510,9 @@ export class Form1 {
         this.core.smallestCaptionPixels());
     });
     byCommand.forEach(({ button }, i) => place(button, boxes.buttons[i]));
+    const back = byCommand.findIndex(({ name }) => name === 'Button4');
+    place(this.Button6, this.core.secondInfoPageButtonBox(
+      width(this.Button6, this.Button6.textContent), boxes.buttons[back]));
     // The two read-outs in one size, so that they look alike.
     const readOuts = [this.Label10, this.Label11];
     readOuts.forEach((readOut, i) => place(readOut, boxes.hitReadOuts[i]));
@@ -708,16 +696,58 @@ export class Form1 {
   Button2Click() {
     if (this.PopupMenu1.isOpen()) this.PopupMenu1.close();
     for (const covered of this.covered()) covered.inert = true;
+    this.showInfoPage(kFirstPage);
     this.Panel3.hidden = false;
-    this.Button4.focus();
-    this.showInfoPicture();
+    this.readFromTheTop();
   }
 
+  // From the second page back to the first; from the first back to the
+  // simulation, which runs again.
   Button4Click() {
+    if (this.infoPage.page === kSecondPage) {
+      this.showInfoPage(kFirstPage);
+      this.Button6.focus();
+      return;
+    }
     this.Panel3.hidden = true;
     for (const covered of this.covered()) covered.inert = false;
     this.Button2.focus();
     this.Button1.click();
+  }
+
+  // The info page's second page; Zurück takes the focus from the way
+  // there, which the second page hides.
+  Button6Click() {
+    this.showInfoPage(kSecondPage);
+    this.readFromTheTop();
+  }
+
+  // Zurück has the keyboard, and a page taller than the screen, as on a
+  // phone, shows from its heading.
+  readFromTheTop() {
+    this.Button4.focus({ preventScroll: true });
+    this.Panel3.scrollIntoView({ block: 'start' });
+  }
+
+  // `page` of the info page in the page's language; Zurück says where it
+  // leads, and the way to the second page shows on the first only.
+  showInfoPage(page) {
+    this.infoPage.show(page, this.language);
+    const second = page === kSecondPage;
+    this.Button6.hidden = second;
+    const back = this.buttons.find(({ name }) => name === 'Button4');
+    this.Button4.title = second ? this.words.backToFirstInfoPage(1)
+      : this.words.commandToolTip(back.command);
+    this.Button4.setAttribute('aria-description', second ? this.words.backToFirstInfoPage(0)
+      : this.words.commandDescription(back.command));
+  }
+
+  // Tab, or Shift+Tab, on the info page: from one of its buttons to the
+  // other, where both show.
+  infoPageTab() {
+    const shown = [this.Button4, this.Button6].filter((button) => !button.hidden);
+    const at = shown.indexOf(document.activeElement);
+    shown[(at + 1) % shown.length].focus();
   }
 
   // All sliders back to their start-up positions, then one run.
@@ -751,23 +781,4 @@ export class Form1 {
     return this.Form1.hidden;
   }
 
-  // The info picture in the page's language is unpacked once: after the
-  // window first shows, or when Info comes first; again after a switch of
-  // language.
-  prepareInfoPicture() {
-    if (this.infoLanguage !== this.language) {
-      this.infoLanguage = this.language;
-      this.infoPicture = this.unpackInfoPicture(this.language);
-    }
-    return this.infoPicture;
-  }
-
-  showInfoPicture() {
-    const { language } = this;
-    this.prepareInfoPicture().then((image) => {
-      if (this.Image2.dataset.painted === language || this.language !== language) return;
-      this.Image2.getContext('2d').putImageData(image, 0, 0);
-      this.Image2.dataset.painted = language;
-    });
-  }
 }

@@ -4,7 +4,8 @@
 // a button's key does nothing, and the browser does not get it either (F5
 // would reload the page, F1 open its help); a key of the whole window,
 // Ctrl+Q, works there too. While the info page shows, Tab reaches only
-// Zurück. The menu key and Shift+F10 open the picture's menu, as on the
+// its buttons, Zurück and, on the first page, the way to the second (Page
+// Down). The menu key and Shift+F10 open the picture's menu, as on the
 // desktop; F is its entry "Farben nach Geschwindigkeit", L its
 // "Linac-Größen", Ctrl+S its "Bild speichern …" and Ctrl+O its "Magnetbild
 // laden …", which under the info page rest, as in the window; Ctrl+S never
@@ -36,7 +37,7 @@ function action(form, event) {
   if (isStroke(event, { control: true, key: 'O' })) {
     return form.infoShowing() ? () => {} : () => form.MenuItem2Click();
   }
-  if (form.infoShowing() && event.key === 'Tab') return () => form.Button4.focus();
+  if (form.infoShowing() && event.key === 'Tab') return () => form.infoPageTab();
   if (!form.infoShowing() && (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')))
     return () => form.pictureMenuAt();
   if (isStroke(event, { key: 'S', control: true }) && !event.shiftKey) {

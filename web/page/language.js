@@ -67,15 +67,17 @@ export class Languages {
     }
   }
 
-  // The info page's text in `code`, the one that its picture shows, as
-  // HTML: <p> paragraphs, <b> emphasis, &shy; where a word may be divided.
-  infoPageText(code) {
-    const part = (name) => this.phrase(code, 'InfoPage', name);
+  // The text of the info page's `page` (1 or 2) in `code`, the one that
+  // the window's picture of it shows, as HTML: <p> paragraphs, <b>
+  // emphasis, &shy; where a word may be divided; the second page has no
+  // figure, and so no caption.
+  infoPageText(code, page = 1) {
+    const part = (name) => this.phrase(code, 'InfoPage', page === 2 ? `second ${name}` : name);
     return {
       heading: part('heading'),
       leftColumn: part('left column'),
       rightColumn: part('right column'),
-      figureCaption: part('figure caption'),
+      figureCaption: page === 2 ? '' : part('figure caption'),
     };
   }
 

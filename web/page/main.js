@@ -99,7 +99,7 @@ async function start() {
   }
   performance.mark('quorastel-start');
   const field = await unpackPicture('field');
-  const form = new Form1(field, (code) => unpackPicture('info', code), languages, language);
+  const form = new Form1(field, () => unpackPicture('figure'), languages, language);
   connectKeys(form);
   connectTouchSliders(form.sliders.map(({ input }) => input));
   keepSettingsLine(form);
@@ -113,7 +113,7 @@ async function start() {
     await painted();
     await takeOver(form);
   }
-  setTimeout(() => form.prepareInfoPicture(), 0);
+  setTimeout(() => form.infoPage.prepare(), 0);
 }
 
 start().catch((error) => tell('start failed', error.message));

@@ -1,9 +1,8 @@
 // The pictures that the page carries, deflated, as base64 in a <script
-// type="application/octet-stream" data-picture="NAME">: the magnets and the
-// info page as their RGBA pixels (data-width, data-height), ready for a
-// canvas as they unpack; the info picture once for each language that has
-// one (data-language); the texts over the picture as the desktop draws
-// them, a file of text strips.
+// type="application/octet-stream" data-picture="NAME">: the magnet and the
+// info page's figure as their RGBA pixels (data-width, data-height), ready
+// for a canvas as they unpack; the module's WebAssembly; the texts over the
+// picture as the desktop draws them, a file of text strips.
 
 function base64Bytes(text) {
   const binary = atob(text.trim());
@@ -12,11 +11,8 @@ function base64Bytes(text) {
   return bytes;
 }
 
-function elementOf(name, language) {
-  const element =
-    document.querySelector(`script[data-picture="${name}"][data-language="${language}"]`) ??
-    document.querySelector(`script[data-picture="${name}"][data-language="de"]`) ??
-    document.querySelector(`script[data-picture="${name}"]`);
+function elementOf(name) {
+  const element = document.querySelector(`script[data-picture="${name}"]`);
   if (!element) throw new Error(`the page carries no picture "${name}"`);
   return element;
 }
@@ -49,13 +45,12 @@ async function unpack(element, into) {
 
 // The bytes of the file `name`.
 export function unpackBytes(name) {
-  return unpack(elementOf(name, 'de'), (length) => new Uint8Array(length));
+  return unpack(elementOf(name), (length) => new Uint8Array(length));
 }
 
-// The picture `name` as an ImageData; of a picture in several languages,
-// the one in `language`, or the German one where it has none.
-export async function unpackPicture(name, language = 'de') {
-  const element = elementOf(name, language);
+// The picture `name` as an ImageData.
+export async function unpackPicture(name) {
+  const element = elementOf(name);
   const width = Number(element.dataset.width);
   const height = Number(element.dataset.height);
   const pixels = await unpack(element, (length) => new Uint8ClampedArray(length));

@@ -3,8 +3,8 @@
 // in Firefox: each slider named by its caption, valued by the number its
 // value label shows and in the label's words, the target slider vertical and
 // in picture rows, after a move by the keys and at the ends of the ranges;
-// the picture's name and description; and the info page's text, which the
-// page otherwise only shows as a picture, in the page's language. Runs
+// the picture's name and description; and the info page's two pages, read
+// as their text, in the page's language. Runs
 // under `xvfb-run -a dbus-run-session --` (screen_reader.mjs).
 
 import assert from 'node:assert/strict';
@@ -118,8 +118,19 @@ test('the info page is read as its text, in the page\'s language', async () => {
     assert.ok(german.text.includes(words), words);
   }
   assert.ok(!german.text.includes('\u00AD'), 'no soft hyphen is read out');
-  // The picture of the text is not read as well.
+  // The figure is not read as a picture of its own: its caption tells it.
   assert.ok(german.images.length <= imagesBefore, JSON.stringify(german.images));
+  // The second page, and the first again.
+  await page.click('#Button6');
+  const secondHeading = 'IM ECHTEN BESCHLEUNIGER';
+  const second = await once(infoPageText, (answer) => answer.heading === secondHeading);
+  for (const words of ['heißt magnetische Steifigkeit', 'Warum drei 90°\u2011Sektoren?',
+    'Was das Modell weglässt:']) {
+    assert.ok(second.text.includes(words), words);
+  }
+  assert.ok(!second.text.includes('Medizinische'), 'the first page is gone');
+  await page.click('#Button4');
+  assert.equal((await once(infoPageText, (answer) => answer.heading === heading)).heading, heading);
   await page.close();
 
   const english = await openPage(browser.context, `${kPageUrl}#lang=en`);

@@ -1,7 +1,7 @@
 // The controls behave as the window's: one run for every new slider
 // position, whatever moves it (keys, mouse, finger); the target moved
-// before its run; the info page with the keyboard kept inside;
-// Zurücksetzen; the program's keys; Ende.
+// before its run; the info page with the keyboard kept inside, its second
+// page and back; Zurücksetzen; the program's keys; Ende.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -172,9 +172,12 @@ test('Info covers everything and keeps the keyboard; Esc and Zurück return and 
     assert.equal(await infoShown(), true);
     assert.equal(await focused(), 'Button4');
     assert.equal(await page.evaluate(() => document.getElementById('Panel1').inert), true);
-    for (const key of ['Tab', 'Shift+Tab', 'Tab', 'F5', 'F1', 'Control+0']) {
+    // Tab goes between Zurück and the way to the second page; the covered
+    // buttons' keys rest.
+    for (const [key, at] of [['Tab', 'Button6'], ['Shift+Tab', 'Button4'], ['Tab', 'Button6'],
+      ['F5', 'Button6'], ['F1', 'Button6'], ['Control+0', 'Button6']]) {
       await page.keyboard.press(key);
-      assert.equal(await focused(), 'Button4', key);
+      assert.equal(await focused(), at, key);
     }
     const runsBefore = await runs(page);
     if (leave === 'Escape') await page.keyboard.press('Escape');
@@ -182,6 +185,52 @@ test('Info covers everything and keeps the keyboard; Esc and Zurück return and 
     assert.equal(await infoShown(), false, leave);
     assert.equal(await runs(page), runsBefore + 1, `${leave} runs the beam`);
     assert.ok((await pathPixelCount(page)) > 0);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The second page and back, by the buttons and by the keys, as in the
+// window: Page Down and Button6 lead there, Esc and Zurück back to the
+// first page, whose Zurück then leaves; the text is each page's own.
+test('the info page\'s second page, and back to the first and to the window', async () => {
+  const { page, errors } = await openPage(browser.context);
+  const state = () => page.evaluate(() => ({
+    shown: !document.getElementById('Panel3').hidden,
+    heading: document.getElementById('InfoHeading').textContent,
+    second: document.getElementById('Button6').hidden,
+    figure: !document.getElementById('InfoFigure').hidden,
+    focused: document.activeElement.id,
+    back: document.getElementById('Button4').title,
+  }));
+  const first = { shown: true, heading: 'DER 270°\u2011UMLENKMAGNET', second: false, figure: true };
+  const second = { shown: true, heading: 'IM ECHTEN BESCHLEUNIGER', second: true, figure: false };
+  for (const [there, back] of [['click', 'click'], ['PageDown', 'Escape']]) {
+    await page.click('#Button2');
+    const atFirst = await state();
+    assert.deepEqual({ ...atFirst, focused: undefined, back: undefined },
+      { ...first, focused: undefined, back: undefined });
+    if (there === 'click') await page.click('#Button6');
+    else await page.keyboard.press(there);
+    const atSecond = await state();
+    assert.deepEqual({ ...atSecond, back: undefined }, { ...second, focused: 'Button4', back: undefined },
+      there);
+    assert.notEqual(atSecond.back, atFirst.back, 'Zurück says that it leads to the first page');
+    // Page Down has nowhere further to go; Tab stays on Zurück.
+    for (const key of ['PageDown', 'Tab']) {
+      await page.keyboard.press(key);
+      assert.equal((await state()).heading, second.heading, key);
+      assert.equal((await state()).focused, 'Button4', key);
+    }
+    const runsBefore = await runs(page);
+    if (back === 'click') await page.click('#Button4');
+    else await page.keyboard.press(back);
+    assert.deepEqual({ ...(await state()), back: undefined },
+      { ...first, focused: 'Button6', back: undefined }, back);
+    assert.equal(await runs(page), runsBefore, 'the first page again runs nothing');
+    await page.click('#Button4');
+    assert.equal((await state()).shown, false);
+    assert.equal(await runs(page), runsBefore + 1);
   }
   assert.deepEqual(errors, []);
   await page.close();

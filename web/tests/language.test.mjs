@@ -14,7 +14,6 @@ import { pathToFileURL } from 'node:url';
 import {
   kPage, kPageUrl, launchBrowser, openPage, pathPixelCount, runs, setSliders,
 } from './browser.mjs';
-import { readBmp } from './pictures.mjs';
 
 const kRoot = new URL('../../', import.meta.url).pathname;
 
@@ -159,9 +158,7 @@ test('the picture\'s menu switches the language and keeps everything else', () =
 
     // The info page in English.
     await page.click('#Button2');
-    await page.waitForSelector('#Image2[data-painted="en"]');
-    const shown = await canvasPixels(page, 'Image2');
-    assert.deepEqual(shown, Buffer.from(readBmp(`${kRoot}assets/info_en.bmp`).rgba));
+    assert.equal(await page.textContent('#InfoHeading'), 'THE 270°\u00a0BENDING MAGNET');
     assert.equal(await page.textContent('#Button4'), 'Back');
     await page.click('#Button4');
 
@@ -201,7 +198,7 @@ before(() => {
     '--script', built('quorastel_page.js'),
     '--field', `${kRoot}assets/field.bmp`,
     '--texts', `${kRoot}assets/text_strips.bin`,
-    '--info', `de=${kRoot}assets/info.bmp`,
+    '--figure', `${kRoot}assets/info_figure.bmp`,
     '--translation', `${kRoot}translations/quorastel_en.ts`,
     '--translation', process.env.QUORASTEL_PSEUDO_TS,
     '--output', output,

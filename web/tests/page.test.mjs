@@ -154,7 +154,7 @@ test('at start the window shows its design values and no paths', async () => {
   }
   // The buttons from left to right as drawn: Zurücksetzen, Start, Ende, Info.
   assert.deepEqual(state.focusOrder, ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3',
-    'Button5', 'Button1', 'Button3', 'Button2', 'Button4',
+    'Button5', 'Button1', 'Button3', 'Button2', 'Button4', 'Button6',
     // The message box's and the energy entry's, closed, and the magnet's
     // file chooser, hidden.
     'MessageLink', 'MessageOk', 'EnergyEntryText', 'EnergyEntryOk', 'EnergyEntryCancel',
@@ -194,8 +194,10 @@ test('the pictures are the committed ones, byte for byte and pixel for pixel', a
   // And it shows unchanged.
   assert.equal(await canvasHash(page, 'Image1'), sha256(readBmp(kAssets + 'field.bmp').rgba));
   await page.click('#Button2');
-  await page.waitForSelector('#Image2[data-painted]');
-  assert.equal(await canvasHash(page, 'Image2'), sha256(readBmp(kAssets + 'info.bmp').rgba));
+  // The info page's figure, the window's very pixels.
+  await page.waitForSelector('#InfoFigure[data-painted]');
+  assert.equal(await canvasHash(page, 'InfoFigure'),
+    sha256(readBmp(kAssets + 'info_figure.bmp').rgba));
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -212,7 +214,7 @@ if (inChromium) {
       const { page, errors } = await openPage(offline.context);
       await page.click('#Button1');
       await page.click('#Button2');
-      await page.waitForSelector('#Image2[data-painted]');
+      await page.waitForSelector('#InfoFigure[data-painted]');
       await page.click('#Button4');
       await page.waitForSelector('#PaintBox2[data-state="current"]');
       // The page itself is the one request, which shows that requests are

@@ -7,7 +7,7 @@
 //        --wasm quorastel_core.wasm --tool quorastel_core_tool.js --boundary boundary.json \
 //        --design window_design.json \
 //        --layout window_layout.css --script quorastel_page.js \
-//        --field field.bmp --texts text_strips.bin --info de=info.bmp [--info en=info_en.bmp ...] \
+//        --field field.bmp --texts text_strips.bin --figure info_figure.bmp \
 //        [--translation quorastel_en.ts ...] --output quorastel.html
 //
 // In the page, <link rel="stylesheet" href="X"> and <script src="X"> get the
@@ -18,10 +18,10 @@
 // edition, --tool, decodes the BMP, so that the page puts them on a canvas
 // as they unpack), one with data-picture="core" the module's WebAssembly,
 // one with data-picture="texts" the texts over the picture as the desktop
-// draws them (files/text_strips.h), each as base64 of its deflated bytes
-// (zlib format, which the browser's DecompressionStream('deflate')
-// unpacks); one with data-picture="info" becomes one such element for each
-// language's info picture, in RGBA, marked with data-language.
+// draws them (files/text_strips.h), one with data-picture="figure" the info
+// page's figure in RGBA (the page sets the text round it from the
+// translations), each as base64 of its deflated bytes (zlib format, which
+// the browser's DecompressionStream('deflate') unpacks).
 // <script type="application/json" id="Translations"> gets the catalogues
 // converted from the translation files (translations.mjs), one with
 // id="StartWords" the words of the window's first paint in each of their
@@ -50,12 +50,12 @@ const { values: options } = parseArgs({
     script: { type: 'string' },
     field: { type: 'string' },
     texts: { type: 'string' },
-    info: { type: 'string', multiple: true },
+    figure: { type: 'string' },
     translation: { type: 'string', multiple: true, default: [] },
     output: { type: 'string' },
   },
 });
-for (const name of ['page', 'core', 'wasm', 'tool', 'boundary', 'design', 'layout', 'script', 'field', 'texts', 'info', 'output']) {
+for (const name of ['page', 'core', 'wasm', 'tool', 'boundary', 'design', 'layout', 'script', 'field', 'texts', 'figure', 'output']) {
   if (!options[name]) {
     console.error(`assemble.mjs: --${name} is missing`);
     process.exit(2);
@@ -97,12 +97,6 @@ function pictureElement(name, file, attributes = '') {
     `data-width="${width}" data-height="${height}">${packed(rgba)}</script>`;
 }
 
-// The info pictures by language: CODE=FILE.
-const infoPictures = options.info.map((pair) => {
-  const match = /^([a-zA-Z_]+)=(.+)$/.exec(pair);
-  if (!match) throw new Error(`assemble.mjs: --info takes LANGUAGE=FILE, not ${pair}`);
-  return { language: match[1], file: match[2] };
-});
 const catalogues = readCatalogues(options.translation);
 
 // JSON that no HTML parser reads as markup.
@@ -131,11 +125,8 @@ html = html.replace(
   '<script type="application/octet-stream" data-picture="core"></script>',
   () => `<script type="application/octet-stream" data-picture="core">${packed(readFileSync(options.wasm))}</script>`,
 );
-html = html.replace('<script type="application/octet-stream" data-picture="info"></script>', () =>
-  infoPictures
-    .map(({ language, file }) => pictureElement('info', file, ` data-language="${language}"`))
-    .join('\n'),
-);
+html = html.replace('<script type="application/octet-stream" data-picture="figure"></script>',
+  () => pictureElement('figure', options.figure));
 html = html.replace('<script type="application/json" id="Translations"></script>', () =>
   `<script type="application/json" id="Translations">${jsonText(catalogues)}</script>`,
 );

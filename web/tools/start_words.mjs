@@ -35,6 +35,7 @@ function firstPaintCalls(design) {
     ['plotDescription', true],
     ...[0, 1, 2, 3].map((entry) => ['fileMenuEntry', entry]),
     ['speedColoursCaption'], ['speedColoursShortcut'], ['linacViewCaption'], ['linacViewDescription'],
+    ['backToFirstInfoPage', 0], ['backToFirstInfoPage', 1],
   ];
 }
 
