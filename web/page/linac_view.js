@@ -93,8 +93,8 @@ export class LinacView {
     this.LinacTable.hidden = !on;
   }
 
-  // Another energy: the chooser, the sliders' words and the last run's
-  // numbers follow; the run itself is the same.
+  // Another energy: the chooser, the sliders' words, the last run's
+  // numbers and the address follow; the run itself is the same.
   setEnergy(energy) {
     this.energy = energy;
     if (!this.on) return;
@@ -102,6 +102,7 @@ export class LinacView {
     this.fillChooser();
     for (const entry of this.form.sliders) this.form.showValue(entry);
     this.showRun();
+    this.form.rememberSettings();
   }
 
   ComboBox1Change() {

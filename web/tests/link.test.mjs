@@ -69,6 +69,10 @@ test('bad and out-of-range values are left out with a notice, and the rest appli
     ['field=2.0115', { ScrollBar1: 2011 }, []],
     ['field=2%00junk&divergence=0.05', { ScrollBar1: 2011, ScrollBar4: 50 }, ['field=2\\x00junk']],
     ['lang=fr&field=1', { ScrollBar1: 1000 }, ['lang=fr']],
+    // The linac view's energy, as --energy takes it (options/energy_setting.h).
+    ['energy=30&field=1', { ScrollBar1: 1000 }, ['energy=30']],
+    ['energy=6,5&energy=0.99&energy=', {}, ['energy=6,5', 'energy=0.99', 'energy=']],
+    ['energy=25&field=3.6', { ScrollBar1: 3600 }, []],
   ];
   for (const [hash, expected, ignored] of cases) {
     const { page, errors } = await openPage(browser.context, `${kPageUrl}#${hash}`);
@@ -89,13 +93,14 @@ test('bad and out-of-range values are left out with a notice, and the rest appli
 
 test('a value left out is named with the tracer\'s message, a language with the window\'s', async () => {
   const { page } = await openPage(browser.context,
-    `${kPageUrl}#field=3.6004&field=2%00junk&target-top=246.5&colour=red&lang=fr`);
+    `${kPageUrl}#field=3.6004&field=2%00junk&target-top=246.5&colour=red&lang=fr&energy=0`);
   assert.deepEqual((await page.getAttribute('#LinkNotice', 'title')).split('\n'), [
     '--field "3.6004" is out of range: it must lie between 0 and 3.6',
     '--field needs a decimal number such as 2.011, not "2\\x00junk"',
     '--target-top needs a whole number, not "246.5"',
     'unknown setting "colour"',
     '--lang takes de or en, not "fr"',
+    '--energy "0" is out of range: it must lie between 1 and 25',
   ]);
   await page.close();
 });
