@@ -35,6 +35,10 @@
 // for b = 0.24, c = 0.2, each reached from a neighbouring dispersion whose
 // curve is on show.
 //
+// Latency with the linac view on: as above, with the five distinct paths,
+// while the side panel's table and the sliders' values show each run in a
+// real accelerator's units, the run watched for its path lengths.
+//
 // Latency while a curve is computed: as above, but before each timed field
 // position the dispersion slider moves by one position (untimed), so that a
 // new curve is in work on the worker threads while the field's event runs
@@ -48,15 +52,18 @@
 #include "files/bmp_codec.h"
 #include "files/file_error.h"
 #include "files/file_writer.h"
+#include "options/energy_setting.h"
 #include "picture_io/load_picture.h"
 #include "picture_io/png_codec.h"
 #include "scene/scene_painter.h"
 #include "sim/builtin_field.h"
+#include "sim/linac_quantities.h"
 #include "sim/magnet_design.h"
 #include "translations/languages.h"
 #include "ui/Unit1.h"
 #include "view/controls.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -290,6 +297,14 @@ int Latency(int argc, char *argv[])
     form.ScrollBar4->setValue(kDivergencePositionMax);
     MeasureSeries(form, 1761, 2260);
     MeasureSeries(form, 3101, 3600);
+    // The same with the linac view on.
+    form.showLinacView(EnergyPosition(kStartupEnergy));
+    QCoreApplication::processEvents();
+    std::printf("with the linac view on, %g MeV:\n", kStartupEnergy);
+    MeasureSeries(form, 1761, 2260);
+    MeasureSeries(form, 3101, 3600);
+    form.MenuItem7->trigger();
+    QCoreApplication::processEvents();
     // The same while the worker threads compute the plot's curve.
     MeasureSeriesWhileComputing(form, 1761, 2260);
     MeasureSeriesWhileComputing(form, 3101, 3600);

@@ -9,7 +9,9 @@
 //   paths on the canvas with the style and the layout brought up to date,
 //   as the frame that shows them needs them (and its handler alone); 200
 //   positions near B = 2 and 200 near B = 3.5, at the start-up settings and
-//   with b = 0.24 and c = 0.2, at both speeds, over several fresh pages;
+//   with b = 0.24 and c = 0.2, also with the linac view on (its table and
+//   the sliders' values in real units follow each run), at both speeds,
+//   over several fresh pages;
 // - latency while a curve is computed: the same input events near B = 2 and
 //   B = 3.5, each just after a move of the dispersion slider by one
 //   position (untimed), so that the plot's worker is computing a new curve;
@@ -64,9 +66,9 @@ async function openThrottled(rate) {
 // near B = 2 and B = 3.5 at `dispersion` and `divergence`: the time of the
 // handler alone, and of the handler with the style, the layout and the
 // canvas's pixels brought up to date, as the frame that paints the paths
-// needs them.
-function sliderEvents(page, [dispersion, divergence]) {
-  return page.evaluate(async ([dispersion, divergence]) => {
+// needs them; with the linac view on if `linac`, turned on by its key.
+function sliderEvents(page, [dispersion, divergence, linac = false]) {
+  return page.evaluate(async ([dispersion, divergence, linac]) => {
     const $ = (id) => document.getElementById(id);
     const set = (id, position) => {
       $(id).value = position;
@@ -80,6 +82,8 @@ function sliderEvents(page, [dispersion, divergence]) {
     });
     set('ScrollBar2', dispersion);
     set('ScrollBar4', divergence);
+    const linacKey = () => document.dispatchEvent(new KeyboardEvent('keydown', { key: 'l' }));
+    if (linac) linacKey();
     const paths = $('PaintBox1').getContext('2d');
     const handler = [];
     const painted = [];
@@ -101,13 +105,18 @@ function sliderEvents(page, [dispersion, divergence]) {
         if (position % 20 === 0) await new Promise((resolve) => requestAnimationFrame(resolve));
       }
     }
+    if (linac) linacKey();
     return { handler, painted };
-  }, [dispersion, divergence]);
+  }, [dispersion, divergence, linac]);
 }
 
 // The other sliders for the slider events: the start-up settings, and the
 // widest beam, whose runs take the most steps.
-const kEventSettings = { 'start-up settings': [0, 0], 'b = 0.24, c = 0.2': [240, 200] };
+const kEventSettings = {
+  'start-up settings': [0, 0],
+  'b = 0.24, c = 0.2': [240, 200],
+  'b = 0.24, c = 0.2, linac view on': [240, 200, true],
+};
 try {
   // Start-up and one slider event at full speed and with the processor
   // slowed as on a cheap tablet: each a fresh page, several times over.
