@@ -61,10 +61,15 @@ export class LinacView {
       return cell;
     }));
     const body = this.StringGrid1.tBodies[0];
+    // Each cell's words in a box of their own, which a run lays out alone.
     body.replaceChildren(...words.colours.map((colour) => {
       const row = document.createElement('tr');
-      row.append(...words.symbols.map(() => document.createElement('td')));
-      row.cells[0].style.setProperty('--colour', colour);
+      row.append(...words.symbols.map(() => {
+        const cell = document.createElement('td');
+        cell.append(document.createElement('span'));
+        return cell;
+      }));
+      row.style.setProperty('--colour', colour);
       return row;
     }));
     this.Label14.textContent = `${words.legend} ${words.note}`;
@@ -140,7 +145,7 @@ export class LinacView {
     const columns = this.words.symbols.length;
     [...this.StringGrid1.tBodies[0].rows].forEach((row, i) => {
       [...row.cells].forEach((cell, column) => {
-        setText(cell, cells[i * columns + column]);
+        setText(cell.firstChild, cells[i * columns + column]);
       });
     });
     setText(this.Label13, [this.words.scale, radius, spotWidth].filter(Boolean).join('\n'));
