@@ -1,6 +1,7 @@
 #include "ui/linac_view.h"
 
 #include "options/energy_setting.h"
+#include "options/link_settings.h"
 #include "scene/qt_box.h"
 #include "scene/qt_colour.h"
 #include "scene/qt_text.h"
@@ -71,21 +72,6 @@ QIcon Swatch(Colour colour)
 int Width(const QFont &font, std::string_view text)
 {
     return QFontMetrics(font).horizontalAdvance(ToQString(text));
-}
-
-int &PositionIn(ControlPositions &controls, Slider slider)
-{
-    switch (slider) {
-    case Slider::Field:
-        return controls.field;
-    case Slider::Dispersion:
-        return controls.dispersion;
-    case Slider::Divergence:
-        return controls.divergence;
-    case Slider::TargetTop:
-        break;
-    }
-    return controls.targetWindowTop;
 }
 
 } // namespace
@@ -281,7 +267,7 @@ void LinacView::describeSliders()
         const auto inWords = [this, slider, language = CurrentWords()](Words text) {
             return [this, slider, text, language](int position) {
                 ControlPositions at = controls();
-                PositionIn(at, slider) = position;
+                PositionOf(at, slider) = position;
                 return ToQString(text(slider, at, energy(), language).value());
             };
         };
