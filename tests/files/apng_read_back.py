@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Reads an animated PNG of the animation writer back with Pillow, a decoder
+"""Reads an animated PNG of the animation recorder back with Pillow, a decoder
 of its own, and walks its chunks: the frames' count, delays, rectangles and
 pixels as composed over the one before, the default image as the still
 picture outside the frames, and one numbering of the frame chunks from 0
