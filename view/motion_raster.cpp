@@ -41,7 +41,7 @@ void MotionRaster::draw(const MotionFrame &frame)
         flown[i] = std::span(m_polylines[i]).first(count);
         // A path equal so far to an earlier one sets the same pixels.
         const bool earlier = std::any_of(flown.begin(), flown.begin() + i, [&](const auto &path) {
-            return std::ranges::equal(path, flown[i]);
+            return std::equal(path.begin(), path.end(), flown[i].begin(), flown[i].end());
         });
         if (!earlier) {
             if (flown[i].size() == 1) {
