@@ -461,9 +461,7 @@ std::string CommandDescription(Command command, const Language &language)
     return language.translate(WordsOf(command).description);
 }
 
-namespace {
-
-std::string KeyLabel(const design::KeyStroke &stroke, const Language &language)
+std::string KeyStrokeLabel(const design::KeyStroke &stroke, const Language &language)
 {
     std::string key(stroke.key);
     if (stroke.key == "Escape")
@@ -473,22 +471,26 @@ std::string KeyLabel(const design::KeyStroke &stroke, const Language &language)
     return stroke.control ? Fill(language.translate(kControlKey), {key}) : key;
 }
 
-} // namespace
+std::string ToolTipWithKey(const std::string &description, const std::string &key,
+                           const Language &language)
+{
+    return Fill(language.translate(kToolTip), {description, key});
+}
 
 std::string CommandShortcut(Command command, const Language &language)
 {
-    return KeyLabel(design::KeyOf(command), language);
+    return KeyStrokeLabel(design::KeyOf(command), language);
 }
 
 std::string SpeedColoursShortcut(const Language &language)
 {
-    return KeyLabel(design::kSpeedColoursKey, language);
+    return KeyStrokeLabel(design::kSpeedColoursKey, language);
 }
 
 std::string CommandToolTip(Command command, const Language &language)
 {
-    return Fill(language.translate(kToolTip),
-                {CommandDescription(command, language), CommandShortcut(command, language)});
+    return ToolTipWithKey(CommandDescription(command, language), CommandShortcut(command, language),
+                          language);
 }
 
 std::string BackToFirstInfoPageDescription(const Language &language)
@@ -498,8 +500,8 @@ std::string BackToFirstInfoPageDescription(const Language &language)
 
 std::string BackToFirstInfoPageToolTip(const Language &language)
 {
-    return Fill(language.translate(kToolTip), {BackToFirstInfoPageDescription(language),
-                                               CommandShortcut(Command::Back, language)});
+    return ToolTipWithKey(BackToFirstInfoPageDescription(language),
+                          CommandShortcut(Command::Back, language), language);
 }
 
 } // namespace quorastel

@@ -122,6 +122,12 @@ std::string CommandShortcut(Command command, const Language &language);
 // "Beendet das Programm. (Strg+Q)".
 std::string CommandToolTip(Command command, const Language &language);
 
+// A key of the design as the language's keyboards label it, and a tooltip
+// of any control: its description with that key.
+std::string KeyStrokeLabel(const design::KeyStroke &stroke, const Language &language);
+std::string ToolTipWithKey(const std::string &description, const std::string &key,
+                           const Language &language);
+
 // What Zurück does on the info page's second page, which is to show the
 // first again, and its tooltip.
 std::string BackToFirstInfoPageDescription(const Language &language);
