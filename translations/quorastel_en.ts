@@ -1037,6 +1037,29 @@
     </message>
 </context>
 <context>
+    <name>MotionControls</name>
+    <message>
+        <source>Leertaste</source>
+        <extracomment>The space bar, as the language&apos;s keyboards label it.</extracomment>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>What the play control tells a screen reader: %1 whether it plays and the time on show (&quot;Spielt ab, t = 2,34&quot;), %2 what pressing it does.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Elektronen fliegen.</source>
+        <extracomment>What the list of the three speeds sets.</extracomment>
+        <translation>How fast the electrons fly.</translation>
+    </message>
+    <message>
+        <source>Flugzeiten</source>
+        <extracomment>The name of the electrons&apos; times of flight, listed beside their colours.</extracomment>
+        <translation>Times of flight</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Bild speichern …</source>

@@ -10,7 +10,10 @@
 #include "sim/magnet_design.h"
 #include "texts/control_texts.h"
 #include "texts/info_page_text.h"
+#include "texts/file_names.h"
 #include "texts/language_texts.h"
+#include "texts/motion_control_texts.h"
+#include "texts/motion_texts.h"
 #include "texts/text_boxes.h"
 #include "texts/window_texts.h"
 #include "translations/languages.h"
@@ -26,10 +29,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -121,6 +126,16 @@ TForm1::TForm1(QWidget *parent)
     Label7 = MakeValueLabel(this, design::kLabel7);
     Label8 = MakeValueLabel(this, design::kLabel8);
     Label9 = MakeValueLabel(this, design::kLabel9);
+    Button7 = MakeButton(this, design::kButton7);
+    Button8 = MakeButton(this, design::kButton8);
+    Button9 = MakeButton(this, design::kButton9);
+    Label16 = MakeCaption(this, design::kLabel16);
+    ComboBox2 = MakeControl<QComboBox>(this, design::kComboBox2);
+    for (std::size_t i = 0; i < kPlaySpeeds.size(); ++i)
+        ComboBox2->addItem(QString());
+    ComboBox2->setCurrentIndex(static_cast<int>(PlaySpeed::Normal));
+    Label15 = MakeCaption(this, design::kLabel15);
+    PaintBox4 = MakeControl<FlightTimesView>(this, design::kPaintBox4);
 
     Panel2 = MakePanel(this, design::kPanel2);
     Button1 = MakeButton(this, design::kButton1);
@@ -142,12 +157,25 @@ TForm1::TForm1(QWidget *parent)
 
     // The paths go over the target and the read-out, under the panels.
     PaintBox1->stackUnder(Panel1);
+    m_motion = new MotionControls(m_run, {PaintBox1, Button7, Label15, PaintBox4}, this);
 
     makePictureMenu();
     retranslate();
     bindKeys();
     m_files = new FileCommands(
         {this, [this] { return pictureArea(); }, [this] { return PictureImage(magnet()); },
+         [this] {
+             SceneAnimation animation =
+                 SceneAnimationOf(sceneOnShow(), m_run, MenuItem6->isChecked());
+             animation.paces = m_motion->player().units().paces;
+             return animation;
+         },
+         [this] {
+             return ToQString(AnimationFileName(
+                 {ScrollBar1->value(), ScrollBar2->value(), ScrollBar4->value(),
+                  TargetTopInPicture(Shape1->y()), MenuItem6->isChecked()},
+                 CurrentWords()));
+         },
          [this](FieldPicture opened, const QString &name) { showMagnet(std::move(opened), name); },
          [this] { return !Panel3->isVisible(); }});
     new FocusMark(this, Panel1); // owned by the window
@@ -162,6 +190,10 @@ TForm1::TForm1(QWidget *parent)
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
     // Tracking is on, so each position that a dragged thumb passes counts.
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
@@ -193,6 +225,21 @@ void TForm1::retranslate()
     MenuItem3->setText(Translated(windowtext::kSaveMagnet));
     MenuItem4->setText(Translated(windowtext::kBuiltinMagnet));
     MenuItem6->setText(ToQString(SpeedColoursCaption(words)));
+    Label16->setText(ToQString(MotionCaption(MotionCommand::Speed, MotionState::Still, words)));
+    MenuItem11->setTitle(Label16->text());
+    for (std::size_t i = 0; i < kPlaySpeeds.size(); ++i) {
+        const QString speed = ToQString(SpeedCaption(kPlaySpeeds[i], words));
+        ComboBox2->setItemText(static_cast<int>(i), speed);
+        MenuItem11->actions()[static_cast<qsizetype>(i)]->setText(speed);
+    }
+    for (PushButton *step : {Button8, Button9})
+        step->setText(ToQString(
+            MotionCaption(DesignOf(*step).motion.value(), MotionState::Still, words)));
+    MenuItem9->setText(Button9->text());
+    MenuItem10->setText(Button8->text());
+    MenuItem12->setText(ToQString(SaveAnimationEntry(words)));
+    m_motion->retranslate();
+    MenuItem8->setText(Button7->text());
     MenuItem5->setTitle(Translated(kLanguageMenu));
     for (QAction *entry : MenuItem5->actions())
         entry->setChecked(entry->data().toString() == CurrentLanguage());
@@ -246,6 +293,7 @@ void TForm1::describeControls()
                                      QLatin1Char(' ') +
                                      Translated(windowtext::kPictureMenuDescription));
     describeInfoPage();
+    describeMotion();
     PaintBox2->setAccessibleName(ToQString(HitCurvePlotLabel(hitcurveplot::Label::Caption, words)));
     describeHitCurve();
 }
@@ -283,6 +331,18 @@ void TForm1::fitTexts()
     Button6->setGeometry(
         ToQRect(SecondInfoPageButtonBox(Needed(Button6->font(), Button6->text()),
                                         boxes.buttons[static_cast<std::size_t>(Command::Back)])));
+
+    // The beam in motion's words in their design's boxes, set smaller where
+    // a language's do not fit.
+    const auto fitButton = [](PushButton *button, const QStringList &texts) {
+        button->setFont(FittingFont(DesignOf(*button).font, kSmallestCaptionPixels, texts,
+                                    button->width() - 2 * kButtonMargin));
+    };
+    fitButton(Button7, {ToQString(PlayCaption(MotionState::Still, words)),
+                        ToQString(PlayCaption(MotionState::Playing, words))});
+    fitButton(Button8, {Button8->text()});
+    fitButton(Button9, {Button9->text()});
+    ShrinkToFit(Label16, design::kLabel16.font);
 
     // The two read-outs in one size, so that they look alike.
     Label10->setGeometry(ToQRect(boxes.hitReadOuts[0]));
@@ -323,7 +383,50 @@ void TForm1::makePictureMenu()
     connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    makeMotionMenu();
     makeLanguageMenu();
+}
+
+// The motion's entries show their keys, which belong to the window and not
+// to the entries (keyPressEvent): a focused button keeps Space for itself.
+// The speeds are a choice of one, as ComboBox2.
+void TForm1::makeMotionMenu()
+{
+    PopupMenu1->addSeparator();
+    MenuItem8 = MakeMenuItem(PopupMenu1, QStringLiteral("MenuItem8"));
+    MenuItem9 = MakeMenuItem(PopupMenu1, QStringLiteral("MenuItem9"));
+    MenuItem10 = MakeMenuItem(PopupMenu1, QStringLiteral("MenuItem10"));
+    const std::pair<QAction *, MotionCommand> keyed[] = {{MenuItem8, MotionCommand::PlayOrPause},
+                                                         {MenuItem9, MotionCommand::StepForward},
+                                                         {MenuItem10, MotionCommand::StepBack}};
+    for (const auto &[item, command] : keyed) {
+        item->setShortcut(KeyOf(design::KeyOf(command).value()));
+        item->setShortcutContext(Qt::WidgetShortcut);
+    }
+    PopupMenu1->addActions({MenuItem8, MenuItem9, MenuItem10});
+    connect(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
+    connect(MenuItem9, &QAction::triggered, this, &TForm1::MenuItem9Click);
+    connect(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
+
+    MenuItem11 = new QMenu(PopupMenu1);
+    MenuItem11->setObjectName(QStringLiteral("MenuItem11"));
+    auto *choice = new QActionGroup(MenuItem11);
+    for (std::size_t i = 0; i < kPlaySpeeds.size(); ++i) {
+        QAction *entry = MenuItem11->addAction(QString());
+        entry->setObjectName(QStringLiteral("MenuItem11_%1").arg(i));
+        entry->setCheckable(true);
+        entry->setChecked(kPlaySpeeds[i] == m_motion->player().clock().speed());
+        choice->addAction(entry);
+        const int index = static_cast<int>(i);
+        connect(entry, &QAction::triggered, this, [this, index] { MenuItem11Click(index); });
+    }
+    PopupMenu1->addMenu(MenuItem11);
+    MenuItem12 = MakeMenuItem(Image1, QStringLiteral("MenuItem12"));
+    PopupMenu1->addAction(MenuItem12);
+    connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
+    // The play entry's words follow the play control's.
+    connect(m_motion, &MotionControls::frameShown, this,
+            [this] { MenuItem8->setText(Button7->text()); });
 }
 
 // One entry for each language, named in that language, so that whoever
@@ -396,8 +499,9 @@ void TForm1::Button1Click()
     ClearUpperVectorHalves();
     RunBeam(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
     // The new paths replace the old ones on the screen at once: only the
-    // pixels where either lies change.
-    PaintBox1->showPaths(m_run);
+    // pixels where either lies change. While the beam in motion shows, they
+    // show at the time on show.
+    m_motion->runChanged();
     // The rest follows at the next paint, after the paths.
     showHits();
     m_restTimer.start();
@@ -446,6 +550,9 @@ void TForm1::Button3Click()
 
 void TForm1::Button2Click()
 {
+    // Nothing plays under the info page.
+    if (m_motion->player().isPlaying())
+        m_motion->playOrPause();
     showInfoPage(InfoPage::First);
     Panel3->show();
     coverControls(true);
@@ -515,6 +622,29 @@ void TForm1::describeInfoPage()
                                                        : CommandDescription(Command::Back, words)));
     Button4->setToolTip(ToQString(second ? BackToFirstInfoPageToolTip(words)
                                          : CommandToolTip(Command::Back, words)));
+}
+
+// The play control describes itself as the motion goes (MotionControls);
+// the steps and the speed say what they do and name their keys, and the
+// times of flight are named, their sentences told as electrons stop.
+void TForm1::describeMotion()
+{
+    const Language &words = CurrentWords();
+    for (PushButton *step : {Button8, Button9}) {
+        const MotionCommand command = DesignOf(*step).motion.value();
+        step->setAccessibleName(step->text());
+        step->setAccessibleDescription(
+            ToQString(StepDescription(command == MotionCommand::StepBack ? StepDirection::Back
+                                                                         : StepDirection::Forward,
+                                      words)));
+        step->setToolTip(ToQString(MotionToolTip(command, MotionState::Still, words)));
+    }
+    Label16->setBuddy(ComboBox2);
+    ComboBox2->setAccessibleName(Label16->text());
+    ComboBox2->setAccessibleDescription(
+        ToQString(MotionToolTip(MotionCommand::Speed, MotionState::Still, words)));
+    ComboBox2->setToolTip(ComboBox2->accessibleDescription());
+    PaintBox4->setAccessibleName(ToQString(FlightTimesName(words)));
 }
 
 void TForm1::showSettings(const BeamSettings &settings)
@@ -638,9 +768,86 @@ void TForm1::MenuItem6Click()
 {
     const bool bySpeed = MenuItem6->isChecked();
     PaintBox1->setColoursBySpeed(bySpeed);
+    m_motion->setColoursBySpeed(bySpeed);
     PaintBox3->setVisible(bySpeed);
     if (PaintBox1->hasPaths())
         Button1->click();
+}
+
+// Playing needs paths: before the first run, Play makes it, as Start does.
+void TForm1::Button7Click()
+{
+    if (!PaintBox1->hasPaths())
+        Button1->click();
+    m_motion->playOrPause();
+}
+
+void TForm1::Button8Click()
+{
+    if (!PaintBox1->hasPaths())
+        Button1->click();
+    m_motion->step(StepDirection::Back);
+}
+
+void TForm1::Button9Click()
+{
+    if (!PaintBox1->hasPaths())
+        Button1->click();
+    m_motion->step(StepDirection::Forward);
+}
+
+// The menu's choice follows.
+void TForm1::ComboBox2Change(int index)
+{
+    const PlaySpeed speed = kPlaySpeeds.at(static_cast<std::size_t>(index));
+    m_motion->setSpeed(speed);
+    MenuItem11->actions()[index]->setChecked(true);
+}
+
+void TForm1::MenuItem8Click()
+{
+    Button7->click();
+}
+
+void TForm1::MenuItem9Click()
+{
+    Button9->click();
+}
+
+void TForm1::MenuItem10Click()
+{
+    Button8->click();
+}
+
+void TForm1::MenuItem11Click(int index)
+{
+    ComboBox2->setCurrentIndex(index);
+}
+
+void TForm1::MenuItem12Click()
+{
+    if (!PaintBox1->hasPaths())
+        Button1->click();
+    m_files->askToSaveAnimation();
+}
+
+// Keys that the control with the keyboard does not use come here: a
+// focused button takes Space for its click, the speed's list and the
+// sliders theirs. Under the info page they rest with the panels.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!Panel3->isVisible() && modifiers == Qt::NoModifier) {
+        const std::pair<int, PushButton *> keys[] = {
+            {Qt::Key_Space, Button7}, {Qt::Key_Period, Button9}, {Qt::Key_Comma, Button8}};
+        for (const auto &[key, button] : keys) {
+            if (event->key() == key) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -663,7 +870,7 @@ std::shared_ptr<const FieldPicture> TForm1::sharedMagnet() const
     return {std::shared_ptr<const FieldPicture>(), &BuiltinFieldPicture()};
 }
 
-QImage TForm1::pictureArea() const
+Scene TForm1::sceneOnShow() const
 {
     Scene scene;
     scene.picture = Image1->image();
@@ -672,7 +879,12 @@ QImage TForm1::pictureArea() const
     if (PaintBox3->isVisibleTo(this))
         scene.speedLegend = PaintBox3->words();
     scene.paths = PaintBox1->layer();
-    return RenderScene(scene);
+    return scene;
+}
+
+QImage TForm1::pictureArea() const
+{
+    return RenderScene(sceneOnShow());
 }
 
 bool TForm1::openMagnet(const std::string &path)
@@ -683,6 +895,11 @@ bool TForm1::openMagnet(const std::string &path)
 bool TForm1::savePicture(const std::string &path)
 {
     return m_files->savePicture(path);
+}
+
+bool TForm1::saveAnimation(const std::string &path)
+{
+    return m_files->saveAnimation(path);
 }
 
 bool TForm1::saveMagnet(const std::string &path)

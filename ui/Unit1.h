@@ -6,13 +6,16 @@
 // saves a magnet picture and chooses the language. Every word is in the
 // application's language (translations/languages.h), and changes with it.
 
+#include "scene/scene.h"
 #include "sim/beam_run.h"
 #include "sim/field_picture.h"
 #include "sim/hit_curve.h"
 #include "ui/embedded_pictures.h"
 #include "ui/file_commands.h"
+#include "ui/flight_times_view.h"
 #include "ui/hit_curve_plot.h"
 #include "ui/hit_curve_worker.h"
+#include "ui/motion_controls.h"
 #include "ui/push_button.h"
 #include "ui/scene_widgets.h"
 #include "ui/scroll_bar.h"
@@ -28,6 +31,7 @@
 #include <string>
 
 class QAction;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -63,6 +67,15 @@ public:
     QLabel *Label8;                        // ScrollBar4's value, "c = 0,050", below it
     QLabel *Label9;                        // the target's top as a picture row, "Zeile 492",
                                            // on Label4's row
+    // The beam in motion, right of ScrollBar3, below Label4:
+    quorastel::PushButton *Button7; // "Abspielen" or "Pause": the electrons fly along their paths
+    quorastel::PushButton *Button8; // "Schritt zurück": the motion a single step earlier
+    quorastel::PushButton *Button9; // "Schritt vor": the motion a single step later
+    QLabel *Label16;                // caption "Tempo", of ComboBox2
+    QComboBox *ComboBox2;           // the motion's speed: "langsam", "normal", "schnell"
+    QLabel *Label15;                // the clock, "t = 2,34"
+    quorastel::FlightTimesView *PaintBox4; // each electron's colour and, once it has
+                                           // stopped, its time of flight
     QFrame *Panel2;                        // the button panel, below the picture
     quorastel::PushButton *Button1;        // "Start": runs the beam and draws its paths
     quorastel::PushButton *Button3;        // "Ende": closes the window, ending the program
@@ -92,6 +105,11 @@ public:
                         // by its own name, the current one checked
     QAction *MenuItem6; // "Farben nach Geschwindigkeit" (F): checked, each
                         // particle's path in its colour by speed
+    QAction *MenuItem8;  // "Abspielen" or "Pause" (Space), as Button7
+    QAction *MenuItem9;  // "Schritt vor" (.), as Button9
+    QAction *MenuItem10; // "Schritt zurück" (,), as Button8
+    QMenu *MenuItem11;   // "Tempo": the three speeds, the one chosen checked, as ComboBox2
+    QAction *MenuItem12; // "Animation speichern …": the run in motion as an animated PNG
 
     // The read-out's text for a dispersion slider position, in the
     // application's language.
@@ -103,6 +121,10 @@ public:
     // paths), one pixel per picture pixel at any scale factor, drawn as the
     // tracer's --png draws it; a null image if there is not memory enough.
     QImage pictureArea() const;
+
+    // The beam in motion: its player, and the call that switches its units
+    // to a real accelerator's and back (MotionControls::setRealUnits).
+    quorastel::MotionControls &motion() const { return *m_motion; }
 
     // Puts the sliders and the target where `settings` want them, each
     // slider at its nearest position, and runs once: the command line's
@@ -124,6 +146,9 @@ public:
     bool openMagnet(const std::string &path);
     // The picture area, as a PNG.
     bool savePicture(const std::string &path);
+    // The run in motion, as an animated PNG of the picture area, made and
+    // written on a thread of its own: files().finished() tells the outcome.
+    bool saveAnimation(const std::string &path);
     // The magnet picture, as a PNG to draw a magnet of one's own on.
     bool saveMagnet(const std::string &path);
 
@@ -160,6 +185,15 @@ public slots:
     void MenuItem4Click();   // shows the built-in magnet
     void MenuItem5Click(const QString &language); // speaks `language` from now on
     void MenuItem6Click();          // the paths in colours by speed, or all blue again
+    void Button7Click();  // plays the motion, from the start if it ended; pauses it playing
+    void Button8Click();  // the motion a single step back
+    void Button9Click();  // the motion a single step forward
+    void ComboBox2Change(int index); // the motion's speed, in the order of kPlaySpeeds
+    void MenuItem8Click();           // as Button7
+    void MenuItem9Click();           // as Button9
+    void MenuItem10Click();          // as Button8
+    void MenuItem11Click(int index); // as ComboBox2
+    void MenuItem12Click();          // asks for a file and saves the run in motion there
     void PaintBox2MouseDown(int x); // sets ScrollBar1 to the field under the pointer
     void PaintBox2MouseMove(int x); // ... and follows the pointer while the button is down
 
@@ -170,6 +204,9 @@ protected:
     void changeEvent(QEvent *event) override;
     // The first curve of the plot, once the window has been painted.
     void paintEvent(QPaintEvent *event) override;
+    // The beam in motion's keys, where the control that has the keyboard
+    // does not use them: Space plays or pauses, "." and "," step.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void retranslate();      // every word in the application's language
@@ -192,6 +229,10 @@ private:
     void describeInfoPage(); // Image2 and Zurück as the page shown has them
     void makePictureMenu();  // the context menu's entries and their keys
     void makeLanguageMenu(); // MenuItem5 and its entries
+    void makeMotionMenu();   // MenuItem8 to MenuItem12
+    void describeMotion();   // the steps', the speed's and the times' words
+    // The picture area as it shows, its paths from the layer on show.
+    quorastel::Scene sceneOnShow() const;
     // `magnet` (the built-in one if none) on show and for the runs, named
     // `name` in the title.
     void showMagnet(std::optional<quorastel::FieldPicture> magnet, const QString &name);
@@ -208,4 +249,5 @@ private:
     // What the curve on show, or in work, was computed for.
     std::optional<quorastel::HitCurveKey> m_hitCurveFor;
     QTimer m_restTimer; // the sliders have rested since the last run
+    quorastel::MotionControls *m_motion; // owned by the window
 };

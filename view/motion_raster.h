@@ -35,6 +35,8 @@ public:
     // run followed (FrameAt).
     void draw(const MotionFrame &frame);
 
+    // The whole paths of the run followed, as BeamRaster::polylines().
+    const BeamPolylines &polylines() const { return m_polylines; }
     const std::vector<PixelPoint> &pixels() const { return m_pixels; }
     // The paths of particles 1 to 5, then their dots, each group in its
     // particle's pixel: the dots lie over every path.

@@ -430,8 +430,18 @@ inline constexpr Control kLabel15 = [] {
     clock.ink = kCaptionColour;
     return clock;
 }();
-// Five rows, particle 1 at the top.
+// Five rows, particle 1 at the top; in each, from its top-left corner, the
+// electron's number right-aligned in its box, its path's colour in a
+// swatch framed in white, and its time of flight once it has stopped, from
+// `textLeft` on, each on the row's middle.
 inline constexpr int kFlightTimeRowHeight = 20;
+struct FlightTimeRow
+{
+    Box number;
+    Box swatch; // the frame's outer edge
+    int textLeft = 0;
+};
+inline constexpr FlightTimeRow kFlightTimeRow{{0, 0, 10, kFlightTimeRowHeight}, {16, 4, 12, 12}, 36};
 inline constexpr Control kPaintBox4 = [] {
     Control times = MakeControl("PaintBox4", ControlKind::FlightTimes, "Panel1",
                                 {64, 436, 193, kParticleCount * kFlightTimeRowHeight});

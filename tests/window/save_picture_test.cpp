@@ -327,7 +327,9 @@ void SavePictureTest::contextMenuOnThePicture()
         entries << (entry->isSeparator() ? QStringLiteral("—") : entry->text());
     QCOMPARE(entries, QStringList({"Bild speichern …", "—", "Magnetbild laden …",
                                    "Magnetbild speichern …", "Standardmagnet", "—",
-                                   "Farben nach Geschwindigkeit", "—", "Sprache / Language"}));
+                                   "Farben nach Geschwindigkeit", "—", "Abspielen", "Schritt vor",
+                                   "Schritt zurück", "Tempo", "Animation speichern …", "—",
+                                   "Sprache / Language"}));
     // The menu names the keys, as German keyboards label them.
     QCOMPARE(form->MenuItem1->shortcut().toString(QKeySequence::NativeText),
              QStringLiteral("Strg+S"));

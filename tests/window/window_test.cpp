@@ -9,6 +9,7 @@
 #include "view/controls.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -581,11 +582,13 @@ void WindowTest::tabOrder()
     form->ScrollBar1->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
 
-    // The buttons from left to right as drawn: Zurücksetzen, Start, Ende,
-    // Info. The info page's button is hidden.
+    // The beam in motion's controls beside the target's slider from the
+    // top, then the buttons from left to right as drawn: Zurücksetzen,
+    // Start, Ende, Info. The info page's button is hidden.
     const QList<QWidget *> expected{form->ScrollBar2, form->ScrollBar4, form->ScrollBar3,
-                                    form->Button5,    form->Button1,    form->Button3,
-                                    form->Button2,    form->ScrollBar1};
+                                    form->Button7,    form->Button8,    form->Button9,
+                                    form->ComboBox2,  form->Button5,    form->Button1,
+                                    form->Button3,    form->Button2,    form->ScrollBar1};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
