@@ -1,7 +1,8 @@
 // How quickly the window answers: the time from a slider's new position to
 // its paths being painted, also while the plot's curve is computed, the
-// time to compute that curve, the time to open a magnet picture, and the
-// time from starting the program to its first painted window.
+// time to compute that curve, the time to open a magnet picture, a frame of
+// the beam in motion and the time to save its animation, and the time from
+// starting the program to its first painted window.
 //
 //   window_bench              latency per slider position, the hit curve's
 //                             time, and the time to
@@ -40,6 +41,12 @@
 // new curve is in work on the worker threads while the field's event runs
 // the beam and paints its paths.
 //
+// The beam in motion: Abspielen with five paths fanned out, played for
+// 10 s at the normal and the fast speed (started again whenever it ends);
+// each frame timed from its timer's event until the frame is on the screen
+// with its clock and times of flight painted. Then the animation as "Animation speichern" makes it,
+// before it is written.
+//
 // Start-up: the time runs from just before the program is started until two
 // pixels of the window read back from the X server have their painted
 // colours: the slider panel and the magnets' fill. Nothing in the program
@@ -50,6 +57,7 @@
 #include "files/file_writer.h"
 #include "picture_io/load_picture.h"
 #include "picture_io/png_codec.h"
+#include "scene/scene_animation.h"
 #include "scene/scene_painter.h"
 #include "sim/builtin_field.h"
 #include "sim/magnet_design.h"
@@ -58,6 +66,7 @@
 #include "view/controls.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -68,6 +77,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -262,6 +272,90 @@ void MeasureOpening(TForm1 &form)
     form.MenuItem4->trigger();
 }
 
+// Sees when the motion's frame timer fires: the start of a frame.
+class FrameStart : public QObject
+{
+public:
+    Clock::time_point at;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            at = Clock::now();
+        return false;
+    }
+};
+
+// The beam in motion played for `seconds` at `speed`, started again at each
+// end: each frame from its timer's event to the frame on the screen, the
+// dots, the paths grown, the clock and the times of flight.
+void MeasureMotion(TForm1 &form, PlaySpeed speed, double seconds)
+{
+    form.ComboBox2->setCurrentIndex(static_cast<int>(speed));
+    FrameStart start;
+    auto *timer = form.motion().findChild<QTimer *>();
+    timer->installEventFilter(&start);
+    std::vector<double> frames;
+    const QMetaObject::Connection shown =
+        QObject::connect(&form.motion(), &MotionControls::frameShown, [&] {
+            // The clock and the times of flight paint now, as they would
+            // as soon as the frame's event returns.
+            QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
+            if (start.at != Clock::time_point())
+                frames.push_back(Milliseconds(Clock::now() - start.at));
+            start.at = {};
+        });
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(seconds));
+    while (Clock::now() < end) {
+        if (!form.motion().player().isPlaying())
+            form.Button7->click();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (form.motion().player().isPlaying())
+        form.Button7->click();
+    QObject::disconnect(shown);
+    timer->removeEventFilter(&start);
+    std::printf("beam in motion at %s, b = %.3f, c = %.3f, %.0f s, %zu frames:\n",
+                speed == PlaySpeed::Slow     ? "slow"
+                : speed == PlaySpeed::Normal ? "normal"
+                                             : "fast",
+                SliderValue(form.ScrollBar2->value()), SliderValue(form.ScrollBar4->value()),
+                seconds, frames.size());
+    Print("frame timer to frame on the screen", Summarise(frames));
+}
+
+// The animation saved, as the window saves it: what lies under the paths
+// drawn on the window's thread, then the frames, their compression and the
+// file's bytes.
+void MeasureAnimation(TForm1 &form)
+{
+    std::vector<double> drawn;
+    std::vector<double> made;
+    std::size_t bytes = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Clock::time_point start = Clock::now();
+        const SceneAnimation animation = SceneAnimationOf(
+            Scene{form.Image1->image(),
+                  form.Shape1->geometry().translated(-kPictureOffset, -kPictureOffset),
+                  form.Label5->text(), form.PaintBox1->layer(), std::nullopt},
+            RunBeam(SettingsFromControls(form.ScrollBar1->value(), form.ScrollBar2->value(),
+                                         form.ScrollBar4->value(), form.Shape1->y()),
+                    BuiltinFieldPicture()),
+            false);
+        const Clock::time_point under = Clock::now();
+        bytes = AnimatedPngOf(animation)->size();
+        drawn.push_back(Milliseconds(under - start));
+        made.push_back(Milliseconds(Clock::now() - under));
+    }
+    std::printf("saved animation, b = %.3f, c = %.3f, %zu bytes, 5 times:\n",
+                SliderValue(form.ScrollBar2->value()), SliderValue(form.ScrollBar4->value()),
+                bytes);
+    Print("what lies under the paths", Summarise(drawn));
+    Print("frames, compression and file", Summarise(made));
+}
+
 int Latency(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -296,6 +390,13 @@ int Latency(int argc, char *argv[])
 
     MeasureHitCurve(form, kDispersionPositionStartup, kDivergencePositionStartup);
     MeasureHitCurve(form, kDispersionPositionMax, kDivergencePositionMax);
+
+    // Five paths fanned out, the start-up field.
+    form.ScrollBar1->setValue(kFieldPositionStartup);
+    WaitForHitCurve(form);
+    MeasureMotion(form, PlaySpeed::Normal, 10);
+    MeasureMotion(form, PlaySpeed::Fast, 10);
+    MeasureAnimation(form);
     return 0;
 }
 

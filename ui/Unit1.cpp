@@ -9,8 +9,8 @@
 #include "sim/dispersion_percent.h"
 #include "sim/magnet_design.h"
 #include "texts/control_texts.h"
-#include "texts/info_page_text.h"
 #include "texts/file_names.h"
+#include "texts/info_page_text.h"
 #include "texts/language_texts.h"
 #include "texts/motion_control_texts.h"
 #include "texts/motion_texts.h"
@@ -171,10 +171,10 @@ TForm1::TForm1(QWidget *parent)
              return animation;
          },
          [this] {
-             return ToQString(AnimationFileName(
-                 {ScrollBar1->value(), ScrollBar2->value(), ScrollBar4->value(),
-                  TargetTopInPicture(Shape1->y()), MenuItem6->isChecked()},
-                 CurrentWords()));
+             return ToQString(
+                 AnimationFileName({ScrollBar1->value(), ScrollBar2->value(), ScrollBar4->value(),
+                                    TargetTopInPicture(Shape1->y()), MenuItem6->isChecked()},
+                                   CurrentWords()));
          },
          [this](FieldPicture opened, const QString &name) { showMagnet(std::move(opened), name); },
          [this] { return !Panel3->isVisible(); }});
@@ -233,8 +233,8 @@ void TForm1::retranslate()
         MenuItem11->actions()[static_cast<qsizetype>(i)]->setText(speed);
     }
     for (PushButton *step : {Button8, Button9})
-        step->setText(ToQString(
-            MotionCaption(DesignOf(*step).motion.value(), MotionState::Still, words)));
+        step->setText(
+            ToQString(MotionCaption(DesignOf(*step).motion.value(), MotionState::Still, words)));
     MenuItem9->setText(Button9->text());
     MenuItem10->setText(Button8->text());
     MenuItem12->setText(ToQString(SaveAnimationEntry(words)));
@@ -334,14 +334,15 @@ void TForm1::fitTexts()
 
     // The beam in motion's words in their design's boxes, set smaller where
     // a language's do not fit.
-    const auto fitButton = [](PushButton *button, const QStringList &texts) {
-        button->setFont(FittingFont(DesignOf(*button).font, kSmallestCaptionPixels, texts,
+    const auto fitButton = [](PushButton *button, int smallest, const QStringList &texts) {
+        button->setFont(FittingFont(DesignOf(*button).font, smallest, texts,
                                     button->width() - 2 * kButtonMargin));
     };
-    fitButton(Button7, {ToQString(PlayCaption(MotionState::Still, words)),
-                        ToQString(PlayCaption(MotionState::Playing, words))});
-    fitButton(Button8, {Button8->text()});
-    fitButton(Button9, {Button9->text()});
+    fitButton(Button7, kSmallestCaptionPixels,
+              {ToQString(PlayCaption(MotionState::Still, words)),
+               ToQString(PlayCaption(MotionState::Playing, words))});
+    fitButton(Button8, design::kSmallestStepPixels, {Button8->text()});
+    fitButton(Button9, design::kSmallestStepPixels, {Button9->text()});
     ShrinkToFit(Label16, design::kLabel16.font);
 
     // The two read-outs in one size, so that they look alike.
@@ -633,10 +634,9 @@ void TForm1::describeMotion()
     for (PushButton *step : {Button8, Button9}) {
         const MotionCommand command = DesignOf(*step).motion.value();
         step->setAccessibleName(step->text());
-        step->setAccessibleDescription(
-            ToQString(StepDescription(command == MotionCommand::StepBack ? StepDirection::Back
-                                                                         : StepDirection::Forward,
-                                      words)));
+        step->setAccessibleDescription(ToQString(StepDescription(
+            command == MotionCommand::StepBack ? StepDirection::Back : StepDirection::Forward,
+            words)));
         step->setToolTip(ToQString(MotionToolTip(command, MotionState::Still, words)));
     }
     Label16->setBuddy(ComboBox2);

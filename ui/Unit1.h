@@ -97,14 +97,14 @@ public:
     quorastel::PushButton *Button6;        // "Im echten Beschleuniger": the info page's second
                                            // page; right of Zurück, on the first page only
     QMenu *PopupMenu1;                     // the picture's context menu, with these entries:
-    QAction *MenuItem1; // "Bild speichern …" (Ctrl+S): the picture area as a PNG
-    QAction *MenuItem2; // "Magnetbild laden …" (Ctrl+O): a magnet of one's own
-    QAction *MenuItem3; // "Magnetbild speichern …": the magnet picture as a PNG
-    QAction *MenuItem4; // "Standardmagnet": the built-in magnet again
-    QMenu *MenuItem5;   // "Sprache / Language": one entry for each language,
-                        // by its own name, the current one checked
-    QAction *MenuItem6; // "Farben nach Geschwindigkeit" (F): checked, each
-                        // particle's path in its colour by speed
+    QAction *MenuItem1;  // "Bild speichern …" (Ctrl+S): the picture area as a PNG
+    QAction *MenuItem2;  // "Magnetbild laden …" (Ctrl+O): a magnet of one's own
+    QAction *MenuItem3;  // "Magnetbild speichern …": the magnet picture as a PNG
+    QAction *MenuItem4;  // "Standardmagnet": the built-in magnet again
+    QMenu *MenuItem5;    // "Sprache / Language": one entry for each language,
+                         // by its own name, the current one checked
+    QAction *MenuItem6;  // "Farben nach Geschwindigkeit" (F): checked, each
+                         // particle's path in its colour by speed
     QAction *MenuItem8;  // "Abspielen" or "Pause" (Space), as Button7
     QAction *MenuItem9;  // "Schritt vor" (.), as Button9
     QAction *MenuItem10; // "Schritt zurück" (,), as Button8
@@ -184,18 +184,18 @@ public slots:
     void MenuItem3Click();   // asks for a file and saves the magnet picture there
     void MenuItem4Click();   // shows the built-in magnet
     void MenuItem5Click(const QString &language); // speaks `language` from now on
-    void MenuItem6Click();          // the paths in colours by speed, or all blue again
-    void Button7Click();  // plays the motion, from the start if it ended; pauses it playing
-    void Button8Click();  // the motion a single step back
-    void Button9Click();  // the motion a single step forward
+    void MenuItem6Click(); // the paths in colours by speed, or all blue again
+    void Button7Click();   // plays the motion, from the start if it ended; pauses it playing
+    void Button8Click();   // the motion a single step back
+    void Button9Click();   // the motion a single step forward
     void ComboBox2Change(int index); // the motion's speed, in the order of kPlaySpeeds
     void MenuItem8Click();           // as Button7
     void MenuItem9Click();           // as Button9
     void MenuItem10Click();          // as Button8
     void MenuItem11Click(int index); // as ComboBox2
     void MenuItem12Click();          // asks for a file and saves the run in motion there
-    void PaintBox2MouseDown(int x); // sets ScrollBar1 to the field under the pointer
-    void PaintBox2MouseMove(int x); // ... and follows the pointer while the button is down
+    void PaintBox2MouseDown(int x);  // sets ScrollBar1 to the field under the pointer
+    void PaintBox2MouseMove(int x);  // ... and follows the pointer while the button is down
 
 protected:
     // The context menu on the picture, not while the info page shows.
@@ -248,6 +248,6 @@ private:
     quorastel::HitCurveWorker *m_hitCurve; // owned by the window
     // What the curve on show, or in work, was computed for.
     std::optional<quorastel::HitCurveKey> m_hitCurveFor;
-    QTimer m_restTimer; // the sliders have rested since the last run
+    QTimer m_restTimer;                  // the sliders have rested since the last run
     quorastel::MotionControls *m_motion; // owned by the window
 };

@@ -110,8 +110,7 @@ void FileCommands::askToSave(const QString &caption, const QString &name, const 
 {
     if (refusedWhileWaiting())
         return;
-    const std::string path =
-        askFileName({FileQuestion::Purpose::Save, caption, {}, name, {files}});
+    const std::string path = askFileName({FileQuestion::Purpose::Save, caption, {}, name, {files}});
     if (!path.empty())
         (this->*save)(path);
 }
@@ -165,8 +164,8 @@ bool FileCommands::saveAnimation(const std::string &path)
     if (refusedWhileWaiting())
         return false;
     auto animation = std::make_shared<SceneAnimation>();
-    const std::optional<WindowMessage> failure = TryFileTask(
-        FileTask::SaveAnimation, path, [&] { *animation = m_window.animation(); });
+    const std::optional<WindowMessage> failure =
+        TryFileTask(FileTask::SaveAnimation, path, [&] { *animation = m_window.animation(); });
     if (failure)
         return conclude(path, failure, {});
     return run(
@@ -174,11 +173,10 @@ bool FileCommands::saveAnimation(const std::string &path)
         [path, animation](const WaitLimit *limit) {
             // Given up at once when the window closes and cancels the limit.
             const auto goOn = [limit] {
-                return limit == nullptr || limit->pause(WaitLimit::Clock::duration::zero()) !=
-                                               ECANCELED;
+                return limit == nullptr ||
+                       limit->pause(WaitLimit::Clock::duration::zero()) != ECANCELED;
             };
-            const std::optional<std::vector<std::uint8_t>> file =
-                AnimatedPngOf(*animation, goOn);
+            const std::optional<std::vector<std::uint8_t>> file = AnimatedPngOf(*animation, goOn);
             if (!file)
                 throw FileFailure(FileError::Action::Write, path, ECANCELED);
             WriteFileSafely(path, *file, limit, OwnDescriptors::OutputsToFilesOrPipes);

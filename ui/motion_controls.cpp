@@ -28,6 +28,7 @@ MotionControls::MotionControls(const BeamRun &run, Controls controls, QObject *p
     , m_run(run)
     , m_controls(controls)
     , m_player(run)
+    , m_timer(this)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kFrameMilliseconds);
@@ -96,9 +97,16 @@ void MotionControls::tick()
 {
     const double seconds = static_cast<double>(m_sinceFrame.nsecsElapsed()) * 1e-9;
     m_sinceFrame.start();
-    if (m_player.advance(seconds))
+    advance(seconds);
+}
+
+bool MotionControls::advance(double seconds)
+{
+    const bool moved = m_player.advance(seconds);
+    if (moved)
         show();
     followPlaying();
+    return moved;
 }
 
 void MotionControls::show()

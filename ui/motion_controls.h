@@ -52,6 +52,11 @@ public:
     void step(StepDirection direction);
     void setSpeed(PlaySpeed speed);
 
+    // What the timer does at each frame: moves a play on by `seconds` of the
+    // wall clock (MotionPlayer::advance) and shows the new time. Returns
+    // whether it showed anything.
+    bool advance(double seconds);
+
     // The run was made anew: its paths show at the time on show, or whole
     // while nothing plays (PathView::showPaths).
     void runChanged();
@@ -74,18 +79,18 @@ signals:
     void stopsTold(const QString &sentence);
 
 private:
-    void tick();            // the timer's frame
-    void show();            // the time on show: its frame, or the still picture
-    void showWords();       // the clock, the times of flight, the play control
-    void tellStops();       // the stops that the time on show passed, once
-    void followPlaying();   // the timer runs while the motion plays
+    void tick();          // the timer's frame
+    void show();          // the time on show: its frame, or the still picture
+    void showWords();     // the clock, the times of flight, the play control
+    void tellStops();     // the stops that the time on show passed, once
+    void followPlaying(); // the timer runs while the motion plays
     ClockUnit clockUnit() const;
 
     const BeamRun &m_run;
     Controls m_controls;
     MotionPlayer m_player;
     bool m_coloursBySpeed = false;
-    QTimer m_timer;
+    QTimer m_timer; // a child, so that a benchmark finds it
     QElapsedTimer m_sinceFrame;
     QElapsedTimer m_sinceDescribed; // the play control's words while it plays
 };

@@ -391,7 +391,8 @@ inline constexpr Control kLabel9 =
 // the single steps back and forward, the speed with its caption, the clock
 // and the electrons' times of flight beside their colours. The buttons'
 // rows lie a finger's width apart, so that a finger on one never hits the
-// other; the steps' words, which must share a row, are a size smaller.
+// other; the steps' words, which must share a row, are a size smaller, and
+// smaller still in a language whose words do not fit.
 // Clear of the target slider's middle, where a finger's reach round it
 // takes, stand only the clock and the times, which take no input.
 constexpr Control MotionButtonControl(std::string_view name, Box box, MotionCommand command,
@@ -404,6 +405,9 @@ constexpr Control MotionButtonControl(std::string_view name, Box box, MotionComm
 }
 
 inline constexpr Font kStepFont{12, true};
+// The smallest size the steps' words are set in where a language's do not
+// fit their boxes.
+inline constexpr int kSmallestStepPixels = 8;
 inline constexpr Control kButton7 =
     MotionButtonControl("Button7", {64, 280, 193, 25}, MotionCommand::PlayOrPause, kButtonFont);
 inline constexpr Control kButton8 =
@@ -441,7 +445,8 @@ struct FlightTimeRow
     Box swatch; // the frame's outer edge
     int textLeft = 0;
 };
-inline constexpr FlightTimeRow kFlightTimeRow{{0, 0, 10, kFlightTimeRowHeight}, {16, 4, 12, 12}, 36};
+inline constexpr FlightTimeRow kFlightTimeRow{
+    {0, 0, 10, kFlightTimeRowHeight}, {16, 4, 12, 12}, 36};
 inline constexpr Control kPaintBox4 = [] {
     Control times = MakeControl("PaintBox4", ControlKind::FlightTimes, "Panel1",
                                 {64, 436, 193, kParticleCount * kFlightTimeRowHeight});
