@@ -10,6 +10,7 @@
 #include "view/path_raster.h"
 #include "web/module/boundary.h"
 #include "web/module/magnet_on_show.h"
+#include "web/module/motion_on_show.h"
 #include "web/module/paths_on_show.h"
 
 #include <emscripten/emscripten.h>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 using namespace quorastel;
@@ -91,6 +93,24 @@ bool PathsColouredBySpeed()
     return ThePaths().coloursBySpeed;
 }
 
+const BeamRun &RunOnShow()
+{
+    return ThePaths().run;
+}
+
+const boundary::PageRects *ShowOnSurface(std::span<const PixelPoint> pixels,
+                                         std::span<const PixelGroup> groups)
+{
+    static constexpr boundary::PageRects kNothing;
+    Paths *paths = PathsOverMagnet();
+    if (!paths)
+        return &kNothing;
+    paths->layer->show(pixels, groups);
+    const std::vector<PixelRect> &parts = paths->layer->changedParts();
+    paths->changed = {parts.data(), static_cast<int>(parts.size())};
+    return &paths->changed;
+}
+
 } // namespace quorastel::module
 
 extern "C" {
@@ -105,7 +125,8 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageImage *qs_paths()
 
 // Runs the beam with the sliders' positions and the target's top in window
 // coordinates, and shows its paths on the drawing surface in place of the
-// last run's. Returns the parts of the surface that changed (the layer's
+// last run's, or, while the beam in motion shows, its paths at the time on
+// show. Returns the parts of the surface that changed (the layer's
 // changedParts: a slider's step moves the paths a little all over the
 // picture, and the page puts a few small rectangles on its canvas faster
 // than the one round them all); none if nothing did or there is no magnet
@@ -120,6 +141,8 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageRects *qs_run(int field, int dispersion
     }
     RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), MagnetOnShow()->picture,
             paths->run, MagnetStepLimit());
+    if (const boundary::PageRects *motion = MotionOfNewRun())
+        return motion;
     paths->raster->draw(paths->run);
     paths->layer->show(paths->raster->pixels(), paths->raster->pathEnds());
     const std::vector<PixelRect> &parts = paths->layer->changedParts();
@@ -134,6 +157,15 @@ EMSCRIPTEN_KEEPALIVE void qs_set_speed_colours(int bySpeed)
     ThePaths().coloursBySpeed = bySpeed != 0;
     if (PathsOverMagnet())
         ColourPaths(ThePaths());
+}
+
+// Particle `particle`'s (1 to 5) path colour from the next run on, as
+// 0x00BBGGRR: its colour by speed, or the design's blue.
+EMSCRIPTEN_KEEPALIVE Colour qs_path_colour(int particle)
+{
+    if (particle < 1 || particle > kParticleCount)
+        return 0;
+    return PathColours(ThePaths().coloursBySpeed)[static_cast<std::size_t>(particle - 1)];
 }
 
 // How many particles the last run left in the target.

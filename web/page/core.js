@@ -102,6 +102,11 @@ export class Core {
     return this.boundary.read('PageRects', this.module._qs_run(field, dispersion, divergence, targetTop)).rects;
   }
 
+  // Particle `particle`'s (1 to 5) path colour, as CSS takes it.
+  pathColour(particle) {
+    return cssColour(this.module._qs_path_colour(particle));
+  }
+
   // How many particles the last run left in the target, and the width of
   // their spot there, 0 without a hit.
   hits() {
@@ -286,6 +291,99 @@ export class Core {
     const { width, height } = b.read('PageImage', image);
     const compressed = await deflate(rows);
     return b.with([compressed], (at, size) => saved(m._qs_png_file(width, height, at, size)));
+  }
+
+  // The beam in motion (view/motion_player.h): the play control, a step
+  // (0 back, 1 forward), the speed (0 slow, 1 normal, 2 fast), and a frame
+  // of the browser's, `seconds` after the last. Each returns the rectangles
+  // of pathsImage that changed, the frame null where nothing did.
+  motionPlayOrPause() {
+    return this.boundary.read('PageRects', this.module._qs_motion_play_or_pause()).rects;
+  }
+
+  motionStep(direction) {
+    return this.boundary.read('PageRects', this.module._qs_motion_step(direction)).rects;
+  }
+
+  motionSetSpeed(speed) {
+    this.module._qs_motion_set_speed(speed);
+  }
+
+  motionAdvance(seconds) {
+    const changed = this.module._qs_motion_advance(seconds);
+    return changed ? this.boundary.read('PageRects', changed).rects : null;
+  }
+
+  // 0 while the still picture shows, 1 while it plays, 2 paused.
+  motionState() {
+    return this.module._qs_motion_state();
+  }
+
+  // "t = 2,34"; particle's (1 to 5) "Target: 4,67", empty while it flies;
+  // the sentence on the stops that the last change passed, empty for none.
+  motionClock() {
+    return this.text(this.module._qs_motion_clock());
+  }
+
+  motionFlightTime(particle) {
+    return this.text(this.module._qs_motion_flight_time(particle));
+  }
+
+  motionStopsTold() {
+    return this.text(this.module._qs_motion_stops_told());
+  }
+
+  // A control's caption and tooltip (the design's motion: 0 play, 1 step
+  // back, 2 step forward, 3 speed) in a state; what the play control tells
+  // a screen reader.
+  motionCaption(command, state) {
+    return this.text(this.module._qs_motion_caption(command, state));
+  }
+
+  motionToolTip(command, state) {
+    return this.text(this.module._qs_motion_tool_tip(command, state));
+  }
+
+  motionPlayDescription() {
+    return this.text(this.module._qs_motion_play_description());
+  }
+
+  speedCaption(speed) {
+    return this.text(this.module._qs_speed_caption(speed));
+  }
+
+  flightTimesName() {
+    return this.text(this.module._qs_flight_times_name());
+  }
+
+  saveAnimationEntry() {
+    return this.text(this.module._qs_save_animation_entry());
+  }
+
+  // The animated PNG of the beam in motion over the picture area as it
+  // shows (the dispersion slider's `dispersion` for the read-out, the
+  // target at `targetTop`), each frame's rows compressed by `deflate` (bytes
+  // to a promise of their zlib stream) before the next is made.
+  async animationPng(dispersion, targetTop, deflate) {
+    const m = this.module;
+    const b = this.boundary;
+    const failed = () => new Error(this.text(m._qs_animation_error()));
+    const frames = m._qs_animation_begin(dispersion, targetTop);
+    if (!frames) throw failed();
+    // The frames, then the default image.
+    for (let frame = 0; frame <= frames; ++frame) {
+      const rows = m._qs_animation_rows(frame);
+      if (!rows) throw failed();
+      const compressed = await deflate(b.bytesAt(rows));
+      if (!b.with([compressed], (at, size) => m._qs_animation_compressed(frame, at, size))) throw failed();
+    }
+    const file = m._qs_animation_file();
+    if (!file) throw failed();
+    return b.bytesAt(file);
+  }
+
+  animationFileName(field, dispersion, divergence, targetTop) {
+    return this.text(this.module._qs_animation_file_name(field, dispersion, divergence, targetTop));
   }
 
   pictureFileName(field, dispersion, divergence, targetTop) {

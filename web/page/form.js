@@ -13,7 +13,11 @@
 // the page do) and Standardmagnet brings back the built-in one; Link
 // kopieren copies the link to the settings on show; Sprache / Language
 // switches every word to another language and keeps all else. The address
-// carries the sliders' settings, updated once they rest.
+// carries the sliders' settings, updated once they rest. Abspielen (Space)
+// lets the electrons fly along their paths, Schritt zurück and Schritt vor
+// (the comma and the full stop) step, Tempo sets the speed, as in the
+// window and its menu, whose Animation speichern … saves the flight as an
+// animated PNG.
 
 import { HitCurvePlot } from './hit_curve_plot.js';
 import { HitCurve } from './hit_curve.js';
@@ -22,6 +26,7 @@ import { linkWith, linkWithoutSettings } from './link.js';
 import { onLongPress } from './long_press.js';
 import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
+import { BeamMotion } from './motion.js';
 import { PictureFiles } from './picture_files.js';
 import { SpeedLegend } from './speed_legend.js';
 import { startWordsIn } from './start_words.js';
@@ -32,6 +37,12 @@ import design from 'window_design.json';
 // How long the sliders must rest before a screen reader hears the hits:
 // long enough that a drag or a held key says nothing until it ends.
 const kRestMilliseconds = 500;
+
+// The speeds in the order of the module's (view/motion_clock.h), and the
+// speed's control among the motion's (the design's MotionCommand).
+const kPlaySpeeds = [0, 1, 2];
+const kNormalSpeed = 1;
+const kSpeedControl = 3;
 
 const byId = (id) => document.getElementById(id);
 
@@ -96,11 +107,18 @@ export class Form1 {
       change: () => this[`${control.name}Change`](),
     }));
     // Each button with its command, its key and its handler (Button1Click).
-    this.buttons = controls.filter(({ kind }) => kind === 'button').map((control) => ({
+    this.buttons = controls.filter(({ kind, command }) => kind === 'button' &&
+      command !== undefined).map((control) => ({
       ...control,
       button: this[control.name],
       click: () => this[`${control.name}Click`](),
     }));
+    // The beam in motion's controls, each with its handler, and the rows
+    // of its times of flight.
+    this.motionControls = controls.filter(({ motion }) => motion !== undefined)
+      .map((control) => ({ ...control, element: this[control.name] }));
+    this.flightTimes = [];
+    this.motion = new BeamMotion(this, this.flightTimes);
     this.build();
   }
 
@@ -134,6 +152,8 @@ export class Form1 {
       caption.htmlFor = input.id;
       value.setAttribute('for', input.id);
     }
+    this.buildMotion();
+    this.showFlightTimeColours();
     this.showStartupPositions();
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.makePictureMenu();
@@ -148,6 +168,10 @@ export class Form1 {
       entry.input.addEventListener('keydown', (event) => this.sliderKey(entry, event));
     }
     for (const { button, click } of this.buttons) button.addEventListener('click', click);
+    for (const name of ['Button7', 'Button8', 'Button9']) {
+      this[name].addEventListener('click', () => this[`${name}Click`]());
+    }
+    this.ComboBox2.addEventListener('change', () => this.ComboBox2Change());
     // Started again as at first, in the same language.
     this.Restart.addEventListener('click', () => {
       history.replaceState(null, '', linkWithoutSettings(location.hash));
@@ -194,6 +218,17 @@ export class Form1 {
     this.PopupMenu1.addItem('MenuItem7', () => this.MenuItem7Click());
     this.PopupMenu1.addSeparator();
     this.PopupMenu1.addCheckbox('MenuItem6', () => this.MenuItem6Click());
+    this.PopupMenu1.addSeparator();
+    this.PopupMenu1.addItem('MenuItem8', () => this.MenuItem8Click());
+    this.PopupMenu1.addItem('MenuItem9', () => this.MenuItem9Click());
+    this.PopupMenu1.addItem('MenuItem10', () => this.MenuItem10Click());
+    this.MenuItem11 = this.PopupMenu1.addSubmenu('MenuItem11');
+    for (const option of this.ComboBox2.options) {
+      this.MenuItem11.addChoice(`MenuItem11_${option.value}`,
+        () => this.MenuItem11Click(Number(option.value)));
+    }
+    this.MenuItem11.setChecked(`MenuItem11_${this.ComboBox2.value}`);
+    this.PopupMenu1.addItem('MenuItem12', () => this.MenuItem12Click());
     this.PopupMenu1.addSeparator();
     this.MenuItem5 = this.PopupMenu1.addSubmenu('MenuItem5');
     for (const code of this.languages.codes()) {
@@ -248,6 +283,7 @@ export class Form1 {
     this.core.setSpeedColours(this.coloursBySpeed);
     this.PopupMenu1.setTicked('MenuItem6', this.coloursBySpeed);
     this.PaintBox3.hidden = !this.coloursBySpeed;
+    this.showFlightTimeColours();
     if (this.runs) this.Button1.click();
   }
 
@@ -271,6 +307,8 @@ export class Form1 {
     this.words = core;
     this.files = new PictureFiles(core);
     core.showMagnet(this.magnetOf(this.builtinField));
+    this.motion.setSpeed(Number(this.ComboBox2.value));
+    this.showFlightTimeColours();
     this.hitCurve = new HitCurve(wasm, core.magnetPixels(), (hits) => this.plot.setCurve(hits));
     this.plot.useCore(core);
     this.useLanguage(this.language);
@@ -429,6 +467,7 @@ export class Form1 {
     byId('MenuItem6').setAttribute('aria-keyshortcuts', words.speedColoursShortcut());
     byId('MenuItem1').setAttribute('aria-keyshortcuts', 'Control+S');
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
+    this.retranslateMotion();
     if (this.infoShowing()) this.showInfoPicture();
     if (!this.core) return;
     this.legend.draw(this.core);
@@ -511,6 +550,26 @@ export class Form1 {
       shrink(readOut, this.core.widestHitReadOuts(), room, this.core.smallestHitReadOutPixels());
     }
     place(this.PaintBox2, boxes.hitCurvePlot);
+    // The beam in motion's words in their design's boxes, set smaller where
+    // a language's do not fit; the play control's in both its captions.
+    const smallest = this.core.smallestCaptionPixels();
+    shrink(this.Button7, [0, 1].map((state) => this.core.motionCaption(0, state)),
+      this.design('Button7').box.width - 2 * design.buttonMargin, smallest);
+    for (const step of [this.Button8, this.Button9]) {
+      shrink(step, [step.textContent], this.design(step.id).box.width - 2 * design.buttonMargin,
+        design.smallestStepPixels);
+    }
+    shrink(this.Label16, [this.Label16.textContent], this.design('Label16').box.width, smallest);
+  }
+
+  // The design of the control named `name`.
+  design(name) {
+    return design.controls.find((control) => control.name === name);
+  }
+
+  // Words into `element`, only where they changed.
+  setText(element, text) {
+    setText(element, text);
   }
 
   // The slider's value in words: below it, for assistive technology and as
@@ -574,10 +633,9 @@ export class Form1 {
       this.ScrollBar4.valueAsNumber,
       parseInt(this.Shape1.style.top, 10),
     );
-    for (const { left, top, width, height } of changed) {
-      this.paths.putImageData(this.core.pathsImage, 0, 0, left, top, width, height);
-    }
+    this.putPaths(changed);
     this.PaintBox1.dataset.runs = ++this.runs;
+    this.motion.showWords();
     this.showHits();
     this.restAfter(() => {
       this.announceHits();
@@ -585,6 +643,13 @@ export class Form1 {
     });
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.updateHitCurve();
+  }
+
+  // The rectangles of the drawing surface that changed, on its canvas.
+  putPaths(changed) {
+    for (const { left, top, width, height } of changed) {
+      this.paths.putImageData(this.core.pathsImage, 0, 0, left, top, width, height);
+    }
   }
 
   // `rested()` once no run has come for kRestMilliseconds. A run re-arms no
@@ -610,10 +675,13 @@ export class Form1 {
     setText(this.Label11, this.core.spotWidthReadOut(spotWidth));
   }
 
-  // A live region speaks only when its text changes: the same hits as
-  // before are told again with a space that no one hears.
   announceHits() {
-    const words = this.core.hitAnnouncement(this.core.hits().count);
+    this.announce(this.core.hitAnnouncement(this.core.hits().count));
+  }
+
+  // A live region speaks only when its text changes: the same words as
+  // before are told again with a space that no one hears.
+  announce(words) {
     const told = this.Announcement.textContent;
     this.Announcement.textContent = told === words ? `${words}\u00a0` : words;
   }
@@ -682,6 +750,8 @@ export class Form1 {
   // The explanation over everything; nothing under it can be reached.
   Button2Click() {
     if (this.PopupMenu1.isOpen()) this.PopupMenu1.close();
+    // Nothing plays under the info page.
+    if (this.motion.playing()) this.motion.playOrPause();
     for (const covered of this.covered()) covered.inert = true;
     this.Panel3.hidden = false;
     this.Button4.focus();
@@ -735,6 +805,127 @@ export class Form1 {
       this.infoPicture = this.unpackInfoPicture(this.language);
     }
     return this.infoPicture;
+  }
+
+  // The beam in motion's controls: the play control, the steps (whose
+  // words are a size smaller), the speed with its caption, the clock and
+  // the five rows of the times of flight, each its number, its colour and
+  // its time.
+  buildMotion() {
+    kPlaySpeeds.forEach((speed) => {
+      const option = document.createElement('option');
+      option.value = String(speed);
+      this.ComboBox2.append(option);
+    });
+    this.ComboBox2.value = String(kNormalSpeed);
+    this.Label16.htmlFor = this.ComboBox2.id;
+    for (let particle = 1; particle <= 5; ++particle) {
+      const row = document.createElement('li');
+      const [number, swatch, text] = ['number', 'swatch', 'time'].map((kind) => {
+        const part = document.createElement('span');
+        part.className = kind;
+        row.append(part);
+        return part;
+      });
+      number.textContent = String(particle);
+      swatch.setAttribute('aria-hidden', 'true');
+      this.PaintBox4.append(row);
+      this.flightTimes.push({ swatch, text });
+    }
+  }
+
+  retranslateMotion() {
+    const { words } = this;
+    for (const { element, motion, key } of this.motionControls) {
+      if (element === this.Button7 || element === this.ComboBox2) continue;
+      if (element === this.Label16) {
+        element.textContent = words.motionCaption(motion, 0);
+        continue;
+      }
+      element.textContent = words.motionCaption(motion, 0);
+      element.title = words.motionToolTip(motion, 0);
+      if (key) element.setAttribute('aria-keyshortcuts', key.key);
+    }
+    this.Button7.setAttribute('aria-keyshortcuts', 'Space');
+    this.ComboBox2.title = words.motionToolTip(kSpeedControl, 0);
+    this.ComboBox2.setAttribute('aria-description', this.ComboBox2.title);
+    [...this.ComboBox2.options].forEach((option) => {
+      option.textContent = words.speedCaption(Number(option.value));
+      this.MenuItem11.setLabel(`MenuItem11_${option.value}`, option.textContent);
+    });
+    this.PopupMenu1.setLabel('MenuItem11', this.Label16.textContent);
+    this.PopupMenu1.setLabel('MenuItem9', this.Button9.textContent);
+    this.PopupMenu1.setLabel('MenuItem10', this.Button8.textContent);
+    this.PopupMenu1.setLabel('MenuItem12', words.saveAnimationEntry());
+    byId('MenuItem8').setAttribute('aria-keyshortcuts', 'Space');
+    byId('MenuItem9').setAttribute('aria-keyshortcuts', '.');
+    byId('MenuItem10').setAttribute('aria-keyshortcuts', ',');
+    this.PaintBox4.setAttribute('aria-label', words.flightTimesName());
+    this.motion.retranslate();
+  }
+
+  showFlightTimeColours() {
+    this.motion.setColours([1, 2, 3, 4, 5].map((particle) => this.words.pathColour(particle)));
+  }
+
+  // Playing needs paths: before the first run, Play makes it, as Start
+  // does.
+  runFirst() {
+    if (!this.runs) this.Button1.click();
+  }
+
+  Button7Click() {
+    if (!this.core) return;
+    this.runFirst();
+    this.motion.playOrPause();
+  }
+
+  Button8Click() {
+    if (!this.core) return;
+    this.runFirst();
+    this.motion.step(0);
+  }
+
+  Button9Click() {
+    if (!this.core) return;
+    this.runFirst();
+    this.motion.step(1);
+  }
+
+  // The menu's choice follows.
+  ComboBox2Change() {
+    this.MenuItem11.setChecked(`MenuItem11_${this.ComboBox2.value}`);
+    if (this.core) this.motion.setSpeed(Number(this.ComboBox2.value));
+  }
+
+  MenuItem8Click() {
+    this.Button7.click();
+  }
+
+  MenuItem9Click() {
+    this.Button9.click();
+  }
+
+  MenuItem10Click() {
+    this.Button8.click();
+  }
+
+  MenuItem11Click(speed) {
+    this.ComboBox2.value = String(speed);
+    this.ComboBox2Change();
+  }
+
+  // Animation speichern …: the flight as an animated PNG, named after its
+  // settings; a promise of the file's name.
+  MenuItem12Click() {
+    if (!this.core) return Promise.resolve(null);
+    this.runFirst();
+    return this.saved(this.files.saveAnimation({
+      field: this.ScrollBar1.valueAsNumber,
+      dispersion: this.ScrollBar2.valueAsNumber,
+      divergence: this.ScrollBar4.valueAsNumber,
+      targetTop: parseInt(this.Shape1.style.top, 10),
+    }));
   }
 
   showInfoPicture() {

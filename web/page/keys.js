@@ -7,17 +7,30 @@
 // Zurück. The menu key and Shift+F10 open the picture's menu, as on the
 // desktop; F is its entry "Farben nach Geschwindigkeit", Ctrl+S its "Bild
 // speichern …" and Ctrl+O its "Magnetbild laden …", which under the info
-// page rest, as in the window; Ctrl+S never saves the page itself.
+// page rest, as in the window; Ctrl+S never saves the page itself. Space
+// plays and pauses the beam in motion, the full stop and the comma step it,
+// wherever the element with the keyboard does not use them itself (a
+// button keeps Space for its click, a list and a text field their keys).
 
 // Whether `event` is the key `stroke` of the design, which names a key as
 // the browsers do ("F5", "Escape") or by the character on its cap ("Q",
 // "0"), found on any layout and the number pad too.
 function isStroke(event, stroke) {
   if (stroke.control && (!event.ctrlKey || event.altKey || event.metaKey)) return false;
+  if (stroke.key === 'Space') return event.key === ' ';
   if (event.key === stroke.key) return true;
   const cap = stroke.key;
   return cap.length === 1 && (event.key.toUpperCase() === cap ||
     [`Key${cap}`, `Digit${cap}`, `Numpad${cap}`].includes(event.code));
+}
+
+// Whether the element with the keyboard uses `key` itself: a menu, a
+// message box, a list or a text field any key, a button Space.
+function keepsKey(target, key) {
+  if (!(target instanceof Element)) return false;
+  if (target.closest('dialog[open], .menu')) return true;
+  if (target.matches('select, textarea, input:not([type="range"])')) return true;
+  return key === ' ' && target.matches('button, summary');
 }
 
 // What `event` does now: a function, or null where the key is the
@@ -38,6 +51,12 @@ function action(form, event) {
     return () => form.pictureMenuAt();
   if (isStroke(event, { key: 'S', control: true }) && !event.shiftKey) {
     return form.infoShowing() ? () => {} : () => form.MenuItem1Click();
+  }
+  // The beam in motion's, as its buttons: under the info page they rest.
+  const motion = form.motionControls.find(({ key }) => key && isStroke(event, key));
+  if (motion && !event.ctrlKey && !event.altKey && !event.metaKey &&
+      !keepsKey(event.target, event.key)) {
+    return form.infoShowing() ? () => {} : () => motion.element.click();
   }
   // The picture menu's colours by speed, as long as the picture can be
   // reached; Ctrl+F and the like stay the browser's.

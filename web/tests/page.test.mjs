@@ -131,7 +131,7 @@ test('at start the window shows its design values and no paths', async () => {
       buttons: ['Button1', 'Button3', 'Button2', 'Button5', 'Button4'].map((id) => [
         $(id).textContent, $(id).title,
       ]),
-      focusOrder: [...document.querySelectorAll('input, button')].map((e) => e.id),
+      focusOrder: [...document.querySelectorAll('input, button, select')].map((e) => e.id),
     };
   });
   assert.deepEqual(state.sliders, [
@@ -152,9 +152,12 @@ test('at start the window shows its design values and no paths', async () => {
   for (const [caption, toolTip] of state.buttons) {
     assert.match(toolTip, /\.\s\((F5|Strg\+Q|F1|Strg\+0|Esc)\)$/, caption);
   }
-  // The buttons from left to right as drawn: Zurücksetzen, Start, Ende, Info.
+  // The beam in motion's controls beside the target's slider from the top,
+  // then the buttons from left to right as drawn: Zurücksetzen, Start,
+  // Ende, Info.
   assert.deepEqual(state.focusOrder, ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3',
-    'Button5', 'Button1', 'Button3', 'Button2', 'Button4',
+    'Button7', 'Button8', 'Button9', 'ComboBox2', 'Button5', 'Button1', 'Button3', 'Button2',
+    'Button4',
     // The message box's, closed, and the magnet's file chooser, hidden.
     'MessageLink', 'MessageOk', 'MagnetFile', 'Restart']);
   assert.equal(await runs(page), 0);
@@ -274,7 +277,8 @@ test('the window shows before the module compiles, in its words, and what is mov
 
     // The first paint's words are the module's own.
     await setSliders(page, { field: 2011, dispersion: 0, divergence: 0, target: 500 });
-    const changing = new Set(['Label10', 'Label11', 'PaintBox2']); // the run's hits and the plot
+    // The run's hits, the plot and the clock of the still picture, its end.
+    const changing = new Set(['Label10', 'Label11', 'PaintBox2', 'Label15']);
     const shown = (list) => list.filter(([id]) => !changing.has(id));
     assert.deepEqual(shown(await windowWords(page)), shown(words), hash);
     await page.close();

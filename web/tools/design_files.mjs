@@ -92,6 +92,20 @@ function portraitProperties(design) {
   };
 }
 
+// The rows of the times of flight (PaintBox4): in each, the electron's
+// number, its colour's swatch and its time, where the design puts them.
+function flightTimeRules({ flightTimeRow: row }) {
+  const placed = ({ box: { left, top, width, height } }) => ({
+    left: px(left), top: px(top), width: px(width), height: px(height),
+  });
+  return [
+    rule('#PaintBox4 > li', { height: px(row.height) }),
+    rule('#PaintBox4 .number', { ...placed(row.number), 'line-height': px(row.number.box.height) }),
+    rule('#PaintBox4 .swatch', placed(row.swatch)),
+    rule('#PaintBox4 .time', { left: px(row.textLeft), top: '0', 'line-height': px(row.height) }),
+  ];
+}
+
 function layoutCss(design) {
   const faces = design.fontFamilies.map((face) => (/\s/.test(face) ? `"${face}"` : face));
   return [
@@ -108,6 +122,7 @@ function layoutCss(design) {
     // Wider by the side panel while it shows (fit.js).
     rule('#Form1.with-side-panel', { width: px(design.framedSizeWithSidePanel.width) }),
     ...design.controls.map(controlRule),
+    ...flightTimeRules(design),
     ...printRules(design),
   ].join('\n');
 }

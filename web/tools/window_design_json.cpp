@@ -22,10 +22,17 @@
 //   keyboardOrder [...], the controls' names in the order Tab reaches them;
 //   speedColoursKey {control, key, windowWide}: the key of the picture
 //     menu's entry that colours the paths by speed;
+//   a beam in motion's control (a button or the speed's list) has motion
+//     (the number the module's qs_motion_ functions take) and, if it has
+//     one, key; flightTimeRow {height, number {box}, swatch {box},
+//     textLeft}: the rows of the times of flight; smallestStepPixels: the
+//     smallest size of the steps' words; buttonMargin: the room a
+//     button's words leave at each side (texts/text_boxes.h);
 //   hitCurvePlot {labels [...]}: the plot's labels, each with label (the number
 //     the module's qs_plot_label takes), box in the plot, align ("left",
 //     "centre" or "right"), font and ink.
 
+#include "texts/text_boxes.h"
 #include "view/hit_curve_plot.h"
 #include "view/window_design.h"
 
@@ -66,6 +73,10 @@ std::string_view KindName(design::ControlKind kind)
         return "hitCurvePlot";
     case design::ControlKind::SpeedLegend:
         return "speedLegend";
+    case design::ControlKind::ComboBox:
+        return "comboBox";
+    case design::ControlKind::FlightTimes:
+        return "flightTimes";
     }
     return {};
 }
@@ -202,6 +213,11 @@ void WriteControl(JsonWriter &json, const design::Control &control)
         json.member("command", static_cast<int>(*control.command));
         WriteKey(json, design::KeyOf(*control.command));
     }
+    if (control.motion) {
+        json.member("motion", static_cast<int>(*control.motion));
+        if (const std::optional<design::KeyStroke> key = design::KeyOf(*control.motion))
+            WriteKey(json, *key);
+    }
     json.closeObject();
 }
 
@@ -275,6 +291,20 @@ std::string WindowDesignJson()
     json.closeArray();
     WriteHitCurvePlot(json);
     WriteKey(json, design::kSpeedColoursKey, "speedColoursKey");
+    // The rows of the times of flight: the electron's number, its colour and
+    // its time, from each row's top-left corner.
+    json.openObject("flightTimeRow");
+    json.member("height", design::kFlightTimeRowHeight);
+    json.openObject("number");
+    WriteBox(json, design::kFlightTimeRow.number);
+    json.closeObject();
+    json.openObject("swatch");
+    WriteBox(json, design::kFlightTimeRow.swatch);
+    json.closeObject();
+    json.member("textLeft", design::kFlightTimeRow.textLeft);
+    json.closeObject();
+    json.member("smallestStepPixels", design::kSmallestStepPixels);
+    json.member("buttonMargin", kButtonMargin);
     json.closeObject();
     return json.take();
 }
