@@ -80,13 +80,17 @@ export class BeamMotion {
     const state = this.core ? this.core.motionState() : kStill;
     form.setText(form.Label15, words.motionClock());
     this.rows.forEach(({ text }, i) => form.setText(text, words.motionFlightTime(i + 1)));
+    // The play control's words change with its state, its description
+    // now and then while it plays.
     const play = form.Button7;
-    form.setText(play, words.motionCaption(0, state));
-    play.title = words.motionToolTip(0, state);
-    form.PopupMenu1.setLabel('MenuItem8', play.textContent);
+    const newState = state !== this.described.state;
+    if (newState) {
+      form.setText(play, words.motionCaption(0, state));
+      play.title = words.motionToolTip(0, state);
+      form.PopupMenu1.setLabel('MenuItem8', play.textContent);
+    }
     const now = performance.now();
-    if (state !== this.described.state || state !== kPlaying ||
-        now - this.described.at >= kDescribedMilliseconds) {
+    if (newState || state !== kPlaying || now - this.described.at >= kDescribedMilliseconds) {
       play.setAttribute('aria-description', words.motionPlayDescription());
       this.described = { at: now, state };
     }
