@@ -1013,7 +1013,7 @@
     <message>
         <source>Animation speichern …</source>
         <extracomment>An entry of the picture&apos;s menu: saves the electrons&apos; flight as an animated picture.</extracomment>
-        <translation>Save Animation…</translation>
+        <translation>Save animation…</translation>
     </message>
     <message>
         <source>Animation speichern</source>
