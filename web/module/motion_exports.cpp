@@ -88,9 +88,13 @@ ClockUnit UnitOf(const MotionOnShow &motion)
     return ClockUnitOf(motion.player.units());
 }
 
-// The saved animation in the making.
+// The saved animation in the making, of the run on show when it began: a
+// run meanwhile (a slider moved while the browser compresses) leaves it as
+// it is.
 struct Animation
 {
+    BeamRun run;
+    RasterSize size;
     std::unique_ptr<MotionPicture> picture;
     std::unique_ptr<ApngRecorder> recorder;
     std::vector<AnimationFrame> frames;
@@ -245,7 +249,9 @@ EMSCRIPTEN_KEEPALIVE int qs_animation_begin(int dispersion, int targetTop)
     try {
         const std::vector<std::uint8_t> under = PictureAreaUnderPaths(dispersion, targetTop);
         const PathLayer &layer = *PathsOnShow();
-        const BeamRun &run = RunOnShow();
+        animation.run = RunOnShow();
+        animation.size = layer.size();
+        const BeamRun &run = animation.run;
         animation.paces = TheMotion().player.units().paces;
         animation.picture = std::make_unique<MotionPicture>(
             under, layer.size(), PathColours(PathsColouredBySpeed()), run);
@@ -266,12 +272,11 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageBytes *qs_animation_rows(int index)
     try {
         if (!animation.recorder || index < 0 || index > static_cast<int>(animation.frames.size()))
             throw std::logic_error("no such frame of the animation");
-        const BeamRun &run = RunOnShow();
+        const BeamRun &run = animation.run;
         if (index == static_cast<int>(animation.frames.size())) {
-            const RasterSize size = PathsOnShow()->size();
             const std::span<const std::uint8_t> still = animation.picture->show(
                 FrameAt(run, MotionEnd(run, animation.paces), animation.paces));
-            return ReturnedBytes(PngRowsOfRgba(still, size.width, size.height));
+            return ReturnedBytes(PngRowsOfRgba(still, animation.size.width, animation.size.height));
         }
         const AnimationFrame &frame = animation.frames[static_cast<std::size_t>(index)];
         return ReturnedBytes(animation.recorder->addFrame(

@@ -48,12 +48,17 @@ export class PictureFiles {
 
   // The beam in motion with these settings, as the window saves it: an
   // animated PNG whose frames the browser compresses one after the other,
-  // so that the page goes on meanwhile.
-  async saveAnimation({ field, dispersion, divergence, targetTop }) {
-    await this.loadTextStrips();
-    const name = this.core.animationFileName(field, dispersion, divergence, targetTop);
-    download(await this.core.animationPng(dispersion, targetTop, deflated), name);
-    return name;
+  // so that the page goes on meanwhile. A second save waits for the first,
+  // since the module makes one animation at a time.
+  saveAnimation({ field, dispersion, divergence, targetTop }) {
+    const save = async () => {
+      await this.loadTextStrips();
+      const name = this.core.animationFileName(field, dispersion, divergence, targetTop);
+      download(await this.core.animationPng(dispersion, targetTop, deflated), name);
+      return name;
+    };
+    this.animationSaved = (this.animationSaved ?? Promise.resolve()).catch(() => {}).then(save);
+    return this.animationSaved;
   }
 
   // The texts over the picture, unpacked into the module on the first save.
