@@ -151,19 +151,25 @@ void MotionControls::showWords()
             ToQString(FlightTimeText(stop, unit, words));
     m_controls.times->setRows(rows);
 
+    // The play control's words change with its state (or its language);
+    // its time while it plays only now and then: a screen reader hears of
+    // each new description.
     QAbstractButton *play = m_controls.play;
-    const QString caption =
-        ToQString(MotionCaption(MotionCommand::PlayOrPause, clock.state(), words));
-    const bool newState = play->text() != caption;
-    play->setText(caption);
-    play->setAccessibleName(caption);
-    play->setToolTip(ToQString(MotionToolTip(MotionCommand::PlayOrPause, clock.state(), words)));
-    // Its time while it plays, now and then: a screen reader hears of each
-    // new description.
-    if (newState || !clock.isPlaying() || !m_sinceDescribed.isValid() ||
-        m_sinceDescribed.hasExpired(kDescribedMilliseconds)) {
+    const bool newState = clock.state() != m_describedState || !m_sinceDescribed.isValid();
+    if (newState) {
+        const QString caption =
+            ToQString(MotionCaption(MotionCommand::PlayOrPause, clock.state(), words));
+        play->setText(caption);
+        play->setAccessibleName(caption);
+        play->setToolTip(
+            ToQString(MotionToolTip(MotionCommand::PlayOrPause, clock.state(), words)));
+    }
+    if (newState || (clock.isPlaying() && m_sinceDescribed.hasExpired(kDescribedMilliseconds)) ||
+        (clock.state() == MotionState::Paused && m_describedTime != clock.time())) {
         play->setAccessibleDescription(ToQString(PlayControlDescription(clock, unit, words)));
         m_sinceDescribed.start();
+        m_describedState = clock.state();
+        m_describedTime = clock.time();
     }
 }
 

@@ -92,7 +92,10 @@ private:
     bool m_coloursBySpeed = false;
     QTimer m_timer; // a child, so that a benchmark finds it
     QElapsedTimer m_sinceFrame;
-    QElapsedTimer m_sinceDescribed; // the play control's words while it plays
+    // When the play control's words were set, and for which state and time.
+    QElapsedTimer m_sinceDescribed;
+    MotionState m_describedState = MotionState::Still;
+    MotionTime m_describedTime = 0;
 };
 
 } // namespace quorastel
