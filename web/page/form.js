@@ -83,6 +83,7 @@ export class Form1 {
     this.runWhenReady = false; // Start, or a slider, before the module was there
     this.rest = { timer: 0, due: 0, rested: null }; // tells the hits once the sliders rest
     this.magnetName = ''; // the name of the user's magnet on show, if one is
+    this.opening = null; // aborts the magnet picture being opened
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -303,15 +304,21 @@ export class Form1 {
   }
 
   // A magnet picture of the user's own, chosen or dropped: on show at once,
-  // or a message why not, with the magnet on show kept.
+  // with a warning where its white is lost, or a message why not, with the
+  // magnet on show kept. Another file, or Ende, cancels it.
   async openMagnet(file) {
     if (!this.core) return;
-    const outcome = await openMagnetFile(this.core, file);
+    this.opening?.abort();
+    const opening = (this.opening = new AbortController());
+    const outcome = await openMagnetFile(this.core, file, opening.signal);
+    if (outcome.cancelled) return;
+    this.opening = null;
     if (outcome.message) {
       this.showMessage(outcome.message);
       return;
     }
     this.showMagnet(file.name);
+    if (outcome.warning) this.showMessage(outcome.warning);
   }
 
   // The magnet now in the module on show, named `name` if it is the user's
@@ -673,6 +680,7 @@ export class Form1 {
   // it again.
   Button3Click() {
     this.PopupMenu1.close();
+    this.opening?.abort();
     window.close();
     this.Form1.hidden = true;
     this.Ended.hidden = false;
