@@ -254,8 +254,13 @@ export class Form1 {
 
   // Magnetbild laden …: the browser's file chooser; Ctrl+O too.
   MenuItem2Click() {
-    if (this.infoShowing() || this.ended() || this.MessageBox.open) return;
-    this.MagnetFile.click();
+    if (this.mayOpenMagnet()) this.MagnetFile.click();
+  }
+
+  // Whether a magnet picture may be opened now, chosen or dropped: not
+  // under the info page or the message box, as in the window.
+  mayOpenMagnet() {
+    return !this.infoShowing() && !this.ended() && !this.MessageBox.open;
   }
 
   // A picture as the module takes a magnet: its RGBA pixels and its size.

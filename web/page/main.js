@@ -34,14 +34,18 @@ function tell(name, detail = '') {
   notice.hidden = false;
 }
 
-// A file dropped anywhere on the page opens as a magnet picture; the
-// browser never leaves the page for it.
+// A file dropped anywhere on the page opens as a magnet picture, where one
+// may be opened now (not under the info page or the message box, as in the
+// window); the browser never leaves the page for it.
 function takeDroppedFiles(form) {
-  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    if (event.dataTransfer) event.dataTransfer.dropEffect = form.mayOpenMagnet() ? 'copy' : 'none';
+  });
   document.addEventListener('drop', (event) => {
     event.preventDefault();
     const [file] = event.dataTransfer?.files ?? [];
-    if (file && !form.ended()) form.openMagnet(file);
+    if (file && form.mayOpenMagnet()) form.openMagnet(file);
   });
 }
 

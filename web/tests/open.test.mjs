@@ -1,8 +1,10 @@
 // Magnet pictures of one's own in the page, as in the window: chosen with
-// Ctrl+O or the picture's menu, or dropped anywhere on the page; read by
-// the window's rules, refused with the window's messages; the built-in
-// magnet back with "Standardmagnet". The picture's menu opens by a long
-// press too.
+// Ctrl+O or the picture's menu, or dropped anywhere on the page (not under
+// the message box or the info page); read by the window's rules, refused
+// with the window's messages (a PNG bomb among them, inflated no further
+// than its rows), opened with its warning where the white is lost; the
+// built-in magnet back with "Standardmagnet". The picture's menu opens by a
+// long press too.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -280,6 +282,17 @@ test('a file dropped anywhere opens, and never takes the page away', async () =>
   await waitForTitle(page, 'Quorastel – block.png');
   assert.ok(await drop('body', 'notes.txt', Buffer.from('text')));
   assert.equal((await message(page)).MessageHeading, 'Die Datei „notes.txt“ wurde nicht geladen.');
+  // Not while the message box shows, nor under the info page, as in the
+  // window; still never taking the page away.
+  const free = bmpFile(W, H, fieldFree);
+  assert.ok(await drop('body', 'free.bmp', free));
+  await page.click('#MessageOk');
+  await page.click('#Button2');
+  assert.ok(await drop('#Panel3', 'free.bmp', free));
+  await page.click('#Button4');
+  await page.waitForTimeout(300);
+  assert.equal((await magnetOnShow(page)).title, 'Quorastel – block.png');
+  assert.equal(await page.evaluate(() => document.getElementById('MessageBox').open), false);
   assert.equal(page.url(), address);
   assert.deepEqual(errors, []);
 });
