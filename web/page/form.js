@@ -171,9 +171,14 @@ export class Form1 {
       const box = this.PaintBox2.getBoundingClientRect();
       return Math.floor((event.clientX - box.left) * this.PaintBox2.offsetWidth / box.width);
     };
+    // The field slider then has the focus, so that the arrows fine-tune
+    // the field from there; the press's own default would take it away to
+    // the page.
     this.PaintBox2.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
+      event.preventDefault();
       this.PaintBox2.setPointerCapture(event.pointerId);
+      this.ScrollBar1.focus();
       this.PaintBox2MouseDown(where(event));
     });
     this.PaintBox2.addEventListener('pointermove', (event) => {

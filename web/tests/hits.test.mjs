@@ -137,18 +137,25 @@ function fieldPosition() {
 
 test('a press in the plot moves the field slider and runs once; a drag once a new position', async () => {
   await setSliders(page, kStartup);
+  await page.focus('#Button1');
   const before = await runs(page);
   // Column 208 of the bars, which start 20 pixels from the plot's left.
   const at = await inPlot(20 + 208);
   await page.mouse.click(at.x, at.y);
   assert.equal(await fieldPosition(), 2504);
   assert.equal(await runs(page), before + 1);
+  // The field slider has the keyboard, so that the arrows fine-tune.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBar1');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await fieldPosition(), 2504);
+  assert.equal(await runs(page), before + 3);
   assert.equal(await page.evaluate(() => document.getElementById('PaintBox2').dataset.marker),
     '2504');
   assert.equal(await text('Label6'), 'B = 2,504');
   // Where it already is: nothing runs.
   await page.mouse.click(at.x, at.y);
-  assert.equal(await runs(page), before + 1);
+  assert.equal(await runs(page), before + 3);
 
   // Dragged to the left, past the plot's edge, and back a little.
   await page.mouse.move(at.x, at.y);
@@ -162,9 +169,9 @@ test('a press in the plot moves the field slider and runs once; a drag once a ne
   await page.mouse.move(back.x, back.y);
   await page.mouse.up();
   assert.equal(await fieldPosition(), 36);
-  // The click, five new places of the drag (the last two both at the left
-  // end) and one on the way back.
-  assert.equal(await runs(page), before + 7);
+  // The click, the two keys, five new places of the drag (the last two both
+  // at the left end) and one on the way back.
+  assert.equal(await runs(page), before + 9);
   assert.deepEqual(errors, []);
 });
 
