@@ -120,7 +120,7 @@ export class Form1 {
     this.Image1.getContext('2d').putImageData(this.builtinField, 0, 0);
 
     for (const entry of this.sliders) {
-      const { range, input, caption, value } = entry;
+      const { range, input, caption } = entry;
       input.min = range.minimum;
       input.max = range.maximum;
       input.step = 1;
@@ -133,7 +133,6 @@ export class Form1 {
       input.setAttribute('aria-valuemin', shownNumber(entry, range.minimum));
       input.setAttribute('aria-valuemax', shownNumber(entry, range.maximum));
       caption.htmlFor = input.id;
-      value.setAttribute('for', input.id);
     }
     this.showStartupPositions();
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
