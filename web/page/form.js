@@ -32,6 +32,9 @@ import design from 'window_design.json';
 // How long the sliders must rest before a screen reader hears the hits:
 // long enough that a drag or a held key says nothing until it ends.
 const kRestMilliseconds = 500;
+// How far a menu opened by a finger stands from the finger's point, in CSS
+// pixels as shown: half a fingertip, and room to see past it.
+const kFingerClearance = 32;
 
 const byId = (id) => document.getElementById(id);
 
@@ -157,7 +160,7 @@ export class Form1 {
     for (const onPicture of picture) {
       onPicture.addEventListener('contextmenu', (event) => this.pictureMenuAt(event));
     }
-    onLongPress(picture, (event) => this.pictureMenuAt(event));
+    onLongPress(picture, (event) => this.pictureMenuAt(event, true));
     this.MagnetFile.addEventListener('change', () => {
       const [file] = this.MagnetFile.files;
       this.MagnetFile.value = '';
@@ -207,17 +210,21 @@ export class Form1 {
     }
   }
 
-  // Opens the picture's menu where the right click was, or, from the keys,
-  // at the picture's corner; never over the info page.
-  pictureMenuAt(event) {
+  // Opens the picture's menu where the right click was, beside the finger
+  // of a long press (`byFinger`), or, from the keys, at the picture's
+  // corner; never over the info page.
+  pictureMenuAt(event, byFinger = false) {
     event?.preventDefault();
     if (this.infoShowing() || this.ended()) return;
     const form = this.Form1.getBoundingClientRect();
     const scale = form.width / this.Form1.offsetWidth;
-    const at = event?.clientX !== undefined
-      ? [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale]
-      : [this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8];
-    this.PopupMenu1.openAt(...at);
+    if (event?.clientX === undefined) {
+      this.PopupMenu1.openAt(this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8);
+      return;
+    }
+    const at = [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale];
+    if (byFinger) this.PopupMenu1.openBesideFinger(...at, kFingerClearance / scale);
+    else this.PopupMenu1.openAt(...at);
   }
 
   // Bild speichern …: the picture area as it shows now, named after its
