@@ -35,6 +35,8 @@ const kRestMilliseconds = 500;
 // How far a menu opened by a finger stands from the finger's point, in CSS
 // pixels as shown: half a fingertip, and room to see past it.
 const kFingerClearance = 32;
+// How long a note of the page shows: time to read its line twice.
+const kNoticeMilliseconds = 6000;
 
 const byId = (id) => document.getElementById(id);
 
@@ -87,6 +89,7 @@ export class Form1 {
     this.rest = { timer: 0, due: 0, rested: null }; // tells the hits once the sliders rest
     this.magnetName = ''; // the name of the user's magnet on show, if one is
     this.opening = null; // aborts the magnet picture being opened
+    this.notice = { name: '', argument: '', timer: 0 }; // the note on show, if any
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -140,6 +143,11 @@ export class Form1 {
     this.showStartupPositions();
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.makePictureMenu();
+    // The notes lie over the picture's top edge.
+    const { box } = design.controls.find(({ name }) => name === 'Image1');
+    Object.assign(this.LinkNotice.style,
+      { left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px` });
+    this.LinkNotice.addEventListener('click', () => this.endNotice());
     this.useLanguage(this.language);
 
     // Tab follows the order of the elements: each control that takes the
@@ -313,7 +321,7 @@ export class Form1 {
     const phrase = (name) => this.languages.phrase(this.language, 'BrowserPage', name);
     try {
       await navigator.clipboard.writeText(link);
-      this.tellNotice(phrase('link copied'));
+      this.tellNotice('link copied');
     } catch {
       this.showMessage({ heading: phrase('link to copy'), text: '', link });
     }
@@ -369,13 +377,29 @@ export class Form1 {
     if (link) part('MessageLink').select();
   }
 
-  // A short line over the window, until it is clicked.
-  tellNotice(text) {
-    this.LinkNotice.textContent = text;
-    this.LinkNotice.hidden = false;
-    this.LinkNotice.onclick = () => {
-      this.LinkNotice.hidden = true;
-    };
+  // A note over the picture's top edge: the page's phrase `name`, its %1
+  // `argument`, and `detail` as its tooltip. A screen reader hears it once;
+  // it goes by itself after kNoticeMilliseconds, or at a click.
+  tellNotice(name, argument = '', detail = '') {
+    clearTimeout(this.notice.timer);
+    this.notice = { name, argument, timer: setTimeout(() => this.endNotice(), kNoticeMilliseconds) };
+    this.LinkNotice.title = detail;
+    this.LinkNotice.setAttribute('aria-live', 'polite');
+    this.writeNotice();
+  }
+
+  // The note's words in the page's language.
+  writeNotice() {
+    const { name, argument } = this.notice;
+    this.LinkNotice.textContent = name
+      ? this.languages.phrase(this.language, 'BrowserPage', name).replace('%1', argument) : '';
+  }
+
+  endNotice() {
+    clearTimeout(this.notice.timer);
+    this.notice = { name: '', argument: '', timer: 0 };
+    this.LinkNotice.title = '';
+    this.writeNotice();
   }
 
   // The address holds the settings on show, without a new history entry.
@@ -441,6 +465,9 @@ export class Form1 {
     const phrase = (context, name) => this.languages.phrase(this.language, context, name);
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
+    // A note on show speaks the new language, and is not told again.
+    this.LinkNotice.setAttribute('aria-live', 'off');
+    this.writeNotice();
     this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
     this.PopupMenu1.setLabel('MenuItem1', words.fileMenuEntry(2));
     this.PopupMenu1.setLabel('MenuItem2', words.fileMenuEntry(0));

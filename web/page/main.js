@@ -55,10 +55,8 @@ function applyLink(form, core) {
   const { positions, ignored } = readLink(core, location.hash, languages.codes());
   if (Object.keys(positions).length > 0) form.applySettings(positions);
   if (ignored.length > 0) {
-    const settings = ignored.map(({ setting }) => setting).join(', ');
-    form.tellNotice(languages.phrase(form.language, 'BrowserPage', 'link ignored')
-      .replace('%1', settings));
-    form.LinkNotice.title = ignored.map(({ reason }) => reason).join('\n');
+    form.tellNotice('link ignored', ignored.map(({ setting }) => setting).join(', '),
+      ignored.map(({ reason }) => reason).join('\n'));
   }
 }
 
