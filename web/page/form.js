@@ -22,7 +22,7 @@ import { linkWith, linkWithoutSettings } from './link.js';
 import { onLongPress } from './long_press.js';
 import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
-import { PictureFiles } from './picture_files.js';
+import { canSavePictures, PictureFiles } from './picture_files.js';
 import { SpeedLegend } from './speed_legend.js';
 import { startWordsIn } from './start_words.js';
 // The window's design (view/window_design.h), written for the page when it
@@ -240,7 +240,7 @@ export class Form1 {
   // module is there).
   MenuItem1Click() {
     if (!this.core) return Promise.resolve(null);
-    return this.saved(this.files.savePicture({
+    return this.saved(() => this.files.savePicture({
       field: this.ScrollBar1.valueAsNumber,
       dispersion: this.ScrollBar2.valueAsNumber,
       divergence: this.ScrollBar4.valueAsNumber,
@@ -251,13 +251,20 @@ export class Form1 {
   // Magnetbild speichern …: the magnet picture on show, to draw on.
   MenuItem3Click() {
     if (!this.core) return Promise.resolve(null);
-    return this.saved(this.files.saveMagnet());
+    return this.saved(() => this.files.saveMagnet());
   }
 
   // A save cannot fail for the user's input; should the page lack a text's
-  // pixels, the console says so.
-  saved(saving) {
-    return saving.catch((error) => console.error(`Quorastel: not saved: ${error.message}`));
+  // pixels, the console says so. Where the browser cannot pack a PNG
+  // file, the message box says why nothing is saved.
+  saved(save) {
+    if (!canSavePictures()) {
+      const phrase = (name) => this.languages.phrase(this.language, 'BrowserLacks', name);
+      this.showMessage({ heading: phrase('cannot save'), text: phrase('cannot save why'),
+        detail: 'this browser has no CompressionStream' });
+      return Promise.resolve(null);
+    }
+    return save().catch((error) => console.error(`Quorastel: not saved: ${error.message}`));
   }
 
   // Farben nach Geschwindigkeit: each particle's path in its colour, with
@@ -296,14 +303,34 @@ export class Form1 {
     this.words = core;
     this.files = new PictureFiles(core);
     core.showMagnet(this.magnetOf(this.builtinField));
-    this.hitCurve = new HitCurve(wasm, core.magnetPixels(), (hits) => this.plot.setCurve(hits));
     this.plot.useCore(core);
+    this.startHitCurve(wasm);
     this.useLanguage(this.language);
     for (const entry of this.sliders) this.showValue(entry);
     this.placeTarget();
     this.showReadOut();
     if (this.runWhenReady) this.Button1.click();
     else this.updateHitCurve();
+  }
+
+  // The plot's worker, where the browser can start one; otherwise the plot
+  // says that it is not available.
+  startHitCurve(wasm) {
+    const unavailable = () => {
+      this.hitCurve = null;
+      this.plot.setUnavailable(this.plotUnavailableWords());
+    };
+    if (!HitCurve.possible()) {
+      unavailable();
+      return;
+    }
+    this.hitCurve = new HitCurve(wasm, this.core.magnetPixels(),
+      (hits) => this.plot.setCurve(hits), unavailable);
+  }
+
+  plotUnavailableWords() {
+    const phrase = (name) => this.languages.phrase(this.language, 'BrowserLacks', name);
+    return { text: phrase('plot unavailable'), description: phrase('plot unavailable description') };
   }
 
   // Standardmagnet: the built-in magnet again.
@@ -353,7 +380,7 @@ export class Form1 {
     this.Image1.getContext('2d').putImageData(this.core.fieldImage, 0, 0);
     document.title = this.core.title(name);
     this.PopupMenu1.setEnabled('MenuItem4', name !== '');
-    this.hitCurve.setField(this.core.magnetPixels(), name !== '');
+    this.hitCurve?.setField(this.core.magnetPixels(), name !== '');
     if (this.runs) this.Button1.click();
     else this.updateHitCurve();
   }
@@ -461,6 +488,7 @@ export class Form1 {
     this.describePictures();
     this.showReadOut();
     this.showHits();
+    if (this.plot.unavailable) this.plot.setUnavailable(this.plotUnavailableWords());
     this.plot.retranslate();
     const phrase = (context, name) => this.languages.phrase(this.language, context, name);
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
@@ -673,7 +701,7 @@ export class Form1 {
   updateHitCurve() {
     const settings = [this.ScrollBar2, this.ScrollBar4, this.ScrollBar3]
       .map((slider) => slider.valueAsNumber);
-    if (!this.core.hitCurveWanted(...settings)) return;
+    if (!this.hitCurve || !this.core.hitCurveWanted(...settings)) return;
     this.plot.setPending();
     this.hitCurve.request(...settings);
   }

@@ -1,9 +1,10 @@
 // What the page says of the target, as the window does: each run's hits
 // and spot under the picture, against the tracer's report; the plot of the
 // hits over the field slider, computed in a worker, against the tracer's
-// --scan, never shown for settings that have changed since; a press or drag
-// in the plot as a move of the field slider; and what a screen reader hears
-// once the sliders rest.
+// --scan, never shown for settings that have changed since, or said in
+// words to be unavailable where the browser cannot compute it; a press or
+// drag in the plot as a move of the field slider, which then has the
+// keyboard; and what a screen reader hears once the sliders rest.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -255,3 +256,35 @@ test('in English, the read-outs and the plot speak English, with a decimal point
   assert.deepEqual(englishErrors, []);
   await english.close();
 });
+
+test('without Web Workers the plot says in words that it is unavailable, in the page\'s language',
+  async () => {
+    await browser.context.addInitScript(() => {
+      if (location.search === '?without-workers') delete window.Worker;
+    });
+    const { page: bare, errors: bareErrors } =
+      await openPage(browser.context, `${kPageUrl}?without-workers`);
+    await bare.click('#Button1');
+    assert.equal(await runs(bare), 1);
+    const plot = () => bare.evaluate(() => {
+      const canvas = document.getElementById('PaintBox2');
+      // The words' ink across the plot's middle, where the bars would be.
+      const { data } = canvas.getContext('2d')
+        .getImageData(0, canvas.height / 2 - 3, canvas.width, 6);
+      let inked = 0;
+      for (let i = 0; i < data.length; i += 4) inked += data[i] > 200 && data[i + 2] > 200;
+      return { state: canvas.dataset.state, inked,
+        description: canvas.getAttribute('aria-description') };
+    });
+    await bare.waitForFunction(() => document.getElementById('PaintBox2').dataset.state === 'unavailable');
+    await bare.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    const german = await plot();
+    assert.equal(german.description, 'Die Treffer über B kann dieser Browser nicht berechnen: Ihm '
+      + 'fehlen Web Worker, die jeder aktuelle Browser hat.');
+    assert.ok(german.inked > 20, `${german.inked} pixels of words`);
+    await bare.evaluate(() => document.getElementById('MenuItem5_en').click());
+    assert.equal((await plot()).description, 'This browser cannot compute the hits over B: it '
+      + 'lacks Web Workers, which every current browser has.');
+    assert.deepEqual(bareErrors, []);
+    await bare.close();
+  });
