@@ -1,10 +1,10 @@
 #pragma once
 
-// What the browser edition's page says where the browser lacks a part that
-// one of its commands needs, while the rest of the page works: the plot of
-// the hits over the field, which a Web Worker computes beside the page, and
-// saving a picture, whose PNG file CompressionStream packs. The page takes
-// them by name from the translations converted at build time.
+// What the browser edition's page says where the browser lacks a feature
+// that one of its commands needs, while the rest of the page works: the
+// plot of the hits over the field, which a Web Worker computes beside the
+// page, and saving a picture, whose PNG file CompressionStream packs. The
+// page takes them by name from the translations converted at build time.
 
 #include "texts/translation.h"
 

@@ -166,18 +166,18 @@ qs_open_magnet(const std::uint8_t *bytes, std::size_t size, const char *name, st
 
 // The warning, in the page's language, that the magnet picture `name`
 // just opened has no exactly white pixel, or almost none while many are
-// near white (LacksExactWhite), as the window gives it: `part` 0 is its
+// near white (LacksExactWhite), as the window gives it: `which` 0 is its
 // heading, 1 its text, 2 the English detail with the counts. Empty where
 // the picture keeps its white.
 EMSCRIPTEN_KEEPALIVE const char *qs_magnet_white_warning(const char *name, std::size_t nameSize,
-                                                         int part)
+                                                         int which)
 {
     const WhiteCount &white = TheOpening().white; // none counted after a refusal
     if (white.pixels == 0 || !LacksExactWhite(white))
         return Returned({});
     const std::string shown(name, nameSize);
     const Language &language = PageLanguage();
-    switch (part) {
+    switch (which) {
     case 0:
         return Returned(Fill(language.translate(windowtext::kNoExactWhite), {shown}));
     case 1:

@@ -72,10 +72,10 @@ export class Core {
   // white), as the window gives it: { heading, text, detail }; null where
   // it has its white.
   magnetWhiteWarning(name) {
-    const part = (which) => this.boundary.with([name],
+    const words = (which) => this.boundary.with([name],
       (at, size) => this.text(this.module._qs_magnet_white_warning(at, size, which)));
-    const heading = part(0);
-    return heading ? { heading, text: part(1), detail: part(2) } : null;
+    const heading = words(0);
+    return heading ? { heading, text: words(1), detail: words(2) } : null;
   }
 
   // Why the magnet picture `name` was not opened: the heading and the text

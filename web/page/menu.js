@@ -120,7 +120,7 @@ export class Menu {
   }
 
   // Opens the menu with its top-left corner at (x, y) in the container's
-  // pixels, inside the part of the container on the screen, the first
+  // pixels, inside the container's area on the screen, the first
   // entry focused.
   openAt(x, y) {
     this.closeSubmenus();
@@ -164,7 +164,7 @@ export class Menu {
     this.element.style.top = `${within(y, room.top, room.bottom, this.element.offsetHeight)}px`;
   }
 
-  // The part of the container that is on the screen, in its own pixels.
+  // The container's area on the screen, in its own pixels.
   room() {
     const box = this.container.getBoundingClientRect();
     const scale = box.width / this.container.offsetWidth;
