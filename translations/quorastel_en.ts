@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>BrowserLacks</name>
+    <message>
+        <source>In diesem Browser nicht verfügbar</source>
+        <comment>plot unavailable</comment>
+        <translation>Not available in this browser</translation>
+    </message>
+    <message>
+        <source>Die Treffer über B kann dieser Browser nicht berechnen: Ihm fehlen Web Worker, die jeder aktuelle Browser hat.</source>
+        <comment>plot unavailable description</comment>
+        <translation>This browser cannot compute the hits over B: it lacks Web Workers, which every current browser has.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann keine Bilder speichern.</source>
+        <comment>cannot save</comment>
+        <translation>This browser cannot save pictures.</translation>
+    </message>
+    <message>
+        <source>Ihm fehlt CompressionStream, mit dem die Seite die PNG-Datei packt. Jeder aktuelle Browser, etwa Chrome, Edge, Firefox oder Safari, hat es.</source>
+        <comment>cannot save why</comment>
+        <translation>It lacks CompressionStream, with which the page packs the PNG file. Every current browser, such as Chrome, Edge, Firefox or Safari, has it.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserPage</name>
     <message>
         <source>Quorastel braucht JavaScript.</source>

@@ -586,9 +586,11 @@ void TForm1::describeHitCurve()
 }
 
 // The usual road: the slider's change runs the beam, once for each new
-// position.
+// position. The field slider has the focus then, so that the arrows
+// fine-tune the field from there.
 void TForm1::PaintBox2MouseDown(int x)
 {
+    ScrollBar1->setFocus(Qt::MouseFocusReason);
     ScrollBar1->setValue(hitcurveplot::PositionAt(x));
 }
 

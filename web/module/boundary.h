@@ -61,13 +61,14 @@ struct PageSpeedLegend
     std::array<design::Box, 2> words{}; // slow, fast
 };
 
-// Where a PNG's compressed image data lies, and how large it inflates:
+// Where a PNG's compressed image data lies, and how far to inflate it: its
+// rows and one byte more (PngInflationLimit), which shows data past them;
 // all 0 for a file that the module will refuse without it.
 struct PageInflation
 {
     const std::uint8_t *data = nullptr;
     int size = 0;
-    int inflatedSize = 0;
+    int limit = 0;
 };
 
 // A setting of a link: taken, with the slider it sets (-1 for the
@@ -149,7 +150,7 @@ inline constexpr std::array kPageSpeedLegendFields{
 inline constexpr std::array kPageInflationFields{
     QUORASTEL_FIELD(PageInflation, data, "pointer"),
     QUORASTEL_FIELD(PageInflation, size, "i32"),
-    QUORASTEL_FIELD(PageInflation, inflatedSize, "i32")};
+    QUORASTEL_FIELD(PageInflation, limit, "i32")};
 inline constexpr std::array kPageLinkSettingFields{
     QUORASTEL_FIELD(PageLinkSetting, taken, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, slider, "i32"),

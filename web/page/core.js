@@ -47,22 +47,35 @@ export class Core {
   }
 
   // Opens the magnet picture file `bytes` called `name`, a PNG's image data
-  // inflated by `inflate(compressed, size)` (a promise of the bytes, null
-  // where they are damaged). Returns true with the magnet on show, or false
-  // with magnetRefusal() saying why.
+  // inflated by `inflate(compressed, limit)`: a promise of at most `limit`
+  // bytes (the rows and one more), null where they are damaged, handed to
+  // the module as they are, so that it refuses data past the rows as the
+  // desktop does. Returns true with the magnet on show, or false with
+  // magnetRefusal() saying why; where `inflate` rejects, nothing changes.
   async openMagnet(bytes, name, inflate) {
     const m = this.module;
     const b = this.boundary;
-    const { data, size, inflatedSize } = b.with([bytes],
+    const { data, size, limit } = b.with([bytes],
       (at, length) => b.read('PageInflation', m._qs_magnet_inflation(at, length)));
     const compressed = size > 0 ? m.HEAPU8.slice(data, data + size) : null;
-    const inflated = compressed ? await inflate(compressed, inflatedSize) : new Uint8Array(0);
+    const inflated = compressed ? await inflate(compressed, limit) : new Uint8Array(0);
     const image = b.with([bytes, name, inflated ?? new Uint8Array(0)],
       (at, length, nameAt, nameSize, inflatedAt, inflatedLength) =>
         m._qs_open_magnet(at, length, nameAt, nameSize, inflatedAt, inflated ? inflatedLength : -1));
     if (!image) return false;
     this.fieldImage = b.imageAt(image);
     return true;
+  }
+
+  // The warning that the magnet picture `name`, just opened, has lost its
+  // white (no pixel exactly white, or almost none while many are near
+  // white), as the window gives it: { heading, text, detail }; null where
+  // it has its white.
+  magnetWhiteWarning(name) {
+    const words = (which) => this.boundary.with([name],
+      (at, size) => this.text(this.module._qs_magnet_white_warning(at, size, which)));
+    const heading = words(0);
+    return heading ? { heading, text: words(1), detail: words(2) } : null;
   }
 
   // Why the magnet picture `name` was not opened: the heading and the text

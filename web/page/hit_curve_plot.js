@@ -28,6 +28,7 @@ export class HitCurvePlot {
     this.core = null;
     this.box = design.controls.find(({ name }) => name === canvas.id).box;
     this.pending = true; // until the first curve comes
+    this.unavailable = null; // { text, description } where the browser cannot compute it
     this.marker = 0;
     this.resolution = 0; // device pixels for each of the plot's
     this.plot = document.createElement('canvas'); // all but the marker
@@ -71,6 +72,13 @@ export class HitCurvePlot {
     this.changed();
   }
 
+  // The curve cannot be computed in this browser: the plot says so, in
+  // `words` ({ text, description } in the page's language), for good.
+  setUnavailable(words) {
+    this.unavailable = words;
+    this.changed();
+  }
+
   // The settings have changed; the curve on show is no longer theirs.
   setPending() {
     if (this.pending) return;
@@ -92,6 +100,11 @@ export class HitCurvePlot {
   }
 
   describe() {
+    if (this.unavailable) {
+      this.canvas.dataset.state = 'unavailable';
+      this.canvas.setAttribute('aria-description', this.unavailable.description);
+      return;
+    }
     this.canvas.dataset.state = this.pending ? 'pending' : 'current';
     this.canvas.setAttribute('aria-description', this.words.plotDescription(this.pending));
   }
@@ -116,7 +129,18 @@ export class HitCurvePlot {
       const x = { left: box.left, centre: box.left + box.width / 2, right: box.left + box.width }[align];
       context.fillText(this.core.plotLabel(label), x, box.top + box.height / 2);
     }
+    if (this.unavailable) this.drawUnavailable(context);
     this.plotCurrent = true;
+  }
+
+  // In the middle of the plot, over its empty bars, in its caption's ink;
+  // no marker goes over the words.
+  drawUnavailable(context) {
+    const caption = design.hitCurvePlot.labels.find(({ label }) => label === kCaption);
+    context.font = `${caption.font.size}px ${faces}`;
+    context.fillStyle = caption.ink;
+    context.textAlign = 'center';
+    context.fillText(this.unavailable.text, this.box.width / 2, this.box.height / 2);
   }
 
   draw() {
@@ -127,6 +151,6 @@ export class HitCurvePlot {
     context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     context.drawImage(this.plot, 0, 0);
     context.setTransform(this.resolution, 0, 0, this.resolution, 0, 0);
-    fill(context, this.core.plotMarker(this.marker));
+    if (!this.unavailable) fill(context, this.core.plotMarker(this.marker));
   }
 }

@@ -34,14 +34,18 @@ function tell(name, detail = '') {
   notice.hidden = false;
 }
 
-// A file dropped anywhere on the page opens as a magnet picture; the
-// browser never leaves the page for it.
+// A file dropped anywhere on the page opens as a magnet picture, where one
+// may be opened now (not under the info page or the message box, as in the
+// window); the browser never leaves the page for it.
 function takeDroppedFiles(form) {
-  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    if (event.dataTransfer) event.dataTransfer.dropEffect = form.mayOpenMagnet() ? 'copy' : 'none';
+  });
   document.addEventListener('drop', (event) => {
     event.preventDefault();
     const [file] = event.dataTransfer?.files ?? [];
-    if (file && !form.ended()) form.openMagnet(file);
+    if (file && form.mayOpenMagnet()) form.openMagnet(file);
   });
 }
 
@@ -51,10 +55,8 @@ function applyLink(form, core) {
   const { positions, ignored } = readLink(core, location.hash, languages.codes());
   if (Object.keys(positions).length > 0) form.applySettings(positions);
   if (ignored.length > 0) {
-    const settings = ignored.map(({ setting }) => setting).join(', ');
-    form.tellNotice(languages.phrase(form.language, 'BrowserPage', 'link ignored')
-      .replace('%1', settings));
-    form.LinkNotice.title = ignored.map(({ reason }) => reason).join('\n');
+    form.tellNotice('link ignored', ignored.map(({ setting }) => setting).join(', '),
+      ignored.map(({ reason }) => reason).join('\n'));
   }
 }
 

@@ -9,6 +9,9 @@
 
 import { unpackBytes } from './pictures.js';
 
+// Whether the browser can pack a PNG file's rows.
+export const canSavePictures = () => typeof CompressionStream === 'function';
+
 async function deflated(bytes) {
   const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
