@@ -27,12 +27,13 @@ std::vector<design::Fill> ScreenFills(const Screen &screen, const ScreenCrossing
     fills.push_back({horizontal ? design::Box{0, screen.line, design::kPictureWidth, 1}
                                 : design::Box{screen.line, 0, 1, design::kPictureHeight},
                      kLineColour});
-    constexpr int length = 2 * kMarkReach + 1;
+    constexpr int kLength = 2 * kMarkReach + 1;
     for (const std::optional<int> &at : crossings.at) {
         if (!at)
             continue;
-        const design::Box mark = horizontal ? design::Box{*at, screen.line - kMarkReach, 1, length}
-                                            : design::Box{screen.line - kMarkReach, *at, length, 1};
+        const design::Box mark = horizontal
+                                     ? design::Box{*at, screen.line - kMarkReach, 1, kLength}
+                                     : design::Box{screen.line - kMarkReach, *at, kLength, 1};
         fills.push_back({InPicture(mark), kMarkColour});
     }
     return fills;

@@ -55,10 +55,10 @@ constexpr Screen Clamped(Screen screen)
 // edge where the line lies near it).
 constexpr design::Box GripBox(const Screen &screen)
 {
-    constexpr int thickness = 2 * kGripReach + 1;
+    constexpr int kThickness = 2 * kGripReach + 1;
     if (screen.orientation == ScreenOrientation::Horizontal)
-        return {0, screen.line - kGripReach, design::kPictureWidth, thickness};
-    return {screen.line - kGripReach, 0, thickness, design::kPictureHeight};
+        return {0, screen.line - kGripReach, design::kPictureWidth, kThickness};
+    return {screen.line - kGripReach, 0, kThickness, design::kPictureHeight};
 }
 
 // The line and a mark at each crossing, in picture coordinates, in the
