@@ -294,6 +294,24 @@ const Phrase &LessonFileNotSaved()
     return kFileNotSaved;
 }
 
+std::string SettingsLineText(const ControlPositions &positions, const Language &language)
+{
+    const std::pair<Slider, int> values[] = {{Slider::Field, positions.field},
+                                             {Slider::Dispersion, positions.dispersion},
+                                             {Slider::Divergence, positions.divergence},
+                                             {Slider::TargetTop, positions.targetWindowTop}};
+    std::string line;
+    for (const auto &[slider, position] : values) {
+        if (!line.empty())
+            line += "   ·   ";
+        std::string caption = SliderCaption(slider, language);
+        while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
+            caption.pop_back();
+        line += caption + ": " + SliderValueLabel(slider, position, language);
+    }
+    return line;
+}
+
 std::string PictureScaleText(const Language &language)
 {
     return language.translate(kPictureScale);

@@ -10,6 +10,7 @@
 
 #include "sim/screen_crossings.h"
 #include "texts/translation.h"
+#include "view/controls.h"
 #include "view/window_design.h"
 
 #include <optional>
@@ -99,6 +100,10 @@ std::string LessonFileCaption(LessonFile file, const Language &language);
 std::string LessonFileName(LessonFile file, const Language &language);
 std::string LessonFileFilter(LessonFile file, const Language &language);
 const Phrase &LessonFileNotSaved();
+
+// The printed sheet's line of the settings under the picture: each
+// slider's caption and value label, "Magnetfeld B: B = 2,011   ·   ...".
+std::string SettingsLineText(const ControlPositions &positions, const Language &language);
 
 // The printed sheet's line on the picture's scale.
 std::string PictureScaleText(const Language &language);

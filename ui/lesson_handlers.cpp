@@ -324,11 +324,9 @@ QByteArray TForm1::worksheetPdf() const
     Worksheet sheet;
     sheet.title = m_card ? ToQString(TaskCardOf(*m_card, words).title) : windowTitle();
     sheet.picture = pictureArea();
-    QStringList settings;
-    for (const auto &[caption, value] : {std::pair{Label1, Label6}, std::pair{Label2, Label7},
-                                         std::pair{Label3, Label8}, std::pair{Label4, Label9}})
-        settings.append(caption->text() + QStringLiteral(": ") + value->text());
-    sheet.lines = {settings.join(QStringLiteral("   ·   ")),
+    sheet.lines = {ToQString(SettingsLineText({ScrollBar1->value(), ScrollBar2->value(),
+                                               ScrollBar4->value(), Shape1->y()},
+                                              words)),
                    Label10->text() + QStringLiteral("   ·   ") + Label11->text(),
                    ToQString(PictureScaleText(words))};
     sheet.cardHeading = ToQString(TaskCardName(words));

@@ -49,3 +49,12 @@ TEST(LessonViewTexts, KeysAsKeyboardsLabelThem)
     EXPECT_EQ(GuideLanguage("de"), "de");
     EXPECT_EQ(GuideLanguage("fr"), "en");
 }
+
+// The printed settings line, as the page's print test reads it too.
+TEST(LessonViewTexts, SettingsLine)
+{
+    EXPECT_EQ(SettingsLineText({2011, 240, 20, 500}, German()),
+              "Magnetfeld B: B = 2,011   ·   Dispersion der Geschwindigkeit: Schritt 8,0 %, "
+              "±16,0 %   ·   Divergenz des Strahlenbündels: ±13,3 mrad   ·   Position des "
+              "Targets: Zeile 492");
+}

@@ -24,9 +24,10 @@
 //     picture menu's entry that colours the paths by speed; lessonKeys
 //     {screen, turnScreen, takeMeasurement, print}, the keys of its
 //     lesson's entries;
-//   hitCurvePlot {labels [...]}: the plot's labels, each with label (the number
-//     the module's qs_plot_label takes), box in the plot, align ("left",
-//     "centre" or "right"), font and ink.
+//   hitCurvePlot {labels [...], bandEdges, pointer}: the plot's labels, each
+//     with label (the number the module's qs_plot_label takes), box in the
+//     plot, align ("left", "centre" or "right"), font and ink; and the
+//     places of the widest band's edges and of the value under the pointer.
 
 #include "view/hit_curve_plot.h"
 #include "view/window_design.h"
@@ -235,6 +236,15 @@ void WriteHitCurvePlot(JsonWriter &json)
         json.closeObject();
     }
     json.closeArray();
+    for (const auto &[name, place] : {std::pair{"bandEdges", hitcurveplot::kBandEdgesPlace},
+                                      std::pair{"pointer", hitcurveplot::kPointerPlace}}) {
+        json.openObject(name);
+        WriteBox(json, place.box);
+        json.member("align", AlignName(place.align));
+        WriteFont(json, place.font);
+        json.colourMember("ink", place.ink);
+        json.closeObject();
+    }
     json.closeObject();
 }
 
