@@ -747,11 +747,11 @@
     </message>
     <message>
         <source>Messwert übernehmen</source>
-        <translation>Take measurement</translation>
+        <translation>Take reading</translation>
     </message>
     <message>
         <source>Schreibt die Einstellungen und die Messwerte des Laufs als neue Zeile in die Messreihe.</source>
-        <translation>Adds the run&apos;s settings and measurements to the record as a new row.</translation>
+        <translation>Adds the run&apos;s settings and readings to the record as a new row.</translation>
     </message>
     <message>
         <source>Messreihe</source>
@@ -877,7 +877,7 @@ The side panel&apos;s section that holds the record of measurements.</extracomme
     </message>
     <message>
         <source>Noch keine Messwerte. „Messwert übernehmen“ fügt eine Zeile an.</source>
-        <translation>No measurements yet. “Take measurement” adds a row.</translation>
+        <translation>No readings yet. “Take reading” adds a row.</translation>
     </message>
     <message>
         <source>Die Messreihe ist kopiert.</source>

@@ -257,19 +257,12 @@ void LessonTest::plotNamesItsBandAndThePointersValue()
 {
     auto form = ShowActiveForm();
     QVERIFY(WaitForCurve(*form));
-    const fixtures::TracerOutcome scan = Traced({"--scan"});
-    std::vector<HitMask> hits;
+    const fixtures::ScannedCurve scan = fixtures::ScanRows(Traced({"--scan"}).output);
+    const std::vector<HitMask> &hits = scan.hits;
+    // Every hit looped, or none, at these settings of one path.
     std::vector<HitMask> loops;
-    const QList<QByteArray> lines = scan.output.trimmed().split('\n');
-    for (qsizetype row = 1; row < lines.size(); ++row) {
-        const QList<QByteArray> cells = lines[row].split(',');
-        HitMask mask = 0;
-        for (int particle = 0; particle < kParticleCount; ++particle)
-            mask |= cells[2 + particle] == "1" ? ParticleBit(particle) : 0;
-        hits.push_back(mask);
-        // Every hit looped, or none, at these settings of one path.
-        loops.push_back(cells[7].toInt() > 0 ? mask : HitMask{0});
-    }
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        loops.push_back(scan.loops[i] > 0 ? hits[i] : HitMask{0});
     QVERIFY(form->PaintBox2->curve() == hits);
     QVERIFY(form->PaintBox2->loops() == loops);
     const std::optional<FieldBand> band = WidestBand(hits, loops);
