@@ -324,11 +324,11 @@ QByteArray TForm1::worksheetPdf() const
     Worksheet sheet;
     sheet.title = m_card ? ToQString(TaskCardOf(*m_card, words).title) : windowTitle();
     sheet.picture = pictureArea();
-    sheet.lines = {ToQString(SettingsLineText({ScrollBar1->value(), ScrollBar2->value(),
-                                               ScrollBar4->value(), Shape1->y()},
-                                              words)),
-                   Label10->text() + QStringLiteral("   ·   ") + Label11->text(),
-                   ToQString(PictureScaleText(words))};
+    sheet.lines = {
+        ToQString(SettingsLineText(
+            {ScrollBar1->value(), ScrollBar2->value(), ScrollBar4->value(), Shape1->y()}, words)),
+        Label10->text() + QStringLiteral("   ·   ") + Label11->text(),
+        ToQString(PictureScaleText(words))};
     sheet.cardHeading = ToQString(TaskCardName(words));
     if (m_card)
         sheet.card = TaskCardOf(*m_card, words);
