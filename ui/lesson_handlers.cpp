@@ -28,8 +28,6 @@
 #include <QShortcut>
 #include <QTableWidget>
 
-#include <sstream>
-
 using namespace quorastel;
 
 namespace {
@@ -259,6 +257,8 @@ void TForm1::takeMeasurement()
 {
     if (!PaintBox1->hasPaths())
         Button1->click();
+    // The linac view's real numbers join the row where that view has them
+    // (view/measurement_record.h's RecordColumn).
     m_record.push_back(MeasurementOf(SettingsFromControls(ScrollBar1->value(), ScrollBar2->value(),
                                                           ScrollBar4->value(), Shape1->y()),
                                      m_run, m_screen));
@@ -312,10 +312,10 @@ void TForm1::MenuItem17Click()
 {
     if (PaintBox2->isPending() || PaintBox2->curve().empty())
         return; // saved once it is there
-    std::ostringstream csv;
-    WriteScan(csv, 0, PaintBox2->curve(), PaintBox2->loops());
     m_files->askToSaveLessonFile(LessonFile::HitCurve,
-                                 [text = csv.str()] { return QByteArray::fromStdString(text); });
+                                 [text = ScanCsv(0, PaintBox2->curve(), PaintBox2->loops())] {
+                                     return QByteArray::fromStdString(text);
+                                 });
 }
 
 QByteArray TForm1::worksheetPdf() const

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 using namespace quorastel;
@@ -151,9 +150,7 @@ EMSCRIPTEN_KEEPALIVE const char *qs_plot_pointer(int position)
 // The plot's curve as CSV, as the tracer's --scan prints it.
 EMSCRIPTEN_KEEPALIVE const char *qs_plot_csv()
 {
-    std::ostringstream csv;
-    WriteScan(csv, 0, PlotCurve(), PlotLoops());
-    return Returned(csv.str());
+    return Returned(ScanCsv(0, PlotCurve(), PlotLoops()));
 }
 
 // The plot of that curve without its marker, its bars grey when `pending`

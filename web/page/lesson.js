@@ -384,6 +384,8 @@ export class Lesson {
     const { form } = this;
     if (!form.core) return;
     if (!form.runs) form.Button1.click();
+    // The linac view's real numbers join the row in the module, where that
+    // view has them (view/measurement_record.h's RecordColumn).
     form.core.takeMeasurement(this.screen);
     this.showRecord();
     this.showRecordSection(true);
