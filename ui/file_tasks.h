@@ -19,9 +19,10 @@ namespace quorastel {
 
 enum class FileTask
 {
-    OpenMagnet,  // a magnet picture of the user's own
-    SavePicture, // the picture area as the window shows it, as a PNG
-    SaveMagnet,  // the magnet picture, as a PNG to draw on
+    OpenMagnet,     // a magnet picture of the user's own
+    SavePicture,    // the picture area as the window shows it, as a PNG
+    SaveMagnet,     // the magnet picture, as a PNG to draw on
+    SaveLessonFile, // a lesson's file: the record or the hit curve as CSV, the worksheet
 };
 
 // Runs `work`, which reads or writes the file `path` (its name as bytes)

@@ -52,16 +52,7 @@ std::vector<HitMask> TracedScan(int dispersion, int divergence, int targetTop)
         fixtures::RunTracer(kTracer, QStringList{"--scan"} + settings.mid(2));
     if (!scan.failure.isEmpty())
         qFatal("%s", qPrintable(scan.failure));
-    std::vector<HitMask> hits;
-    const QList<QByteArray> lines = scan.output.trimmed().split('\n');
-    for (qsizetype row = 1; row < lines.size(); ++row) {
-        const QList<QByteArray> cells = lines[row].split(',');
-        HitMask mask = 0;
-        for (int particle = 0; particle < kParticleCount; ++particle)
-            mask |= cells[2 + particle] == "1" ? ParticleBit(particle) : 0;
-        hits.push_back(mask);
-    }
-    return hits;
+    return fixtures::ScanRows(scan.output).hits;
 }
 
 // The tracer's summary lines hits=H and spot_width=W, as the window words

@@ -37,6 +37,8 @@ constexpr std::uint32_t CanvasPixel(Colour colour)
 struct Paths
 {
     BeamRun run;
+    BeamSettings settings;
+    bool ran = false;
     std::unique_ptr<BeamRaster> raster;
     std::unique_ptr<PathLayer> layer;
     boundary::PageImage image;
@@ -91,6 +93,16 @@ bool PathsColouredBySpeed()
     return ThePaths().coloursBySpeed;
 }
 
+const BeamRun *RunOnShow()
+{
+    return ThePaths().ran ? &ThePaths().run : nullptr;
+}
+
+const BeamSettings &SettingsOnShow()
+{
+    return ThePaths().settings;
+}
+
 } // namespace quorastel::module
 
 extern "C" {
@@ -118,8 +130,9 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageRects *qs_run(int field, int dispersion
         static constexpr boundary::PageRects kNothing;
         return &kNothing;
     }
-    RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), MagnetOnShow()->picture,
-            paths->run, MagnetStepLimit());
+    paths->settings = SettingsFromControls(field, dispersion, divergence, targetTop);
+    RunBeam(paths->settings, MagnetOnShow()->picture, paths->run, MagnetStepLimit());
+    paths->ran = true;
     paths->raster->draw(paths->run);
     paths->layer->show(paths->raster->pixels(), paths->raster->pathEnds());
     const std::vector<PixelRect> &parts = paths->layer->changedParts();

@@ -101,7 +101,10 @@ export class Core {
     const read = b.with([name, value, languages.join('\n')], (...bytes) => b.read('PageLinkSetting',
       this.module._qs_link_setting(...bytes)));
     if (!read.taken) return { taken: false, reason: this.text(read.message), shown: this.text(read.shown) };
-    return { taken: true, slider: read.slider < 0 ? null : read.slider, position: read.position };
+    return {
+      taken: true, slider: read.slider < 0 ? null : read.slider, position: read.position,
+      experiment: read.experiment < 0 ? null : read.experiment,
+    };
   }
 
   // The settings for the address: "field=2.011&dispersion=0.040&...".
@@ -140,9 +143,27 @@ export class Core {
   }
 
   // The plot "Treffer über B" shows `curve` (a byte for every field slider
-  // position, as the module's scan gives them) from now on.
-  setPlotCurve(curve) {
+  // position, as the module's scan gives them) and its `loops` (which of
+  // the hits came after a loop) from now on.
+  setPlotCurve(curve, loops) {
     this.module.HEAPU8.set(curve, this.module._qs_plot_curve());
+    this.module.HEAPU8.set(loops, this.module._qs_plot_loops());
+  }
+
+  // The plot's widest band of clean hits in numbers, "1,641 – 2,809"; ''
+  // without one.
+  plotBandEdges() {
+    return this.text(this.module._qs_plot_band_edges());
+  }
+
+  // What the plot shows under the pointer at field slider position `position`.
+  plotPointer(position) {
+    return this.text(this.module._qs_plot_pointer(position));
+  }
+
+  // The plot's curve as the tracer's --scan prints it.
+  plotCsv() {
+    return this.text(this.module._qs_plot_csv());
   }
 
   // Rectangles as the module returns them (PageFills): {left, top, width,
@@ -299,6 +320,87 @@ export class Core {
     const { width, height } = b.read('PageImage', image);
     const compressed = await deflate(rows);
     return b.with([compressed], (at, size) => saved(m._qs_png_file(width, height, at, size)));
+  }
+
+  // The experiment at `index` of the menu (view/experiments.h), or null
+  // beyond the last: { name, magnet, field, dispersion, divergence,
+  // targetTop, coloursBySpeed, screen: {orientation, line} or null,
+  // linacView, play }.
+  experiment(index) {
+    const pointer = this.module._qs_experiment(index);
+    if (!pointer) return null;
+    const read = this.boundary.read('PageExperiment', pointer);
+    return {
+      ...read,
+      name: this.text(read.name),
+      coloursBySpeed: read.coloursBySpeed === 1,
+      screen: read.screenOrientation < 0 ? null
+        : { orientation: read.screenOrientation, line: read.screenLine },
+      linacView: read.linacView === 1,
+      play: read.play === 1,
+    };
+  }
+
+  // Every word of the lesson's controls in the page's language
+  // (lesson_exports.cpp says which).
+  lessonWords() {
+    return JSON.parse(this.text(this.module._qs_lesson_words()));
+  }
+
+  // The measuring screen `screen` ({orientation: 0 along a row, 1 down a
+  // column, line}) over the last run: its fills in picture coordinates,
+  // its grip, each path's crossing and the width (null for none), and its
+  // words.
+  screen({ orientation, line }) {
+    const read = this.boundary.read('PageScreen', this.module._qs_screen(orientation, line));
+    const orNone = (value) => (value < 0 ? null : value);
+    return {
+      fills: read.fills.fills.map(({ box, colour }) => ({ ...box, colour: cssColour(colour) })),
+      grip: read.grip,
+      at: read.at.map(orNone),
+      width: orNone(read.width),
+      position: this.text(read.position),
+      value: this.text(read.value),
+      placeHeading: this.text(read.placeHeading),
+      widthCell: this.text(read.widthCell),
+    };
+  }
+
+  // Where a screen goes by a key's `move` (0 back, 1 forward, 2 ten back,
+  // 3 ten on, 4 the first line, 5 the last), where it first stands
+  // ('first'), or where `line` lies on the picture (null): its line.
+  screenLine({ orientation, line }, move) {
+    const code = move === 'first' ? 6 : move ?? 7;
+    return this.module._qs_screen_line(orientation, line, code);
+  }
+
+  // The last run's measurement into the record, with the screen where it
+  // stands (null: none). Returns the record's rows.
+  takeMeasurement(screen) {
+    return this.module._qs_record_take(screen ? screen.orientation : -1, screen ? screen.line : 0);
+  }
+
+  removeMeasurement(index) {
+    return this.module._qs_record_remove(index);
+  }
+
+  // The record as its CSV file, as text for the clipboard, and as its
+  // table: { columns: [...], rows: [[...], ...] }.
+  recordCsv() {
+    return this.text(this.module._qs_record_text(0));
+  }
+
+  recordClipboardText() {
+    return this.text(this.module._qs_record_text(1));
+  }
+
+  recordTable() {
+    return JSON.parse(this.text(this.module._qs_record_text(2)));
+  }
+
+  // The printed sheet's line of the settings at these positions.
+  settingsLine(field, dispersion, divergence, targetTop) {
+    return this.text(this.module._qs_settings_line(field, dispersion, divergence, targetTop));
   }
 
   pictureFileName(field, dispersion, divergence, targetTop) {

@@ -18,6 +18,7 @@
 import { HitCurvePlot } from './hit_curve_plot.js';
 import { HitCurve } from './hit_curve.js';
 import { Languages } from './language.js';
+import { Lesson } from './lesson.js';
 import { linkWith, linkWithoutSettings } from './link.js';
 import { onLongPress } from './long_press.js';
 import { openMagnetFile } from './magnet_file.js';
@@ -84,12 +85,15 @@ export class Form1 {
     this.files = null; // with the module
     this.coloursBySpeed = false;
     this.speedColoursKey = design.speedColoursKey;
+    this.lessonKeys = design.lessonKeys;
     this.hitCurve = null; // started with the module
     this.runWhenReady = false; // Start, or a slider, before the module was there
     this.rest = { timer: 0, due: 0, rested: null }; // tells the hits once the sliders rest
     this.magnetName = ''; // the name of the user's magnet on show, if one is
     this.opening = null; // aborts the magnet picture being opened
     this.notice = { name: '', argument: '', timer: 0 }; // the note on show, if any
+    this.otherBuiltinMagnet = false; // the single sector of an experiment is on show
+    this.lesson = new Lesson(this);
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -181,18 +185,30 @@ export class Form1 {
       const box = this.PaintBox2.getBoundingClientRect();
       return Math.floor((event.clientX - box.left) * this.PaintBox2.offsetWidth / box.width);
     };
-    // The field slider then has the focus, so that the arrows fine-tune
-    // the field from there; the press's own default would take it away to
-    // the page.
+    // Over the plot, with or without a press, it shows the value under the
+    // pointer.
+    const point = (event) => this.core && this.plot.setPointer(this.core.plotPositionAt(where(event)));
     this.PaintBox2.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
       event.preventDefault();
       this.PaintBox2.setPointerCapture(event.pointerId);
-      this.ScrollBar1.focus();
+      point(event);
       this.PaintBox2MouseDown(where(event));
+      // As in the window, the keys go on with the field slider.
+      this.ScrollBar1.focus({ preventScroll: true });
     });
     this.PaintBox2.addEventListener('pointermove', (event) => {
+      point(event);
       if (this.PaintBox2.hasPointerCapture(event.pointerId)) this.PaintBox2MouseMove(where(event));
+    });
+    this.PaintBox2.addEventListener('pointerleave', (event) => {
+      if (!this.PaintBox2.hasPointerCapture(event.pointerId)) this.plot.setPointer(null);
+    });
+    this.PaintBox2.addEventListener('lostpointercapture', (event) => {
+      const box = this.PaintBox2.getBoundingClientRect();
+      const inside = event.clientX >= box.left && event.clientX < box.right &&
+        event.clientY >= box.top && event.clientY < box.bottom;
+      if (!inside) this.plot.setPointer(null);
     });
   }
 
@@ -201,6 +217,7 @@ export class Form1 {
   // by its own name.
   makePictureMenu() {
     this.PopupMenu1 = new Menu(this.Form1, 'PopupMenu1');
+    this.lesson.addExperimentsMenu(this.PopupMenu1);
     this.PopupMenu1.addItem('MenuItem1', () => this.MenuItem1Click());
     this.PopupMenu1.addSeparator();
     this.PopupMenu1.addItem('MenuItem2', () => this.MenuItem2Click());
@@ -211,6 +228,7 @@ export class Form1 {
     this.PopupMenu1.addSeparator();
     this.PopupMenu1.addCheckbox('MenuItem6', () => this.MenuItem6Click());
     this.PopupMenu1.addSeparator();
+    this.lesson.addEntries(this.PopupMenu1);
     this.MenuItem5 = this.PopupMenu1.addSubmenu('MenuItem5');
     for (const code of this.languages.codes()) {
       this.MenuItem5.addChoice(`MenuItem5_${code}`, () => this.MenuItem5Click(code));
@@ -325,7 +343,7 @@ export class Form1 {
       return;
     }
     this.hitCurve = new HitCurve(wasm, this.core.magnetPixels(),
-      (hits) => this.plot.setCurve(hits), unavailable);
+      (hits, loops) => this.plot.setCurve(hits, loops), unavailable);
   }
 
   plotUnavailableWords() {
@@ -333,7 +351,8 @@ export class Form1 {
     return { text: phrase('plot unavailable'), description: phrase('plot unavailable description') };
   }
 
-  // Standardmagnet: the built-in magnet again.
+  // Standardmagnet: the built-in magnet again, the three sectors also after
+  // an experiment's single sector.
   MenuItem4Click() {
     this.core.showMagnet(this.magnetOf(this.builtinField));
     this.showMagnet('');
@@ -373,13 +392,14 @@ export class Form1 {
   }
 
   // The magnet now in the module on show, named `name` if it is the user's
-  // own. As in the window, paths on show are made anew over it; without
-  // any, it shows bare.
-  showMagnet(name) {
+  // own; `otherBuiltin` for the single sector. As in the window, paths on
+  // show are made anew over it; without any, it shows bare.
+  showMagnet(name, otherBuiltin = false) {
     this.magnetName = name;
+    this.otherBuiltinMagnet = otherBuiltin;
     this.Image1.getContext('2d').putImageData(this.core.fieldImage, 0, 0);
     document.title = this.core.title(name);
-    this.PopupMenu1.setEnabled('MenuItem4', name !== '');
+    this.PopupMenu1.setEnabled('MenuItem4', name !== '' || otherBuiltin);
     this.hitCurve?.setField(this.core.magnetPixels(), name !== '');
     if (this.runs) this.Button1.click();
     else this.updateHitCurve();
@@ -433,7 +453,8 @@ export class Form1 {
   rememberSettings() {
     const positions = Object.fromEntries(
       this.sliders.map(({ name, input }) => [name, input.valueAsNumber]));
-    history.replaceState(null, '', linkWith(this.core, positions, location.hash));
+    history.replaceState(null, '',
+      linkWith(this.core, positions, location.hash, this.lesson.experimentName()));
   }
 
   // The positions that an address set, by slider name, all at once; then
@@ -510,6 +531,7 @@ export class Form1 {
     if (this.infoShowing()) this.showInfoPicture();
     if (!this.core) return;
     this.legend.draw(this.core);
+    this.lesson.retranslate();
     this.fitTexts();
   }
 
@@ -657,6 +679,7 @@ export class Form1 {
     }
     this.PaintBox1.dataset.runs = ++this.runs;
     this.showHits();
+    this.lesson.showScreenCrossings();
     this.restAfter(() => {
       this.announceHits();
       this.rememberSettings();

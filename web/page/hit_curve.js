@@ -17,9 +17,10 @@ export class HitCurve {
   }
 
   // `wasm` is the module's compiled WebAssembly, `field` the magnet's
-  // pixels ({ rgba, width, height }); `shown(hits)` gets the curve of the
-  // newest request, a byte for each field slider position; `failed()` is
-  // called where the worker cannot start.
+  // pixels ({ rgba, width, height }); `shown(hits, loops)` gets the curve
+  // of the newest request, a byte for each field slider position, and
+  // which of its hits came after a loop; `failed()` is called where the
+  // worker cannot start.
   constructor(wasm, field, shown, failed) {
     const coreScript = document.getElementById('CoreScript').textContent;
     const url = URL.createObjectURL(
@@ -29,7 +30,7 @@ export class HitCurve {
     this.generation = 0;
     this.worker.addEventListener('message', ({ data }) => {
       URL.revokeObjectURL(url);
-      if (data.generation === this.generation) shown(data.hits);
+      if (data.generation === this.generation) shown(data.hits, data.loops);
     });
     this.worker.postMessage({ wasm, field, own: false });
   }

@@ -49,10 +49,12 @@ function takeDroppedFiles(form) {
   });
 }
 
-// The settings that the address carries are on show, and run once; what
-// cannot be used is named in a short notice.
-function applyLink(form, core) {
-  const { positions, ignored } = readLink(core, location.hash, languages.codes());
+// The experiment and the settings that the address carries are on show,
+// the settings over the experiment's, and run once; what cannot be used is
+// named in a short notice.
+async function applyLink(form, core) {
+  const { experiment, positions, ignored } = readLink(core, location.hash, languages.codes());
+  if (experiment !== null) await form.lesson.showExperiment(experiment);
   if (Object.keys(positions).length > 0) form.applySettings(positions);
   if (ignored.length > 0) {
     form.tellNotice('link ignored', ignored.map(({ setting }) => setting).join(', '),
@@ -82,7 +84,7 @@ async function takeOver(form) {
   const wasm = await WebAssembly.compile(await unpackBytes('core'));
   const core = await instantiateCore(wasm, boundaryLayouts);
   form.useCore(core, wasm);
-  applyLink(form, core);
+  await applyLink(form, core);
   performance.mark('quorastel-ready');
 }
 

@@ -130,6 +130,11 @@ export class Menu {
       document.addEventListener('pointerdown', this.closeOnOutsideClick, true);
     }
     this.element.hidden = false;
+    // Never taller than the screen shows the window: on a phone held
+    // across, a finger's entries are more than its height holds, and the
+    // menu scrolls.
+    const room = this.room();
+    this.element.style.maxHeight = `${room.bottom - room.top}px`;
     this.place(x, y);
     this.items()[0]?.focus();
   }

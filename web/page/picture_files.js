@@ -17,10 +17,10 @@ async function deflated(bytes) {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-// Hands `png` to the browser as a file named `name`, as a click on a
-// download link would.
-function download(png, name) {
-  const url = URL.createObjectURL(new Blob([png], { type: 'image/png' }));
+// Hands `bytes` (a file of `type`, a PNG unless told) to the browser as a
+// file named `name`, as a click on a download link would.
+export function download(bytes, name, type = 'image/png') {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
   const link = document.createElement('a');
   link.href = url;
   link.download = name;
