@@ -248,9 +248,10 @@ std::string MarkdownHtml(std::string_view markdown)
             endParagraph();
             const std::string_view text = Trimmed(line.substr(level + 1));
             const std::string anchor = Escaped(MarkdownAnchor(text));
-            const std::string tag = "h" + std::to_string(level);
-            html += "<" + tag + " id=\"" + anchor + "\"><a name=\"" + anchor + "\"></a>" +
-                    Inline(text) + "</" + tag + ">\n";
+            const std::string tag = std::string("h").append(std::to_string(level));
+            html.append("<").append(tag).append(" id=\"").append(anchor).append("\"><a name=\"");
+            html.append(anchor).append("\"></a>").append(Inline(text));
+            html.append("</").append(tag).append(">\n");
             ++i;
             continue;
         }
@@ -284,7 +285,7 @@ std::string MarkdownHtml(std::string_view markdown)
                     break;
                 // Its lines go on while they are indented.
                 for (++i; i < lines.size() && lines[i].starts_with("  "); ++i)
-                    item += " " + std::string(Trimmed(lines[i]));
+                    item.append(" ").append(Trimmed(lines[i]));
                 html += "<li>" + Inline(item) + "</li>\n";
             }
             html += listOrdered ? "</ol>\n" : "</ul>\n";
