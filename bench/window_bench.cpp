@@ -36,6 +36,9 @@
 // for b = 0.24, c = 0.2, each reached from a neighbouring dispersion whose
 // curve is on show.
 //
+// Latency with the measuring screen shown: as above, the screen's
+// crossings worked out and shown after each run.
+//
 // Latency while a curve is computed: as above, but before each timed field
 // position the dispersion slider moves by one position (untimed), so that a
 // new curve is in work on the worker threads while the field's event runs
@@ -387,6 +390,13 @@ int Latency(int argc, char *argv[])
     // The same while the worker threads compute the plot's curve.
     MeasureSeriesWhileComputing(form, 1761, 2260);
     MeasureSeriesWhileComputing(form, 3101, 3600);
+    // With the measuring screen over the paths, whose crossings follow each
+    // run: the paths are repainted under it rather than written into the
+    // backing store.
+    std::printf("with the measuring screen on row 361:\n");
+    form.showScreen(Screen{ScreenOrientation::Horizontal, 361});
+    MeasureSeries(form, 1761, 2260);
+    form.showScreen(std::nullopt);
 
     MeasureHitCurve(form, kDispersionPositionStartup, kDivergencePositionStartup);
     MeasureHitCurve(form, kDispersionPositionMax, kDivergencePositionMax);

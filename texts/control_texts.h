@@ -118,6 +118,14 @@ std::string CommandDescription(Command command, const Language &language);
 // keyboards label it ("F5", "Strg+Q", "Esc"); the same on every front end.
 std::string CommandShortcut(Command command, const Language &language);
 
+// Any key of the design as the language's keyboards label it ("F",
+// "Umschalt+S", "Strg+P", "Leertaste").
+std::string ShortcutLabel(const design::KeyStroke &stroke, const Language &language);
+
+// A tooltip: `description` with the key `stroke` after it.
+std::string ToolTipWithKey(std::string_view description, const design::KeyStroke &stroke,
+                           const Language &language);
+
 // The tooltip: the description with its key, such as
 // "Beendet das Programm. (Strg+Q)".
 std::string CommandToolTip(Command command, const Language &language);

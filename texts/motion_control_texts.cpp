@@ -6,8 +6,6 @@ namespace quorastel {
 
 namespace {
 
-//: The space bar, as the language's keyboards label it.
-constexpr Phrase kSpaceKey = Translatable("MotionControls", "Leertaste");
 //: What the play control tells a screen reader: %1 whether it plays and the
 //: time on show ("Spielt ab, t = 2,34"), %2 what pressing it does.
 constexpr Phrase kStateAndAction = Translatable("MotionControls", "%1. %2");
@@ -52,17 +50,14 @@ std::string MotionCaption(MotionCommand command, MotionState state, const Langua
 std::string MotionShortcut(MotionCommand command, const Language &language)
 {
     const std::optional<design::KeyStroke> stroke = design::KeyOf(command);
-    if (!stroke)
-        return {};
-    return stroke->key == "Space" ? language.translate(kSpaceKey)
-                                  : KeyStrokeLabel(*stroke, language);
+    return stroke ? ShortcutLabel(*stroke, language) : std::string();
 }
 
 std::string MotionToolTip(MotionCommand command, MotionState state, const Language &language)
 {
     const std::string description = Description(command, state, language);
-    const std::string key = MotionShortcut(command, language);
-    return key.empty() ? description : ToolTipWithKey(description, key, language);
+    const std::optional<design::KeyStroke> stroke = design::KeyOf(command);
+    return stroke ? ToolTipWithKey(description, *stroke, language) : description;
 }
 
 std::string PlayControlDescription(const MotionClock &clock, const ClockUnit &unit,

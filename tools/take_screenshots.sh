@@ -2,7 +2,10 @@
 # Takes the README's screenshots of the real program on a virtual X server:
 # the window with the paths of a dispersed beam, and the info page's two
 # pages, in German (window.png, info-page.png, info-page-2.png) and in
-# English (window-en.png, info-page-en.png, info-page-2-en.png).
+# English (window-en.png, info-page-en.png, info-page-2-en.png); and two
+# experiments with their task cards and screens beside the picture, the
+# single 90-degree sector and the 270-degree magnet at the same dispersion
+# (single-sector.png, three-sectors.png).
 #
 #   tools/take_screenshots.sh [PATH/TO/quorastel] [OUTPUT DIRECTORY]
 #
@@ -59,6 +62,23 @@ shoot() {
     echo "wrote $out/window$3.png, $out/info-page$3.png and $out/info-page-2$3.png"
 }
 
+# experiment NAME FILE: the window started with the experiment NAME, its
+# side panel shown, in German.
+experiment() {
+    LANGUAGE=de LC_ALL=de_DE.UTF-8 "$program" --experiment "$1" &
+    pid=$!
+    wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    sleep 1
+    # The layout with the side panel: 1269 x 665 and the margin round it.
+    import -window root -depth 8 -crop "1277x673+$X+$Y" +repage "$out/$2"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "wrote $out/$2"
+}
+
 # A German desktop, as in the classroom, and an English one.
 shoot de de_DE.UTF-8 ''
 shoot en C.UTF-8 -en
+experiment single-sector single-sector.png
+experiment achromatic three-sectors.png

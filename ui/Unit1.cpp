@@ -160,6 +160,7 @@ TForm1::TForm1(QWidget *parent)
     m_motion = new MotionControls(m_run, {PaintBox1, Button7, Label15, PaintBox4}, this);
 
     makePictureMenu();
+    makeLessonControls();
     retranslate();
     bindKeys();
     m_files = new FileCommands(
@@ -181,6 +182,7 @@ TForm1::TForm1(QWidget *parent)
     new FocusMark(this, Panel1); // owned by the window
 
     SetKeyboardOrder(this);
+    orderLessonKeys();
 
     // Connected only now that every control holds its design value, so that
     // building the window runs nothing.
@@ -251,6 +253,7 @@ void TForm1::retranslate()
     // The info page in the new language, if it has been shown.
     if (!Image2->image().isNull())
         Image2->setImage(InfoPageImage(CurrentLanguage(), m_infoPage));
+    retranslateLesson();
     fitTexts();
 }
 
@@ -480,6 +483,7 @@ void TForm1::coverControls(bool covered)
     Panel2->setEnabled(!covered);
     Panel4->setEnabled(!covered); // beside the info page, which does not cover it
     Image1->setEnabled(!covered); // the keys of its menu
+    PaintBox5->setEnabled(!covered);
     if (covered)
         Button4->setFocus(Qt::OtherFocusReason);
     else if (m_focusBeforeInfoPage)
@@ -505,6 +509,7 @@ void TForm1::Button1Click()
     m_motion->runChanged();
     // The rest follows at the next paint, after the paths.
     showHits();
+    showScreenCrossings();
     m_restTimer.start();
     PaintBox2->setMarker(ScrollBar1->value());
     updateHitCurve();
@@ -700,9 +705,9 @@ void TForm1::updateHitCurve()
     m_hitCurve->compute(settings, sharedMagnet(), stepLimit);
 }
 
-void TForm1::showHitCurve(const std::vector<HitMask> &curve)
+void TForm1::showHitCurve(const std::vector<HitMask> &curve, const std::vector<HitMask> &loops)
 {
-    PaintBox2->setCurve(curve);
+    PaintBox2->setCurve(curve, loops);
     describeHitCurve();
     emit hitCurveShown();
 }
@@ -711,14 +716,17 @@ void TForm1::describeHitCurve()
 {
     const Language &words = CurrentWords();
     PaintBox2->setAccessibleDescription(
-        ToQString(PaintBox2->isPending() ? HitCurvePending(words)
-                                         : HitCurveDescription(PaintBox2->curve(), words)));
+        ToQString(PaintBox2->isPending()
+                      ? HitCurvePending(words)
+                      : HitCurveDescription(PaintBox2->curve(), PaintBox2->loops(), words)));
 }
 
 // The usual road: the slider's change runs the beam, once for each new
-// position.
+// position. The field slider has the focus then, so that the arrows
+// fine-tune the field from there.
 void TForm1::PaintBox2MouseDown(int x)
 {
+    ScrollBar1->setFocus(Qt::MouseFocusReason);
     ScrollBar1->setValue(hitcurveplot::PositionAt(x));
 }
 
@@ -749,8 +757,10 @@ void TForm1::MenuItem3Click()
     m_files->askToSaveMagnet();
 }
 
+// The three sectors, also after an experiment's single sector.
 void TForm1::MenuItem4Click()
 {
+    m_builtinMagnet = BuiltinMagnet::ThreeSectors;
     showMagnet(std::nullopt, {});
 }
 
@@ -859,7 +869,7 @@ void TForm1::changeEvent(QEvent *event)
 
 const FieldPicture &TForm1::magnet() const
 {
-    return m_ownMagnet ? *m_ownMagnet : BuiltinFieldPicture();
+    return m_ownMagnet ? *m_ownMagnet : BuiltinFieldPicture(m_builtinMagnet);
 }
 
 std::shared_ptr<const FieldPicture> TForm1::sharedMagnet() const
@@ -867,7 +877,7 @@ std::shared_ptr<const FieldPicture> TForm1::sharedMagnet() const
     if (m_ownMagnet)
         return m_ownMagnet;
     // The built-in magnet lives as long as the program: shared, not owned.
-    return {std::shared_ptr<const FieldPicture>(), &BuiltinFieldPicture()};
+    return {std::shared_ptr<const FieldPicture>(), &BuiltinFieldPicture(m_builtinMagnet)};
 }
 
 Scene TForm1::sceneOnShow() const
@@ -922,7 +932,7 @@ void TForm1::showMagnet(std::optional<FieldPicture> magnet, const QString &name)
     Image1->setImage(PictureImage(this->magnet()));
     const QString title = ToQString(windowtext::kTitle);
     setWindowTitle(name.isEmpty() ? title : title + ToQString(windowtext::kTitleSeparator) + name);
-    MenuItem4->setEnabled(m_ownMagnet != nullptr);
+    MenuItem4->setEnabled(m_ownMagnet != nullptr || m_builtinMagnet != BuiltinMagnet::ThreeSectors);
     if (PaintBox1->hasPaths())
         Button1->click();
     else

@@ -8,6 +8,7 @@
 
 #include "scene/scene.h"
 #include "sim/beam_run.h"
+#include "sim/builtin_magnet.h"
 #include "sim/field_picture.h"
 #include "sim/hit_curve.h"
 #include "ui/embedded_pictures.h"
@@ -15,11 +16,15 @@
 #include "ui/flight_times_view.h"
 #include "ui/hit_curve_plot.h"
 #include "ui/hit_curve_worker.h"
+#include "ui/lesson_sections.h"
 #include "ui/motion_controls.h"
 #include "ui/push_button.h"
 #include "ui/scene_widgets.h"
+#include "ui/screen_view.h"
 #include "ui/scroll_bar.h"
 #include "ui/side_panel.h"
+#include "view/experiments.h"
+#include "view/measurement_record.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -111,6 +116,26 @@ public:
     QMenu *MenuItem11;   // "Tempo": the three speeds, the one chosen checked, as ComboBox2
     QAction *MenuItem12; // "Animation speichern …": the run in motion as an animated PNG
 
+    // A lesson's controls: the measuring screen over the picture, and the
+    // side panel's sections (Panel4) with the task card, the screen's
+    // crossings and the record.
+    quorastel::ScreenView *PaintBox5;        // the screen, a line over the picture and the
+                                             // paths; hidden while MenuItem14 is unchecked
+    quorastel::TaskCardSection *TaskCard;    // Label17 the title, Label18 the card's words,
+                                             // Button10 "Schließen" (Esc)
+    quorastel::CrossingsSection *Crossings;  // Label19 where the screen stands, StringGrid2
+                                             // the crossings and the width
+    quorastel::RecordSection *RecordSection; // Label20, Label21, StringGrid3 the rows,
+                                             // Button11 to Button14
+    QMenu *MenuItem13;   // "Versuche": one entry for each experiment, by its title
+    QAction *MenuItem14; // "Schirm" (S): checked while the screen shows
+    QAction *MenuItem15; // "Schirm drehen" (Shift+S)
+    QAction *MenuItem16; // "Messwert übernehmen" (M)
+    QAction *MenuItem20; // "Messreihe": checked while the record's section shows
+    QAction *MenuItem17; // "Trefferkurve speichern …": the hit curve as CSV
+    QAction *MenuItem18; // "Drucken …" (Ctrl+P): the worksheet as a PDF
+    QAction *MenuItem19; // "Leitfaden für Lehrkräfte": the teacher's guide
+
     // The read-out's text for a dispersion slider position, in the
     // application's language.
     static QString dispersionText(int position);
@@ -152,6 +177,18 @@ public:
     // The magnet picture, as a PNG to draw a magnet of one's own on.
     bool saveMagnet(const std::string &path);
 
+    // `experiment` on show: its magnet, its settings (the sliders and the
+    // target, then one run), its views and its task card.
+    void showExperiment(const quorastel::Experiment &experiment);
+    // The measuring screen on `screen`, or none.
+    void showScreen(const std::optional<quorastel::Screen> &screen);
+    const std::optional<quorastel::Screen> &measuringScreen() const { return m_screen; }
+    // The experiment whose card shows, if one does.
+    const std::optional<quorastel::ExperimentId> &cardShown() const { return m_card; }
+    const quorastel::MeasurementRecord &record() const { return m_record; }
+    // The worksheet as a PDF, as "Drucken …" writes it.
+    QByteArray worksheetPdf() const;
+
     // The file dialogs and message boxes; a test puts its own in their place.
     void setFileDialogs(quorastel::FileDialogs dialogs);
     // The file menu's work, drops and the command line's file.
@@ -184,18 +221,32 @@ public slots:
     void MenuItem3Click();   // asks for a file and saves the magnet picture there
     void MenuItem4Click();   // shows the built-in magnet
     void MenuItem5Click(const QString &language); // speaks `language` from now on
-    void MenuItem6Click(); // the paths in colours by speed, or all blue again
-    void Button7Click();   // plays the motion, from the start if it ended; pauses it playing
-    void Button8Click();   // the motion a single step back
-    void Button9Click();   // the motion a single step forward
+    void MenuItem6Click();          // the paths in colours by speed, or all blue again
+    void PaintBox2MouseDown(int x); // sets ScrollBar1 to the field under the pointer
+    void PaintBox2MouseMove(int x); // ... and follows the pointer while the button is down
+    void Button7Click();  // plays the motion, from the start if it ended; pauses it playing
+    void Button8Click();  // the motion a single step back
+    void Button9Click();  // the motion a single step forward
     void ComboBox2Change(int index); // the motion's speed, in the order of kPlaySpeeds
     void MenuItem8Click();           // as Button7
     void MenuItem9Click();           // as Button9
     void MenuItem10Click();          // as Button8
     void MenuItem11Click(int index); // as ComboBox2
     void MenuItem12Click();          // asks for a file and saves the run in motion there
-    void PaintBox2MouseDown(int x);  // sets ScrollBar1 to the field under the pointer
-    void PaintBox2MouseMove(int x);  // ... and follows the pointer while the button is down
+    void MenuItem13Click(quorastel::ExperimentId experiment); // shows the experiment
+    void Button10Click();                                     // closes the task card
+    void MenuItem14Click();                                   // shows the screen, or hides it
+    void MenuItem15Click();                                   // turns the screen, showing it
+    void PaintBox5Change(const quorastel::Screen &screen);    // the screen moved by a key or a drag
+    void MenuItem16Click(); // takes the last run's measurement into the record
+    void MenuItem20Click(); // shows the record's section, or hides it
+    void Button11Click();   // as MenuItem16
+    void Button12Click();   // deletes the chosen row of the record, or the newest
+    void Button13Click();   // copies the record for a spreadsheet
+    void Button14Click();   // asks for a file and saves the record there as CSV
+    void MenuItem17Click(); // asks for a file and saves the hit curve there as CSV
+    void MenuItem18Click(); // asks for a file and prints the worksheet there as a PDF
+    void MenuItem19Click(); // shows the teacher's guide
 
 protected:
     // The context menu on the picture, not while the info page shows.
@@ -217,7 +268,8 @@ private:
     void announceHits();     // ... and to assistive technology
     // Has the hit curve computed anew if the settings it depends on changed.
     void updateHitCurve();
-    void showHitCurve(const std::vector<quorastel::HitMask> &curve);
+    void showHitCurve(const std::vector<quorastel::HitMask> &curve,
+                      const std::vector<quorastel::HitMask> &loops);
     void describeHitCurve(); // the plot's curve in words
     // The magnet that the runs read, shared with the hit curve's thread.
     std::shared_ptr<const quorastel::FieldPicture> sharedMagnet() const;
@@ -226,11 +278,20 @@ private:
     void makeRoomForSidePanel(bool shown); // the window's width for Panel4
     // `page` of the info page in Image2, with its words for a screen reader.
     void showInfoPage(quorastel::InfoPage page);
-    void describeInfoPage(); // Image2 and Zurück as the page shown has them
-    void makePictureMenu();  // the context menu's entries and their keys
-    void makeLanguageMenu(); // MenuItem5 and its entries
-    void makeMotionMenu();   // MenuItem8 to MenuItem12
-    void describeMotion();   // the steps', the speed's and the times' words
+    void describeInfoPage();    // Image2 and Zurück as the page shown has them
+    void makePictureMenu();     // the context menu's entries and their keys
+    void makeLanguageMenu();    // MenuItem5 and its entries
+    void makeMotionMenu();      // MenuItem8 to MenuItem12
+    void describeMotion();      // the steps', the speed's and the times' words
+    void makeLessonControls();  // the screen, the side panel's sections, their menu entries
+    void retranslateLesson();   // their words
+    void orderLessonKeys();     // where Tab reaches them
+    void showScreenCrossings(); // the last run's crossings on the screen and in its table
+    void showRecordSection(bool shown);
+    void takeMeasurement();
+    // The linac view and the flight played as an experiment wants them,
+    // where the window has them.
+    void showOtherViews(const quorastel::ExperimentViews &views);
     // The picture area as it shows, its paths from the layer on show.
     quorastel::Scene sceneOnShow() const;
     // `magnet` (the built-in one if none) on show and for the runs, named
@@ -239,6 +300,13 @@ private:
 
     // The user's magnet, if one is open; shared with the hit curve's thread.
     std::shared_ptr<const quorastel::FieldPicture> m_ownMagnet;
+    // The built-in magnet on show without one of the user's own.
+    quorastel::BuiltinMagnet m_builtinMagnet = quorastel::BuiltinMagnet::ThreeSectors;
+    std::optional<quorastel::ExperimentId> m_card; // whose task card shows
+    std::optional<quorastel::Screen> m_screen;     // the measuring screen, while it shows
+    // Where the screen stood last along a row and down a column.
+    std::array<quorastel::Screen, 2> m_screenPlaces;
+    quorastel::MeasurementRecord m_record;
     std::uint64_t m_magnetsShown = 0;        // counts the magnets shown, to tell them apart
     quorastel::BeamRun m_run;                // refilled by every run, so its storage is reused
     QPointer<QWidget> m_focusBeforeInfoPage; // gets the focus back when the page goes

@@ -115,6 +115,20 @@ void FileCommands::askToSave(const QString &caption, const QString &name, const 
         (this->*save)(path);
 }
 
+void FileCommands::askToSaveLessonFile(LessonFile kind, const std::function<QByteArray()> &content)
+{
+    if (refusedWhileWaiting())
+        return;
+    const Language &words = CurrentWords();
+    const std::string path = askFileName({FileQuestion::Purpose::Save,
+                                          ToQString(LessonFileCaption(kind, words)),
+                                          {},
+                                          ToQString(LessonFileName(kind, words)),
+                                          {ToQString(LessonFileFilter(kind, words))}});
+    if (!path.empty())
+        saveFile(FileTask::SaveLessonFile, path, content);
+}
+
 bool FileCommands::openMagnet(const std::string &path)
 {
     if (refusedWhileWaiting())
@@ -199,25 +213,32 @@ void FileCommands::setWaitLimit(std::chrono::milliseconds limit)
     m_waitLimit = limit;
 }
 
-// The picture is drawn and encoded here, from the window as it is now;
-// only the bytes go to the file.
+// The picture is drawn and encoded here, from the window as it is now.
 bool FileCommands::savePng(FileTask task, const std::string &path,
                            const std::function<QImage()> &draw)
 {
-    if (refusedWhileWaiting())
-        return false;
-    QByteArray png;
-    const std::optional<WindowMessage> failure = TryFileTask(task, path, [&] {
+    return saveFile(task, path, [&draw] {
         const QImage image = draw();
         if (image.isNull())
             throw std::bad_alloc();
-        png = EncodePng(image);
+        return EncodePng(image);
     });
+}
+
+// Only the bytes go to the file.
+bool FileCommands::saveFile(FileTask task, const std::string &path,
+                            const std::function<QByteArray()> &content)
+{
+    if (refusedWhileWaiting())
+        return false;
+    QByteArray bytes;
+    const std::optional<WindowMessage> failure =
+        TryFileTask(task, path, [&] { bytes = content(); });
     if (failure)
         return conclude(path, failure, {});
     return run(task, path,
-               [path, png](const WaitLimit *limit) {
-                   WriteFileSafely(path, BytesOf(png), limit,
+               [path, bytes](const WaitLimit *limit) {
+                   WriteFileSafely(path, BytesOf(bytes), limit,
                                    OwnDescriptors::OutputsToFilesOrPipes);
                },
                {});

@@ -17,6 +17,7 @@
 
 #include "scene/scene_animation.h"
 #include "sim/field_picture.h"
+#include "texts/lesson_view_texts.h"
 #include "texts/translation.h"
 #include "ui/file_dialogs.h"
 #include "ui/file_tasks.h"
@@ -70,6 +71,9 @@ public:
     void askToOpenMagnet();
     void askToSaveMagnet();
     void askToSaveAnimation();
+    // Asks where to save a lesson's file of `kind`, offering its name, and
+    // saves `content()` there, made once the name is chosen.
+    void askToSaveLessonFile(LessonFile kind, const std::function<QByteArray()> &content);
 
     // Each takes a file's name as its bytes (from a QString, through
     // QFile::encodeName). Returns true once the file has been read or
@@ -80,6 +84,10 @@ public:
     bool savePicture(const std::string &path);
     bool saveMagnet(const std::string &path);
     bool saveAnimation(const std::string &path);
+    // `content()` in `path`, for `task`: made here, written through the
+    // safe writer.
+    bool saveFile(FileTask task, const std::string &path,
+                  const std::function<QByteArray()> &content);
 
     // A file that made the window wait is still being read or written.
     bool isWaiting() const;

@@ -5,6 +5,7 @@
 #include "files/printable_text.h"
 #include "scene/qt_text.h"
 #include "sim/magnet_design.h"
+#include "texts/lesson_view_texts.h"
 #include "texts/motion_texts.h"
 #include "texts/window_texts.h"
 #include "translations/languages.h"
@@ -26,6 +27,8 @@ QString Heading(FileTask task, const std::string &path)
         return Translated(windowtext::kMagnetNotSaved).arg(DisplayName(path));
     case FileTask::SaveAnimation:
         return ToQString(AnimationNotSaved(DisplayName(path).toStdString(), CurrentWords()));
+    case FileTask::SaveLessonFile:
+        return Translated(LessonFileNotSaved()).arg(DisplayName(path));
     }
     return {};
 }

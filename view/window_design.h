@@ -147,6 +147,7 @@ struct KeyStroke
     // Works wherever the window has the keyboard, also under the info page;
     // every other key works only while its button can be reached.
     bool windowWide = false;
+    bool shift = false; // held with Shift; a key without it is the key alone
 };
 
 constexpr KeyStroke KeyOf(Command command)
@@ -191,6 +192,13 @@ constexpr std::optional<KeyStroke> KeyOf(MotionCommand command)
     }
     return std::nullopt;
 }
+// The keys of the picture menu's entries for a lesson: the measuring
+// screen shown or hidden, and turned; a measurement taken into the record;
+// the worksheet printed.
+inline constexpr KeyStroke kScreenKey{false, "S"};
+inline constexpr KeyStroke kTurnScreenKey{false, "S", false, true};
+inline constexpr KeyStroke kTakeMeasurementKey{false, "M"};
+inline constexpr KeyStroke kPrintKey{true, "P"};
 
 // The kinds of control, as the front ends build them.
 enum class ControlKind

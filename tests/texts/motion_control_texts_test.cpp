@@ -13,7 +13,7 @@ namespace {
 TEST(MotionControlTexts, EachControlWithItsWordsAndItsKey)
 {
     TranslationTable table;
-    table.add("MotionControls", "Leertaste", "", "Space");
+    table.add("Keys", "Leertaste", "", "Space");
     table.add("Motion", "Schritt vor", "", "Step forward");
     const Language english{&table, "."};
     EXPECT_EQ(MotionCaption(MotionCommand::PlayOrPause, MotionState::Still, German()), "Abspielen");

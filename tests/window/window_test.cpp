@@ -281,9 +281,10 @@ void WindowTest::stacking()
         if (!child->isWindow())
             order << child->objectName();
     // Later ones lie over earlier ones: the paths over the target and the
-    // read-out, the panels over all of them, the info page on top.
-    QCOMPARE(order, QStringList({"Image1", "Shape1", "Label5", "PaintBox3", "PaintBox1", "Panel1",
-                                 "Panel2", "Panel4", "Panel3"}));
+    // read-out, the measuring screen over the paths, the panels over all of
+    // them, the info page on top.
+    QCOMPARE(order, QStringList({"Image1", "Shape1", "Label5", "PaintBox3", "PaintBox1",
+                                 "PaintBox5", "Panel1", "Panel2", "Panel4", "Panel3"}));
     // The drawing surface lets the mouse through.
     QVERIFY(form.PaintBox1->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(form.childAt(InWindow({300, 300})), form.Image1);

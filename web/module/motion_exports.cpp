@@ -34,7 +34,7 @@ namespace {
 
 struct MotionOnShow
 {
-    MotionPlayer player{RunOnShow()};
+    MotionPlayer player{LastRun()};
     std::unique_ptr<MotionRaster> raster; // of the surface's size
     // The stops taken at the last change of the time on show, for the live
     // region.
@@ -55,7 +55,7 @@ void FollowRun(MotionOnShow &motion)
         return;
     const RasterSize size = layer->size();
     motion.raster = std::make_unique<MotionRaster>(size);
-    motion.raster->follow(RunOnShow());
+    motion.raster->follow(LastRun());
 }
 
 // What the time on show shows, on the surface: its frame, or the still
@@ -68,7 +68,7 @@ const boundary::PageRects *Show(MotionOnShow &motion)
         return &kNothing;
     // The still picture, where a play has ended, is the ended motion's
     // frame: every path whole, pixel for pixel.
-    const BeamRun &run = RunOnShow();
+    const BeamRun &run = LastRun();
     const ParticlePaces &paces = motion.player.units().paces;
     motion.raster->draw(motion.player.showsMotion() ? motion.player.frame()
                                                     : FrameAt(run, MotionEnd(run, paces), paces));
@@ -249,7 +249,7 @@ EMSCRIPTEN_KEEPALIVE int qs_animation_begin(int dispersion, int targetTop)
     try {
         const std::vector<std::uint8_t> under = PictureAreaUnderPaths(dispersion, targetTop);
         const PathLayer &layer = *PathsOnShow();
-        animation.run = RunOnShow();
+        animation.run = LastRun();
         animation.size = layer.size();
         const BeamRun &run = animation.run;
         animation.paces = TheMotion().player.units().paces;

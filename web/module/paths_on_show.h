@@ -1,7 +1,9 @@
 #pragma once
 
 // The paths of the last run as the page shows them, for its saved pictures
-// and for the beam in motion, which shows its frames on the same surface.
+// and for the beam in motion, which shows its frames on the same surface,
+// and the run itself with its settings, for the screen, the record and the
+// beam in motion.
 
 #include "sim/beam_run.h"
 #include "view/path_layer.h"
@@ -16,8 +18,13 @@ const PathLayer *PathsOnShow();
 
 bool PathsColouredBySpeed();
 
-// The last run, refilled in place by each run.
-const BeamRun &RunOnShow();
+// The last run and what it was run with; null before the first.
+const BeamRun *RunOnShow();
+const BeamSettings &SettingsOnShow();
+
+// The same run, without a path before the first, where the module keeps
+// it: each run refills it in place, so a reference to it stays valid.
+const BeamRun &LastRun();
 
 // Shows `pixels` in their groups (PathLayer::show) on the drawing surface in
 // place of what it shows; returns the parts that changed, none before there

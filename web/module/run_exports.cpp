@@ -39,6 +39,8 @@ constexpr std::uint32_t CanvasPixel(Colour colour)
 struct Paths
 {
     BeamRun run;
+    BeamSettings settings;
+    bool ran = false;
     std::unique_ptr<BeamRaster> raster;
     std::unique_ptr<PathLayer> layer;
     boundary::PageImage image;
@@ -93,7 +95,17 @@ bool PathsColouredBySpeed()
     return ThePaths().coloursBySpeed;
 }
 
-const BeamRun &RunOnShow()
+const BeamRun *RunOnShow()
+{
+    return ThePaths().ran ? &ThePaths().run : nullptr;
+}
+
+const BeamSettings &SettingsOnShow()
+{
+    return ThePaths().settings;
+}
+
+const BeamRun &LastRun()
 {
     return ThePaths().run;
 }
@@ -139,8 +151,9 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageRects *qs_run(int field, int dispersion
         static constexpr boundary::PageRects kNothing;
         return &kNothing;
     }
-    RunBeam(SettingsFromControls(field, dispersion, divergence, targetTop), MagnetOnShow()->picture,
-            paths->run, MagnetStepLimit());
+    paths->settings = SettingsFromControls(field, dispersion, divergence, targetTop);
+    RunBeam(paths->settings, MagnetOnShow()->picture, paths->run, MagnetStepLimit());
+    paths->ran = true;
     if (const boundary::PageRects *motion = MotionOfNewRun())
         return motion;
     paths->raster->draw(paths->run);

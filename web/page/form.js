@@ -22,12 +22,13 @@
 import { HitCurvePlot } from './hit_curve_plot.js';
 import { HitCurve } from './hit_curve.js';
 import { Languages } from './language.js';
+import { Lesson } from './lesson.js';
 import { linkWith, linkWithoutSettings } from './link.js';
 import { onLongPress } from './long_press.js';
 import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
 import { BeamMotion } from './motion.js';
-import { PictureFiles } from './picture_files.js';
+import { canSavePictures, PictureFiles } from './picture_files.js';
 import { SpeedLegend } from './speed_legend.js';
 import { startWordsIn } from './start_words.js';
 // The window's design (view/window_design.h), written for the page when it
@@ -37,6 +38,11 @@ import design from 'window_design.json';
 // How long the sliders must rest before a screen reader hears the hits:
 // long enough that a drag or a held key says nothing until it ends.
 const kRestMilliseconds = 500;
+// How far a menu opened by a finger stands from the finger's point, in CSS
+// pixels as shown: half a fingertip, and room to see past it.
+const kFingerClearance = 32;
+// How long a note of the page shows: time to read its line twice.
+const kNoticeMilliseconds = 6000;
 
 // The speeds in the order of the module's (view/motion_clock.h), and the
 // speed's control among the motion's (the design's MotionCommand).
@@ -90,10 +96,15 @@ export class Form1 {
     this.files = null; // with the module
     this.coloursBySpeed = false;
     this.speedColoursKey = design.speedColoursKey;
+    this.lessonKeys = design.lessonKeys;
     this.hitCurve = null; // started with the module
     this.runWhenReady = false; // Start, or a slider, before the module was there
     this.rest = { timer: 0, due: 0, rested: null }; // tells the hits once the sliders rest
     this.magnetName = ''; // the name of the user's magnet on show, if one is
+    this.opening = null; // aborts the magnet picture being opened
+    this.notice = { name: '', argument: '', timer: 0 }; // the note on show, if any
+    this.otherBuiltinMagnet = false; // the single sector of an experiment is on show
+    this.lesson = new Lesson(this);
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -137,7 +148,7 @@ export class Form1 {
     this.Image1.getContext('2d').putImageData(this.builtinField, 0, 0);
 
     for (const entry of this.sliders) {
-      const { range, input, caption, value } = entry;
+      const { range, input, caption } = entry;
       input.min = range.minimum;
       input.max = range.maximum;
       input.step = 1;
@@ -150,13 +161,17 @@ export class Form1 {
       input.setAttribute('aria-valuemin', shownNumber(entry, range.minimum));
       input.setAttribute('aria-valuemax', shownNumber(entry, range.maximum));
       caption.htmlFor = input.id;
-      value.setAttribute('for', input.id);
     }
     this.buildMotion();
     this.showFlightTimeColours();
     this.showStartupPositions();
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.makePictureMenu();
+    // The notes lie over the picture's top edge.
+    const { box } = design.controls.find(({ name }) => name === 'Image1');
+    Object.assign(this.LinkNotice.style,
+      { left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px` });
+    this.LinkNotice.addEventListener('click', () => this.endNotice());
     this.useLanguage(this.language);
 
     // Tab follows the order of the elements: each control that takes the
@@ -181,7 +196,7 @@ export class Form1 {
     for (const onPicture of picture) {
       onPicture.addEventListener('contextmenu', (event) => this.pictureMenuAt(event));
     }
-    onLongPress(picture, (event) => this.pictureMenuAt(event));
+    onLongPress(picture, (event) => this.pictureMenuAt(event, true));
     this.MagnetFile.addEventListener('change', () => {
       const [file] = this.MagnetFile.files;
       this.MagnetFile.value = '';
@@ -194,13 +209,30 @@ export class Form1 {
       const box = this.PaintBox2.getBoundingClientRect();
       return Math.floor((event.clientX - box.left) * this.PaintBox2.offsetWidth / box.width);
     };
+    // Over the plot, with or without a press, it shows the value under the
+    // pointer.
+    const point = (event) => this.core && this.plot.setPointer(this.core.plotPositionAt(where(event)));
     this.PaintBox2.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
+      event.preventDefault();
       this.PaintBox2.setPointerCapture(event.pointerId);
+      point(event);
       this.PaintBox2MouseDown(where(event));
+      // As in the window, the keys go on with the field slider.
+      this.ScrollBar1.focus({ preventScroll: true });
     });
     this.PaintBox2.addEventListener('pointermove', (event) => {
+      point(event);
       if (this.PaintBox2.hasPointerCapture(event.pointerId)) this.PaintBox2MouseMove(where(event));
+    });
+    this.PaintBox2.addEventListener('pointerleave', (event) => {
+      if (!this.PaintBox2.hasPointerCapture(event.pointerId)) this.plot.setPointer(null);
+    });
+    this.PaintBox2.addEventListener('lostpointercapture', (event) => {
+      const box = this.PaintBox2.getBoundingClientRect();
+      const inside = event.clientX >= box.left && event.clientX < box.right &&
+        event.clientY >= box.top && event.clientY < box.bottom;
+      if (!inside) this.plot.setPointer(null);
     });
   }
 
@@ -209,6 +241,7 @@ export class Form1 {
   // by its own name.
   makePictureMenu() {
     this.PopupMenu1 = new Menu(this.Form1, 'PopupMenu1');
+    this.lesson.addExperimentsMenu(this.PopupMenu1);
     this.PopupMenu1.addItem('MenuItem1', () => this.MenuItem1Click());
     this.PopupMenu1.addSeparator();
     this.PopupMenu1.addItem('MenuItem2', () => this.MenuItem2Click());
@@ -219,6 +252,7 @@ export class Form1 {
     this.PopupMenu1.addSeparator();
     this.PopupMenu1.addCheckbox('MenuItem6', () => this.MenuItem6Click());
     this.PopupMenu1.addSeparator();
+    this.lesson.addEntries(this.PopupMenu1);
     this.PopupMenu1.addItem('MenuItem8', () => this.MenuItem8Click());
     this.PopupMenu1.addItem('MenuItem9', () => this.MenuItem9Click());
     this.PopupMenu1.addItem('MenuItem10', () => this.MenuItem10Click());
@@ -237,17 +271,21 @@ export class Form1 {
     }
   }
 
-  // Opens the picture's menu where the right click was, or, from the keys,
-  // at the picture's corner; never over the info page.
-  pictureMenuAt(event) {
+  // Opens the picture's menu where the right click was, beside the finger
+  // of a long press (`byFinger`), or, from the keys, at the picture's
+  // corner; never over the info page.
+  pictureMenuAt(event, byFinger = false) {
     event?.preventDefault();
     if (this.infoShowing() || this.ended()) return;
     const form = this.Form1.getBoundingClientRect();
     const scale = form.width / this.Form1.offsetWidth;
-    const at = event?.clientX !== undefined
-      ? [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale]
-      : [this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8];
-    this.PopupMenu1.openAt(...at);
+    if (event?.clientX === undefined) {
+      this.PopupMenu1.openAt(this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8);
+      return;
+    }
+    const at = [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale];
+    if (byFinger) this.PopupMenu1.openBesideFinger(...at, kFingerClearance / scale);
+    else this.PopupMenu1.openAt(...at);
   }
 
   // Bild speichern …: the picture area as it shows now, named after its
@@ -255,7 +293,7 @@ export class Form1 {
   // module is there).
   MenuItem1Click() {
     if (!this.core) return Promise.resolve(null);
-    return this.saved(this.files.savePicture({
+    return this.saved(() => this.files.savePicture({
       field: this.ScrollBar1.valueAsNumber,
       dispersion: this.ScrollBar2.valueAsNumber,
       divergence: this.ScrollBar4.valueAsNumber,
@@ -266,13 +304,20 @@ export class Form1 {
   // Magnetbild speichern …: the magnet picture on show, to draw on.
   MenuItem3Click() {
     if (!this.core) return Promise.resolve(null);
-    return this.saved(this.files.saveMagnet());
+    return this.saved(() => this.files.saveMagnet());
   }
 
   // A save cannot fail for the user's input; should the page lack a text's
-  // pixels, the console says so.
-  saved(saving) {
-    return saving.catch((error) => console.error(`Quorastel: not saved: ${error.message}`));
+  // pixels, the console says so. Where the browser cannot pack a PNG
+  // file, the message box says why nothing is saved.
+  saved(save) {
+    if (!canSavePictures()) {
+      const phrase = (name) => this.languages.phrase(this.language, 'BrowserLacks', name);
+      this.showMessage({ heading: phrase('cannot save'), text: phrase('cannot save why'),
+        detail: 'this browser has no CompressionStream' });
+      return Promise.resolve(null);
+    }
+    return save().catch((error) => console.error(`Quorastel: not saved: ${error.message}`));
   }
 
   // Farben nach Geschwindigkeit: each particle's path in its colour, with
@@ -289,8 +334,13 @@ export class Form1 {
 
   // Magnetbild laden …: the browser's file chooser; Ctrl+O too.
   MenuItem2Click() {
-    if (this.infoShowing() || this.ended() || this.MessageBox.open) return;
-    this.MagnetFile.click();
+    if (this.mayOpenMagnet()) this.MagnetFile.click();
+  }
+
+  // Whether a magnet picture may be opened now, chosen or dropped: not
+  // under the info page or the message box, as in the window.
+  mayOpenMagnet() {
+    return !this.infoShowing() && !this.ended() && !this.MessageBox.open;
   }
 
   // A picture as the module takes a magnet: its RGBA pixels and its size.
@@ -309,8 +359,8 @@ export class Form1 {
     core.showMagnet(this.magnetOf(this.builtinField));
     this.motion.setSpeed(Number(this.ComboBox2.value));
     this.showFlightTimeColours();
-    this.hitCurve = new HitCurve(wasm, core.magnetPixels(), (hits) => this.plot.setCurve(hits));
     this.plot.useCore(core);
+    this.startHitCurve(wasm);
     this.useLanguage(this.language);
     for (const entry of this.sliders) this.showValue(entry);
     this.placeTarget();
@@ -319,7 +369,28 @@ export class Form1 {
     else this.updateHitCurve();
   }
 
-  // Standardmagnet: the built-in magnet again.
+  // The plot's worker, where the browser can start one; otherwise the plot
+  // says that it is not available.
+  startHitCurve(wasm) {
+    const unavailable = () => {
+      this.hitCurve = null;
+      this.plot.setUnavailable(this.plotUnavailableWords());
+    };
+    if (!HitCurve.possible()) {
+      unavailable();
+      return;
+    }
+    this.hitCurve = new HitCurve(wasm, this.core.magnetPixels(),
+      (hits, loops) => this.plot.setCurve(hits, loops), unavailable);
+  }
+
+  plotUnavailableWords() {
+    const phrase = (name) => this.languages.phrase(this.language, 'BrowserLacks', name);
+    return { text: phrase('plot unavailable'), description: phrase('plot unavailable description') };
+  }
+
+  // Standardmagnet: the built-in magnet again, the three sectors also after
+  // an experiment's single sector.
   MenuItem4Click() {
     this.core.showMagnet(this.magnetOf(this.builtinField));
     this.showMagnet('');
@@ -334,33 +405,40 @@ export class Form1 {
     const phrase = (name) => this.languages.phrase(this.language, 'BrowserPage', name);
     try {
       await navigator.clipboard.writeText(link);
-      this.tellNotice(phrase('link copied'));
+      this.tellNotice('link copied');
     } catch {
       this.showMessage({ heading: phrase('link to copy'), text: '', link });
     }
   }
 
   // A magnet picture of the user's own, chosen or dropped: on show at once,
-  // or a message why not, with the magnet on show kept.
+  // with a warning where its white is lost, or a message why not, with the
+  // magnet on show kept. Another file, or Ende, cancels it.
   async openMagnet(file) {
     if (!this.core) return;
-    const outcome = await openMagnetFile(this.core, file);
+    this.opening?.abort();
+    const opening = (this.opening = new AbortController());
+    const outcome = await openMagnetFile(this.core, file, opening.signal);
+    if (outcome.cancelled) return;
+    this.opening = null;
     if (outcome.message) {
       this.showMessage(outcome.message);
       return;
     }
     this.showMagnet(file.name);
+    if (outcome.warning) this.showMessage(outcome.warning);
   }
 
   // The magnet now in the module on show, named `name` if it is the user's
-  // own. As in the window, paths on show are made anew over it; without
-  // any, it shows bare.
-  showMagnet(name) {
+  // own; `otherBuiltin` for the single sector. As in the window, paths on
+  // show are made anew over it; without any, it shows bare.
+  showMagnet(name, otherBuiltin = false) {
     this.magnetName = name;
+    this.otherBuiltinMagnet = otherBuiltin;
     this.Image1.getContext('2d').putImageData(this.core.fieldImage, 0, 0);
     document.title = this.core.title(name);
-    this.PopupMenu1.setEnabled('MenuItem4', name !== '');
-    this.hitCurve.setField(this.core.magnetPixels(), name !== '');
+    this.PopupMenu1.setEnabled('MenuItem4', name !== '' || otherBuiltin);
+    this.hitCurve?.setField(this.core.magnetPixels(), name !== '');
     if (this.runs) this.Button1.click();
     else this.updateHitCurve();
   }
@@ -384,20 +462,37 @@ export class Form1 {
     if (link) part('MessageLink').select();
   }
 
-  // A short line over the window, until it is clicked.
-  tellNotice(text) {
-    this.LinkNotice.textContent = text;
-    this.LinkNotice.hidden = false;
-    this.LinkNotice.onclick = () => {
-      this.LinkNotice.hidden = true;
-    };
+  // A note over the picture's top edge: the page's phrase `name`, its %1
+  // `argument`, and `detail` as its tooltip. A screen reader hears it once;
+  // it goes by itself after kNoticeMilliseconds, or at a click.
+  tellNotice(name, argument = '', detail = '') {
+    clearTimeout(this.notice.timer);
+    this.notice = { name, argument, timer: setTimeout(() => this.endNotice(), kNoticeMilliseconds) };
+    this.LinkNotice.title = detail;
+    this.LinkNotice.setAttribute('aria-live', 'polite');
+    this.writeNotice();
+  }
+
+  // The note's words in the page's language.
+  writeNotice() {
+    const { name, argument } = this.notice;
+    this.LinkNotice.textContent = name
+      ? this.languages.phrase(this.language, 'BrowserPage', name).replace('%1', argument) : '';
+  }
+
+  endNotice() {
+    clearTimeout(this.notice.timer);
+    this.notice = { name: '', argument: '', timer: 0 };
+    this.LinkNotice.title = '';
+    this.writeNotice();
   }
 
   // The address holds the settings on show, without a new history entry.
   rememberSettings() {
     const positions = Object.fromEntries(
       this.sliders.map(({ name, input }) => [name, input.valueAsNumber]));
-    history.replaceState(null, '', linkWith(this.core, positions, location.hash));
+    history.replaceState(null, '',
+      linkWith(this.core, positions, location.hash, this.lesson.experimentName()));
   }
 
   // The positions that an address set, by slider name, all at once; then
@@ -452,10 +547,14 @@ export class Form1 {
     this.describePictures();
     this.showReadOut();
     this.showHits();
+    if (this.plot.unavailable) this.plot.setUnavailable(this.plotUnavailableWords());
     this.plot.retranslate();
     const phrase = (context, name) => this.languages.phrase(this.language, context, name);
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
+    // A note on show speaks the new language, and is not told again.
+    this.LinkNotice.setAttribute('aria-live', 'off');
+    this.writeNotice();
     this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
     this.PopupMenu1.setLabel('MenuItem1', words.fileMenuEntry(2));
     this.PopupMenu1.setLabel('MenuItem2', words.fileMenuEntry(0));
@@ -471,6 +570,7 @@ export class Form1 {
     if (this.infoShowing()) this.showInfoPicture();
     if (!this.core) return;
     this.legend.draw(this.core);
+    this.lesson.retranslate();
     this.fitTexts();
   }
 
@@ -637,6 +737,7 @@ export class Form1 {
     this.PaintBox1.dataset.runs = ++this.runs;
     this.motion.showWords();
     this.showHits();
+    this.lesson.showScreenCrossings();
     this.restAfter(() => {
       this.announceHits();
       this.rememberSettings();
@@ -691,7 +792,7 @@ export class Form1 {
   updateHitCurve() {
     const settings = [this.ScrollBar2, this.ScrollBar4, this.ScrollBar3]
       .map((slider) => slider.valueAsNumber);
-    if (!this.core.hitCurveWanted(...settings)) return;
+    if (!this.hitCurve || !this.core.hitCurveWanted(...settings)) return;
     this.plot.setPending();
     this.hitCurve.request(...settings);
   }
@@ -741,6 +842,7 @@ export class Form1 {
   // it again.
   Button3Click() {
     this.PopupMenu1.close();
+    this.opening?.abort();
     window.close();
     this.Form1.hidden = true;
     this.Ended.hidden = false;
@@ -920,7 +1022,7 @@ export class Form1 {
   MenuItem12Click() {
     if (!this.core) return Promise.resolve(null);
     this.runFirst();
-    return this.saved(this.files.saveAnimation({
+    return this.saved(() => this.files.saveAnimation({
       field: this.ScrollBar1.valueAsNumber,
       dispersion: this.ScrollBar2.valueAsNumber,
       divergence: this.ScrollBar4.valueAsNumber,

@@ -7,10 +7,14 @@
 // Zurück. The menu key and Shift+F10 open the picture's menu, as on the
 // desktop; F is its entry "Farben nach Geschwindigkeit", Ctrl+S its "Bild
 // speichern …" and Ctrl+O its "Magnetbild laden …", which under the info
-// page rest, as in the window; Ctrl+S never saves the page itself. Space
-// plays and pauses the beam in motion, the full stop and the comma step it,
-// wherever the element with the keyboard does not use them itself (a
-// button keeps Space for its click, a list and a text field their keys).
+// page rest, as in the window; Ctrl+S never saves the page itself. Of a
+// lesson's entries, S shows or hides the measuring screen, Shift+S turns
+// it, M takes a measurement into the record, and Esc closes the task card
+// while it shows; Ctrl+P is the browser's printing, as the menu's
+// "Drucken …" is. Space plays and pauses the beam in motion, the full stop
+// and the comma step it, wherever the element with the keyboard does not
+// use them itself (a button keeps Space for its click, a list and a text
+// field their keys).
 
 // Whether `event` is the key `stroke` of the design, which names a key as
 // the browsers do ("F5", "Escape") or by the character on its cap ("Q",
@@ -18,6 +22,8 @@
 function isStroke(event, stroke) {
   if (stroke.control && (!event.ctrlKey || event.altKey || event.metaKey)) return false;
   if (stroke.key === 'Space') return event.key === ' ';
+  // A letter is another key with Shift than without.
+  if (stroke.key.length === 1 && Boolean(stroke.shift) !== event.shiftKey) return false;
   if (event.key === stroke.key) return true;
   const cap = stroke.key;
   return cap.length === 1 && (event.key.toUpperCase() === cap ||
@@ -36,6 +42,11 @@ function keepsKey(target, key) {
 // What `event` does now: a function, or null where the key is the
 // browser's.
 function action(form, event) {
+  const { lesson } = form;
+  if (event.key === 'Escape' && lesson.cardShowing() && !form.infoShowing() &&
+      !form.PopupMenu1.isOpen() && !form.MessageBox.open && !lesson.GuideBox.open) {
+    return () => lesson.Button10Click();
+  }
   const command = form.buttons.find(({ key }) => isStroke(event, key));
   if (command) {
     const { button, key } = command;
@@ -58,10 +69,14 @@ function action(form, event) {
       !keepsKey(event.target, event.key)) {
     return form.infoShowing() ? () => {} : () => motion.element.click();
   }
-  // The picture menu's colours by speed, as long as the picture can be
-  // reached; Ctrl+F and the like stay the browser's.
-  if (!event.ctrlKey && !event.altKey && !event.metaKey && isStroke(event, form.speedColoursKey)) {
-    return form.infoShowing() ? null : () => form.MenuItem6Click();
+  // The picture menu's colours by speed and its lesson's entries, as long
+  // as the picture can be reached; Ctrl+F and the like stay the browser's.
+  if (!event.ctrlKey && !event.altKey && !event.metaKey) {
+    const { screen, turnScreen, takeMeasurement } = form.lessonKeys;
+    const entry = [[form.speedColoursKey, () => form.MenuItem6Click()],
+      [screen, () => lesson.MenuItem14Click()], [turnScreen, () => lesson.MenuItem15Click()],
+      [takeMeasurement, () => lesson.MenuItem16Click()]].find(([key]) => isStroke(event, key));
+    if (entry) return form.infoShowing() || lesson.GuideBox.open ? null : entry[1];
   }
   return null;
 }

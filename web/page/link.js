@@ -1,6 +1,7 @@
 // The settings in the page's address, after the hash, with the tracer's
 // option names: "#field=2.011&dispersion=0.040&divergence=0.050&target-top=492",
-// beside the language ("lang=en", the window's --lang). The module reads
+// beside the language ("lang=en", the window's --lang), after an experiment
+// while its card shows ("experiment=focus", the tracer's --experiment). The module reads
 // and writes them by the options' rules (options/link_settings.h,
 // options/language_option.h), so that a link and a command line mean the
 // same run.
@@ -21,27 +22,33 @@ export function hasSettings(hash) {
   return [...parts(hash).keys()].some((name) => !kOtherNames.includes(name));
 }
 
-// The positions that `hash` sets, by slider name, and what it carries that
-// cannot be used ("field=9", "lang=fr"), each with the tracer's or the
-// window's reason; the language is one of `languages` (the page has chosen
-// it already, Languages.choose).
+// The experiment that `hash` names (its place in the menu, or null), the
+// positions that it sets, by slider name, applied over the experiment's,
+// and what it carries that cannot be used ("field=9", "lang=fr"), each with
+// the tracer's or the window's reason; the language is one of `languages`
+// (the page has chosen it already, Languages.choose).
 export function readLink(core, hash, languages) {
   const positions = {};
   const ignored = [];
+  let experiment = null;
   for (const [name, value] of parts(hash)) {
-    const { taken, slider, position, reason, shown } = core.linkSetting(name, value, languages);
-    if (!taken) ignored.push({ setting: shown, reason });
-    else if (slider !== null) positions[sliderNamed(slider)] = position;
+    const read = core.linkSetting(name, value, languages);
+    if (!read.taken) ignored.push({ setting: read.shown, reason: read.reason });
+    else if (read.experiment !== null) experiment = read.experiment;
+    else if (read.slider !== null) positions[sliderNamed(read.slider)] = read.position;
   }
-  return { positions, ignored };
+  return { experiment, positions, ignored };
 }
 
-// `hash` with the settings of these slider positions, its other parts kept.
-export function linkWith(core, positions, hash) {
+// `hash` with the settings of these slider positions, after the experiment
+// `experiment` (its name, or null for none) while its card shows, its
+// other parts kept.
+export function linkWith(core, positions, hash, experiment = null) {
   const settings = parts(core.linkSettings(
     positions.ScrollBar1, positions.ScrollBar2, positions.ScrollBar4, positions.ScrollBar3));
-  const kept = [...parts(hash)].filter(([name]) => !settings.has(name));
-  return `#${new URLSearchParams([...settings, ...kept])}`;
+  const kept = [...parts(hash)].filter(([name]) => !settings.has(name) && name !== 'experiment');
+  const named = experiment === null ? [] : [['experiment', experiment]];
+  return `#${new URLSearchParams([...named, ...settings, ...kept])}`;
 }
 
 // `hash` without the settings: the start-up state, in the same language.

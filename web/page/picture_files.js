@@ -10,15 +10,18 @@
 
 import { unpackBytes } from './pictures.js';
 
+// Whether the browser can pack a PNG file's rows.
+export const canSavePictures = () => typeof CompressionStream === 'function';
+
 async function deflated(bytes) {
   const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-// Hands `png` to the browser as a file named `name`, as a click on a
-// download link would.
-function download(png, name) {
-  const url = URL.createObjectURL(new Blob([png], { type: 'image/png' }));
+// Hands `bytes` (a file of `type`, a PNG unless told) to the browser as a
+// file named `name`, as a click on a download link would.
+export function download(bytes, name, type = 'image/png') {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
   const link = document.createElement('a');
   link.href = url;
   link.download = name;

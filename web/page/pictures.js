@@ -3,7 +3,8 @@
 // info page as their RGBA pixels (data-width, data-height), ready for a
 // canvas as they unpack; the info picture once for each language that has
 // one (data-language); the texts over the picture as the desktop draws
-// them, a file of text strips.
+// them, a file of text strips; the teacher's guide as HTML, in each of its
+// languages.
 
 function base64Bytes(text) {
   const binary = atob(text.trim());
@@ -47,9 +48,10 @@ async function unpack(element, into) {
   return bytes;
 }
 
-// The bytes of the file `name`.
-export function unpackBytes(name) {
-  return unpack(elementOf(name, 'de'), (length) => new Uint8Array(length));
+// The bytes of the file `name`; of a file in several languages, the one in
+// `language`, or the German one where it has none.
+export function unpackBytes(name, language = 'de') {
+  return unpack(elementOf(name, language), (length) => new Uint8Array(length));
 }
 
 // The picture `name` as an ImageData; of a picture in several languages,

@@ -54,29 +54,6 @@ function controlRule(control) {
   return rule(`#${control.name}`, properties);
 }
 
-// A4 in CSS pixels within the page's margin, as quorastel.css's @page asks.
-const kPrintMargin = 10; // mm
-const kA4 = { long: 297, short: 210 }; // mm
-const kPixelsPerMm = 96 / 25.4;
-// The line of settings printed under the window.
-const kSettingsLineHeight = 24;
-
-// The printed window on one page, as large as fits, never larger than on
-// the screen: A4 landscape as asked, and portrait where it is printed so.
-function printRules(design) {
-  const { width, height } = design.framedSize;
-  const scaleFor = (across, down) => Math.min(1,
-    ((across - 2 * kPrintMargin) * kPixelsPerMm) / width,
-    ((down - 2 * kPrintMargin) * kPixelsPerMm) / (height + kSettingsLineHeight));
-  const scale = (value) => String(Math.floor(value * 1000) / 1000);
-  return [
-    `@media print {\n${rule('  :root', { '--print-scale': scale(scaleFor(kA4.long, kA4.short)) })}}\n`,
-    `@media print and (orientation: portrait) {\n${
-      rule('  :root', { '--print-scale': scale(scaleFor(kA4.short, kA4.long)) })}}\n`,
-    rule('#Settings', { top: px(height), height: px(kSettingsLineHeight) }),
-  ];
-}
-
 // The design's numbers that the portrait layout of quorastel.css arranges
 // the slider panel by: a horizontal slider's length and thickness, the
 // upright one's thickness, a caption's height, and the panel's inset, its
@@ -123,7 +100,6 @@ function layoutCss(design) {
     rule('#Form1.with-side-panel', { width: px(design.framedSizeWithSidePanel.width) }),
     ...design.controls.map(controlRule),
     ...flightTimeRules(design),
-    ...printRules(design),
   ].join('\n');
 }
 

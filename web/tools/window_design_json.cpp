@@ -18,19 +18,22 @@
 //     and, for a scroll bar, range {minimum, maximum, startup, smallChange,
 //     largeChange} and shownNumber {offset, divisor} (the number its value
 //     label shows is (position + offset) / divisor), command (the number the
-//     text functions take) and key {control, key, windowWide};
+//     text functions take) and key {control, key, windowWide, shift};
 //   keyboardOrder [...], the controls' names in the order Tab reaches them;
-//   speedColoursKey {control, key, windowWide}: the key of the picture
-//     menu's entry that colours the paths by speed;
+//   speedColoursKey {control, key, windowWide, shift}: the key of the
+//     picture menu's entry that colours the paths by speed; lessonKeys
+//     {screen, turnScreen, takeMeasurement, print}, the keys of its
+//     lesson's entries;
 //   a beam in motion's control (a button or the speed's list) has motion
 //     (the number the module's qs_motion_ functions take) and, if it has
 //     one, key; flightTimeRow {height, number {box}, swatch {box},
 //     textLeft}: the rows of the times of flight; smallestStepPixels: the
 //     smallest size of the steps' words; buttonMargin: the room a
 //     button's words leave at each side (texts/text_boxes.h);
-//   hitCurvePlot {labels [...]}: the plot's labels, each with label (the number
-//     the module's qs_plot_label takes), box in the plot, align ("left",
-//     "centre" or "right"), font and ink.
+//   hitCurvePlot {labels [...], bandEdges, pointer}: the plot's labels, each
+//     with label (the number the module's qs_plot_label takes), box in the
+//     plot, align ("left", "centre" or "right"), font and ink; and the
+//     places of the widest band's edges and of the value under the pointer.
 
 #include "texts/text_boxes.h"
 #include "view/hit_curve_plot.h"
@@ -181,6 +184,7 @@ void WriteKey(JsonWriter &json, const design::KeyStroke &stroke, std::string_vie
     json.member("control", stroke.control);
     json.member("key", stroke.key);
     json.member("windowWide", stroke.windowWide);
+    json.member("shift", stroke.shift);
     json.closeObject();
 }
 
@@ -248,6 +252,15 @@ void WriteHitCurvePlot(JsonWriter &json)
         json.closeObject();
     }
     json.closeArray();
+    for (const auto &[name, place] : {std::pair{"bandEdges", hitcurveplot::kBandEdgesPlace},
+                                      std::pair{"pointer", hitcurveplot::kPointerPlace}}) {
+        json.openObject(name);
+        WriteBox(json, place.box);
+        json.member("align", AlignName(place.align));
+        WriteFont(json, place.font);
+        json.colourMember("ink", place.ink);
+        json.closeObject();
+    }
     json.closeObject();
 }
 
@@ -291,6 +304,12 @@ std::string WindowDesignJson()
     json.closeArray();
     WriteHitCurvePlot(json);
     WriteKey(json, design::kSpeedColoursKey, "speedColoursKey");
+    json.openObject("lessonKeys");
+    WriteKey(json, design::kScreenKey, "screen");
+    WriteKey(json, design::kTurnScreenKey, "turnScreen");
+    WriteKey(json, design::kTakeMeasurementKey, "takeMeasurement");
+    WriteKey(json, design::kPrintKey, "print");
+    json.closeObject();
     // The rows of the times of flight: the electron's number, its colour and
     // its time, from each row's top-left corner.
     json.openObject("flightTimeRow");
