@@ -1,8 +1,10 @@
 // The cost of the beam in motion's core, per frame of play and for a saved
 // animation: what a time shows (FrameAt and the points since the last
-// frame), the rectangle that changed between two pictures of the picture
-// area, a frame's rows, and the file round 226 frames. The drawing and the
-// compression are the front ends', and not measured here.
+// frame), a frame's pixels on the paths' layer, the saved animation's
+// pictures, the rectangle that changed between two pictures of the picture
+// area, a frame's rows, and the file round 226 frames. Putting the pixels on
+// the screen and the compression are the front ends', and not measured
+// here (window_bench and page_bench do).
 //
 //   motion_bench [--benchmark_format=json]
 
@@ -12,6 +14,10 @@
 #include "sim/builtin_field.h"
 #include "view/animation_frames.h"
 #include "view/beam_motion.h"
+#include "view/motion_picture.h"
+#include "view/motion_raster.h"
+#include "view/path_colours.h"
+#include "view/path_layer.h"
 #include "view/window_design.h"
 
 #include <benchmark/benchmark.h>
@@ -57,6 +63,43 @@ void FramesOfAnimation(benchmark::State &state)
     state.counters["frames"] = static_cast<double>(frames.size());
 }
 BENCHMARK(FramesOfAnimation)->Unit(benchmark::kMicrosecond);
+
+// A frame's pixels as the window and the page show them: the paths flown
+// so far by the still picture's rule and the dots, for five different paths
+// at a time of the motion halfway through (the paths' full length takes
+// longer, as the frames go on), and shown on the paths' layer.
+void PixelsOfAFrame(benchmark::State &state)
+{
+    const BeamRun run =
+        RunBeam(SettingsAt(2011, 240, 200, kStartupTargetTop), BuiltinFieldPicture());
+    MotionRaster raster({kWidth, kHeight});
+    raster.follow(run);
+    PathLayer layer({kWidth, kHeight}, 1);
+    const MotionTime middle = MotionEnd(run) / 2;
+    MotionTime time = middle;
+    for (auto _ : state) {
+        // Ten steps a frame, as the normal speed plays at 60 frames a second.
+        time = time == middle ? middle + 10 : middle;
+        raster.draw(FrameAt(run, time));
+        benchmark::DoNotOptimize(layer.show(raster.pixels(), raster.groups()));
+    }
+}
+BENCHMARK(PixelsOfAFrame)->Unit(benchmark::kMicrosecond);
+
+// The saved animation's 226 pictures of the picture area, each from the one
+// before (MotionPicture), without their compression.
+void PicturesOfAnAnimation(benchmark::State &state)
+{
+    const BeamRun run =
+        RunBeam(SettingsAt(2011, 240, 200, kStartupTargetTop), BuiltinFieldPicture());
+    const std::vector<AnimationFrame> frames = AnimationFramesOf(MotionEnd(run));
+    for (auto _ : state) {
+        MotionPicture picture(Picture(), {kWidth, kHeight}, PathColours(false), run);
+        for (const AnimationFrame &frame : frames)
+            benchmark::DoNotOptimize(picture.show(FrameAt(run, frame.time)).data());
+    }
+}
+BENCHMARK(PicturesOfAnAnimation)->Unit(benchmark::kMillisecond);
 
 // Finding what a frame of the saved animation changed: a dot moved and a
 // few pixels of path came.

@@ -1,7 +1,8 @@
 // How quickly the window answers: the time from a slider's new position to
 // its paths being painted, also while the plot's curve is computed, the
-// time to compute that curve, the time to open a magnet picture, and the
-// time from starting the program to its first painted window.
+// time to compute that curve, the time to open a magnet picture, a frame of
+// the beam in motion and the time to save its animation, and the time from
+// starting the program to its first painted window.
 //
 //   window_bench              latency per slider position, the hit curve's
 //                             time, and the time to
@@ -38,11 +39,19 @@
 // Latency with the linac view on: as above, with the five distinct paths,
 // while the side panel's table and the sliders' values show each run in a
 // real accelerator's units, the run watched for its path lengths.
+// Latency with the measuring screen shown: as above, the screen's
+// crossings worked out and shown after each run.
 //
 // Latency while a curve is computed: as above, but before each timed field
 // position the dispersion slider moves by one position (untimed), so that a
 // new curve is in work on the worker threads while the field's event runs
 // the beam and paints its paths.
+//
+// The beam in motion: Abspielen with five paths fanned out, played for
+// 10 s at the normal and the fast speed (started again whenever it ends);
+// each frame timed from its timer's event until the frame is on the screen
+// with its clock and times of flight painted. Then the animation as "Animation speichern" makes it,
+// before it is written.
 //
 // Start-up: the time runs from just before the program is started until two
 // pixels of the window read back from the X server have their painted
@@ -55,6 +64,7 @@
 #include "options/energy_setting.h"
 #include "picture_io/load_picture.h"
 #include "picture_io/png_codec.h"
+#include "scene/scene_animation.h"
 #include "scene/scene_painter.h"
 #include "sim/builtin_field.h"
 #include "sim/linac_quantities.h"
@@ -65,6 +75,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -75,6 +86,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -269,6 +281,90 @@ void MeasureOpening(TForm1 &form)
     form.MenuItem4->trigger();
 }
 
+// Sees when the motion's frame timer fires: the start of a frame.
+class FrameStart : public QObject
+{
+public:
+    Clock::time_point at;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            at = Clock::now();
+        return false;
+    }
+};
+
+// The beam in motion played for `seconds` at `speed`, started again at each
+// end: each frame from its timer's event to the frame on the screen, the
+// dots, the paths grown, the clock and the times of flight.
+void MeasureMotion(TForm1 &form, PlaySpeed speed, double seconds)
+{
+    form.ComboBox2->setCurrentIndex(static_cast<int>(speed));
+    FrameStart start;
+    auto *timer = form.motion().findChild<QTimer *>();
+    timer->installEventFilter(&start);
+    std::vector<double> frames;
+    const QMetaObject::Connection shown =
+        QObject::connect(&form.motion(), &MotionControls::frameShown, [&] {
+            // The clock and the times of flight paint now, as they would
+            // as soon as the frame's event returns.
+            QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
+            if (start.at != Clock::time_point())
+                frames.push_back(Milliseconds(Clock::now() - start.at));
+            start.at = {};
+        });
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(seconds));
+    while (Clock::now() < end) {
+        if (!form.motion().player().isPlaying())
+            form.Button7->click();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (form.motion().player().isPlaying())
+        form.Button7->click();
+    QObject::disconnect(shown);
+    timer->removeEventFilter(&start);
+    std::printf("beam in motion at %s, b = %.3f, c = %.3f, %.0f s, %zu frames:\n",
+                speed == PlaySpeed::Slow     ? "slow"
+                : speed == PlaySpeed::Normal ? "normal"
+                                             : "fast",
+                SliderValue(form.ScrollBar2->value()), SliderValue(form.ScrollBar4->value()),
+                seconds, frames.size());
+    Print("frame timer to frame on the screen", Summarise(frames));
+}
+
+// The animation saved, as the window saves it: what lies under the paths
+// drawn on the window's thread, then the frames, their compression and the
+// file's bytes.
+void MeasureAnimation(TForm1 &form)
+{
+    std::vector<double> drawn;
+    std::vector<double> made;
+    std::size_t bytes = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Clock::time_point start = Clock::now();
+        const SceneAnimation animation = SceneAnimationOf(
+            Scene{form.Image1->image(),
+                  form.Shape1->geometry().translated(-kPictureOffset, -kPictureOffset),
+                  form.Label5->text(), form.PaintBox1->layer(), std::nullopt},
+            RunBeam(SettingsFromControls(form.ScrollBar1->value(), form.ScrollBar2->value(),
+                                         form.ScrollBar4->value(), form.Shape1->y()),
+                    BuiltinFieldPicture()),
+            false);
+        const Clock::time_point under = Clock::now();
+        bytes = AnimatedPngOf(animation)->size();
+        drawn.push_back(Milliseconds(under - start));
+        made.push_back(Milliseconds(Clock::now() - under));
+    }
+    std::printf("saved animation, b = %.3f, c = %.3f, %zu bytes, 5 times:\n",
+                SliderValue(form.ScrollBar2->value()), SliderValue(form.ScrollBar4->value()),
+                bytes);
+    Print("what lies under the paths", Summarise(drawn));
+    Print("frames, compression and file", Summarise(made));
+}
+
 int Latency(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -303,14 +399,28 @@ int Latency(int argc, char *argv[])
     std::printf("with the linac view on, %g MeV:\n", kStartupEnergy);
     MeasureSeries(form, 1761, 2260);
     MeasureSeries(form, 3101, 3600);
-    form.MenuItem7->trigger();
+    form.MenuItem21->trigger();
     QCoreApplication::processEvents();
     // The same while the worker threads compute the plot's curve.
     MeasureSeriesWhileComputing(form, 1761, 2260);
     MeasureSeriesWhileComputing(form, 3101, 3600);
+    // With the measuring screen over the paths, whose crossings follow each
+    // run: the paths are repainted under it rather than written into the
+    // backing store.
+    std::printf("with the measuring screen on row 361:\n");
+    form.showScreen(Screen{ScreenOrientation::Horizontal, 361});
+    MeasureSeries(form, 1761, 2260);
+    form.showScreen(std::nullopt);
 
     MeasureHitCurve(form, kDispersionPositionStartup, kDivergencePositionStartup);
     MeasureHitCurve(form, kDispersionPositionMax, kDivergencePositionMax);
+
+    // Five paths fanned out, the start-up field.
+    form.ScrollBar1->setValue(kFieldPositionStartup);
+    WaitForHitCurve(form);
+    MeasureMotion(form, PlaySpeed::Normal, 10);
+    MeasureMotion(form, PlaySpeed::Fast, 10);
+    MeasureAnimation(form);
     return 0;
 }
 

@@ -17,6 +17,10 @@ namespace quorastel {
 // the names there are, for any other.
 const Experiment &ExperimentNamed(std::string_view name);
 
+// The key of a page's link that names an experiment, as --experiment does:
+// "#experiment=single-sector", with settings after it applied on top.
+inline constexpr std::string_view kExperimentKey = "experiment";
+
 // Whether `name` is --screen-row or --screen-column.
 bool IsScreenOption(std::string_view name);
 

@@ -269,8 +269,9 @@ std::optional<PlatformRefusal> WindowPlatformRefusal(const QByteArray &requested
 
 bool PaintThreadsCanStart()
 {
-    std::vector<std::jthread> threads;
+    // The latch outlives the threads, which are joined as they go, before it.
     std::latch release(1);
+    std::vector<std::jthread> threads;
     try {
         for (int i = 0; i < std::max(1, QThread::idealThreadCount()); ++i)
             threads.emplace_back([&release] { release.wait(); });

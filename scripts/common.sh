@@ -71,7 +71,8 @@ build_web() {
 
 # configure_and_build DIR [CMAKE OPTIONS...]
 # Configures DIR (a Release build, unless the options say otherwise; options
-# given again are applied again) and builds everything in it.
+# given again are applied again) and builds everything in it, or only the
+# target BUILD_TARGET names.
 configure_and_build() {
     local dir=$1
     shift
@@ -80,5 +81,5 @@ configure_and_build() {
     elif (($#)); then
         cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }

@@ -174,10 +174,15 @@ constexpr Phrase kBackToFirstInfoPage =
 //: A key held with Ctrl, as the language's keyboards label Ctrl: %1 is the
 //: key, such as "Q".
 constexpr Phrase kControlKey = Translatable("Keys", "Strg+%1");
+//: A key held with Shift, as the language's keyboards label Shift: %1 is
+//: the key, such as "S".
+constexpr Phrase kShiftKey = Translatable("Keys", "Umschalt+%1");
 //: The Escape key, as the language's keyboards label it.
 constexpr Phrase kEscapeKey = Translatable("Keys", "Esc");
 //: The Page Down key, as the language's keyboards label it.
 constexpr Phrase kPageDownKey = Translatable("Keys", "Bild abwärts");
+//: The space bar, as the language's keyboards label it.
+constexpr Phrase kSpaceKey = Translatable("Keys", "Leertaste");
 
 //: A button's tooltip: %1 says what it does, %2 names its key.
 constexpr Phrase kToolTip = Translatable("Controls", "%1 (%2)");
@@ -461,28 +466,34 @@ std::string CommandDescription(Command command, const Language &language)
     return language.translate(WordsOf(command).description);
 }
 
-namespace {
-
-std::string KeyLabel(const design::KeyStroke &stroke, const Language &language)
+std::string ShortcutLabel(const design::KeyStroke &stroke, const Language &language)
 {
     std::string key(stroke.key);
     if (stroke.key == "Escape")
         key = language.translate(kEscapeKey);
     else if (stroke.key == "PageDown")
         key = language.translate(kPageDownKey);
+    else if (stroke.key == "Space")
+        key = language.translate(kSpaceKey);
+    if (stroke.shift)
+        key = Fill(language.translate(kShiftKey), {key});
     return stroke.control ? Fill(language.translate(kControlKey), {key}) : key;
 }
 
-} // namespace
+std::string ToolTipWithKey(std::string_view description, const design::KeyStroke &stroke,
+                           const Language &language)
+{
+    return Fill(language.translate(kToolTip), {description, ShortcutLabel(stroke, language)});
+}
 
 std::string CommandShortcut(Command command, const Language &language)
 {
-    return KeyLabel(design::KeyOf(command), language);
+    return ShortcutLabel(design::KeyOf(command), language);
 }
 
 std::string SpeedColoursShortcut(const Language &language)
 {
-    return KeyLabel(design::kSpeedColoursKey, language);
+    return ShortcutLabel(design::kSpeedColoursKey, language);
 }
 
 std::string CommandToolTip(Command command, const Language &language)

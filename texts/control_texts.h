@@ -118,9 +118,23 @@ std::string CommandDescription(Command command, const Language &language);
 // keyboards label it ("F5", "Strg+Q", "Esc"); the same on every front end.
 std::string CommandShortcut(Command command, const Language &language);
 
+// Any key of the design as the language's keyboards label it ("F",
+// "Umschalt+S", "Strg+P", "Leertaste").
+std::string ShortcutLabel(const design::KeyStroke &stroke, const Language &language);
+
+// A tooltip: `description` with the key `stroke` after it.
+std::string ToolTipWithKey(std::string_view description, const design::KeyStroke &stroke,
+                           const Language &language);
+
 // The tooltip: the description with its key, such as
 // "Beendet das Programm. (Strg+Q)".
 std::string CommandToolTip(Command command, const Language &language);
+
+// A key of the design as the language's keyboards label it, and a tooltip
+// of any control: its description with that key.
+std::string KeyStrokeLabel(const design::KeyStroke &stroke, const Language &language);
+std::string ToolTipWithKey(const std::string &description, const std::string &key,
+                           const Language &language);
 
 // What Zurück does on the info page's second page, which is to show the
 // first again, and its tooltip.

@@ -2,9 +2,12 @@
 # Takes the README's screenshots of the real program on a virtual X server:
 # the window with the paths of a dispersed beam, and the info page's two
 # pages, in German (window.png, info-page.png, info-page-2.png) and in
-# English (window-en.png, info-page-en.png, info-page-2-en.png); and the
-# same beam in the linac view, the layout with its side panel as a screen
-# of 1280 x 720 pixels shows it (linac-window.png).
+# English (window-en.png, info-page-en.png, info-page-2-en.png); the same
+# beam in the linac view, the layout with its side panel as a screen of
+# 1280 x 720 pixels shows it (linac-window.png); and two experiments with
+# their task cards and screens beside the picture, the single 90-degree
+# sector and the 270-degree magnet at the same dispersion
+# (single-sector.png, three-sectors.png).
 #
 #   tools/take_screenshots.sh [PATH/TO/quorastel] [OUTPUT DIRECTORY]
 #
@@ -61,21 +64,27 @@ shoot() {
     echo "wrote $out/window$3.png, $out/info-page$3.png and $out/info-page-2$3.png"
 }
 
-# The linac view at 6 MeV, started from the command line with the widest
-# dispersion and some divergence: the layout with the side panel.
-shoot_linac() {
-    LANGUAGE=de LC_ALL=de_DE.UTF-8 "$program" --energy 6 --dispersion 0.24 --divergence 0.05 &
+# side_panel FILE ARGUMENTS...: the window started with ARGUMENTS, in
+# German, the layout with its side panel shown.
+side_panel() {
+    local file=$1
+    shift
+    LANGUAGE=de LC_ALL=de_DE.UTF-8 "$program" "$@" &
     pid=$!
     wid=$(xdotool search --sync --onlyvisible --name '^Quorastel$' | head -n 1)
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    import -window root -depth 8 -crop "1277x673+$X+$Y" +repage "$out/linac-window.png"
+    # The layout with the side panel: 1269 x 665 and the margin round it.
+    import -window root -depth 8 -crop "1277x673+$X+$Y" +repage "$out/$file"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "wrote $out/linac-window.png"
+    echo "wrote $out/$file"
 }
 
 # A German desktop, as in the classroom, and an English one.
 shoot de de_DE.UTF-8 ''
 shoot en C.UTF-8 -en
-shoot_linac
+# The linac view at 6 MeV with the widest dispersion and some divergence.
+side_panel linac-window.png --energy 6 --dispersion 0.24 --divergence 0.05
+side_panel single-sector.png --experiment single-sector
+side_panel three-sectors.png --experiment achromatic

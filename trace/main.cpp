@@ -83,31 +83,65 @@ bool IsSameFile(const std::optional<struct stat> &a, const std::optional<struct 
     return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
 }
 
-// Where the report goes when the picture goes to `pngPath`: the standard
-// output, unless the picture goes there too (/dev/stdout, /dev/fd/1, or the
-// file that `> out.png` opened), which would mix the report into the
+// Where the report goes when a picture goes to `picturePath`: the standard
+// output, unless the picture goes there too (/dev/stdout, /dev/fd/1, or
+// the file that `> out.png` opened), which would mix the report into the
 // picture; then the standard error, unless that leads there as well.
-int ReportDescriptor(const std::string &pngPath)
+// `option` names the picture's option in a message.
+int ReportDescriptor(const std::string &picturePath, const std::string &option)
 {
-    const std::optional<int> named = DescriptorNamed(pngPath);
+    const std::optional<int> named = DescriptorNamed(picturePath);
     if ((named == STDOUT_FILENO && g_closed.output) || (named == STDERR_FILENO && g_closed.error))
-        throw FileError(FileError::Action::Write, pngPath, EBADF,
+        throw FileError(FileError::Action::Write, picturePath, EBADF,
                         named == STDOUT_FILENO ? "standard output is closed"
                                                : "standard error is closed");
     std::optional<struct stat> picture;
     if (named) {
         picture = StatusOf(*named);
-    } else if (struct stat status{}; ::stat(pngPath.c_str(), &status) == 0) {
+    } else if (struct stat status{}; ::stat(picturePath.c_str(), &status) == 0) {
         picture = status;
     }
     const std::optional<struct stat> output = StatusOf(STDOUT_FILENO);
     if (!IsSameFile(picture, output))
         return STDOUT_FILENO;
     if (IsSameFile(output, StatusOf(STDERR_FILENO)))
-        throw UsageError("--png " + Quoted(pngPath) +
+        throw UsageError(option + " " + Quoted(picturePath) +
                          " is where both the standard output and the standard error go; the "
                          "report would be mixed into the picture");
     return STDERR_FILENO;
+}
+
+// The pictures that the options write, each with its option's name.
+std::vector<std::pair<std::string, std::string>> PicturesWritten(const TraceOptions &options)
+{
+    std::vector<std::pair<std::string, std::string>> pictures;
+    if (options.pngPath)
+        pictures.emplace_back("--png", *options.pngPath);
+    if (options.animationPath)
+        pictures.emplace_back("--animation", *options.animationPath);
+    return pictures;
+}
+
+// Where the report goes (ReportDescriptor) with every picture written;
+// refuses pictures that would overwrite the --picture file or one another.
+int ReportDescriptorBeside(const TraceOptions &options)
+{
+    const auto pictures = PicturesWritten(options);
+    int descriptor = STDOUT_FILENO;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto &[option, path] = pictures[i];
+        if (options.picturePath && SameFile(*options.picturePath, path))
+            throw UsageError(option + " " + Quoted(path) +
+                             " is the picture that --picture reads; it would be overwritten");
+        // The same name, or two names of a file that exists.
+        for (std::size_t j = 0; j < i; ++j)
+            if (pictures[j].second == path || SameFile(pictures[j].second, path))
+                throw UsageError(option + " " + Quoted(path) + " is the file that " +
+                                 pictures[j].first + " writes; give each its own");
+        if (ReportDescriptor(path, option) == STDERR_FILENO)
+            descriptor = STDERR_FILENO;
+    }
+    return descriptor;
 }
 
 int Trace(std::span<const std::string_view> arguments)
@@ -117,11 +151,7 @@ int Trace(std::span<const std::string_view> arguments)
         Print(TraceUsage(), "the help text");
         return 0;
     }
-    if (options.picturePath && options.pngPath && SameFile(*options.picturePath, *options.pngPath))
-        throw UsageError("--png " + Quoted(*options.pngPath) +
-                         " is the picture that --picture reads; it would be overwritten");
-    const int reportDescriptor =
-        options.pngPath ? ReportDescriptor(*options.pngPath) : STDOUT_FILENO;
+    const int reportDescriptor = ReportDescriptorBeside(options);
 
     std::optional<FieldPicture> userPicture;
     if (options.picturePath) {
@@ -162,9 +192,17 @@ int Trace(std::span<const std::string_view> arguments)
         WriteScreenCrossings(report, *options.screen, run);
     // Before the report, so that a picture that cannot be written leaves
     // nothing on the standard output.
-    if (options.pngPath)
-        WriteFileSafely(*options.pngPath,
-                        RenderScenePng(picture, options.settings, run, options.coloursBySpeed));
+    if (options.pngPath || options.animationPath) {
+        ScenePictures wanted;
+        wanted.still = options.pngPath.has_value();
+        wanted.animation = options.animationPath.has_value();
+        const ScenePictures pictures =
+            RenderScenePictures(picture, options.settings, run, options.coloursBySpeed, wanted);
+        if (options.pngPath)
+            WriteFileSafely(*options.pngPath, pictures.png);
+        if (options.animationPath)
+            WriteFileSafely(*options.animationPath, pictures.animationPng);
+    }
     Print(report.str(), options.printPoints ? "the points" : "the report", reportDescriptor);
     return 0;
 }

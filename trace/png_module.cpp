@@ -6,6 +6,7 @@
 #include "platform/qt_platform.h"
 #include "scene/read_out.h"
 #include "scene/scene.h"
+#include "scene/scene_animation.h"
 #include "sim/dispersion_percent.h"
 
 #include <QGuiApplication>
@@ -100,8 +101,8 @@ private:
 using namespace quorastel;
 
 extern "C" __attribute__((visibility("default"))) bool
-quorastel_render_scene_png(const FieldPicture &picture, const BeamSettings &settings,
-                           const BeamRun &run, bool coloursBySpeed, std::vector<std::uint8_t> &png)
+quorastel_render_scene_pictures(const FieldPicture &picture, const BeamSettings &settings,
+                                const BeamRun &run, bool coloursBySpeed, ScenePictures &pictures)
 {
     try {
         // Text needs Qt's font database, which comes with a QGuiApplication.
@@ -112,11 +113,16 @@ quorastel_render_scene_png(const FieldPicture &picture, const BeamSettings &sett
         char *argv[] = {name, nullptr};
         const QGuiApplication application(argc, argv);
 
-        const QImage image = RenderScene(SceneAfterRun(picture, settings, run, coloursBySpeed));
-        if (image.isNull())
-            return false;
-        const QByteArray bytes = EncodePng(image);
-        png.assign(bytes.begin(), bytes.end());
+        const Scene scene = SceneAfterRun(picture, settings, run, coloursBySpeed);
+        if (pictures.still) {
+            const QImage image = RenderScene(scene);
+            if (image.isNull())
+                return false;
+            const QByteArray bytes = EncodePng(image);
+            pictures.png.assign(bytes.begin(), bytes.end());
+        }
+        if (pictures.animation)
+            pictures.animationPng = *AnimatedPngOf(SceneAnimationOf(scene, run, coloursBySpeed));
         return true;
     } catch (const std::bad_alloc &) {
         return false;
@@ -138,5 +144,6 @@ quorastel_decode_png_picture(std::span<const std::uint8_t> png, DecodedPng &outc
     }
 }
 
-static_assert(std::is_same_v<decltype(&quorastel_render_scene_png), RenderScenePngFunction>);
+static_assert(
+    std::is_same_v<decltype(&quorastel_render_scene_pictures), RenderScenePicturesFunction>);
 static_assert(std::is_same_v<decltype(&quorastel_decode_png_picture), DecodePngPictureFunction>);

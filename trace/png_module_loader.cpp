@@ -69,14 +69,13 @@ Function EntryPoint(const char *symbol)
 
 } // namespace
 
-std::vector<std::uint8_t> RenderScenePng(const FieldPicture &picture, const BeamSettings &settings,
-                                         const BeamRun &run, bool coloursBySpeed)
+ScenePictures RenderScenePictures(const FieldPicture &picture, const BeamSettings &settings,
+                                  const BeamRun &run, bool coloursBySpeed, ScenePictures wanted)
 {
-    static const auto render = EntryPoint<RenderScenePngFunction>(kRenderScenePngSymbol);
-    std::vector<std::uint8_t> png;
-    if (!render(picture, settings, run, coloursBySpeed, png))
+    static const auto render = EntryPoint<RenderScenePicturesFunction>(kRenderScenePicturesSymbol);
+    if (!render(picture, settings, run, coloursBySpeed, wanted))
         throw std::bad_alloc();
-    return png;
+    return wanted;
 }
 
 PixelImage DecodePngWithModule(std::span<const std::uint8_t> png)

@@ -6,6 +6,7 @@
 #include "files/pixel_image.h"
 #include "sim/beam_run.h"
 #include "sim/field_picture.h"
+#include "trace/png_module_api.h"
 
 #include <cstdint>
 #include <span>
@@ -13,12 +14,12 @@
 
 namespace quorastel {
 
-// The PNG bytes of the picture area after `run`, its paths blue or in their
-// colours by speed. Throws std::bad_alloc if
-// there is not memory enough, std::runtime_error if the module cannot be
-// loaded.
-std::vector<std::uint8_t> RenderScenePng(const FieldPicture &picture, const BeamSettings &settings,
-                                         const BeamRun &run, bool coloursBySpeed);
+// The pictures of the picture area after `run` that `wanted` asks for (its
+// `still` and `animation`), its paths blue or in their colours by speed:
+// the PNG and the animated PNG. Throws std::bad_alloc if there is not
+// memory enough, std::runtime_error if the module cannot be loaded.
+ScenePictures RenderScenePictures(const FieldPicture &picture, const BeamSettings &settings,
+                                  const BeamRun &run, bool coloursBySpeed, ScenePictures wanted);
 
 // Decodes a PNG file's bytes with Qt's codec: a PngDecoder for LoadPicture.
 // Throws PictureError, std::bad_alloc, or std::runtime_error if the module

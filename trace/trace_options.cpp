@@ -6,6 +6,7 @@
 #include "options/lesson_options.h"
 #include "sim/linac_quantities.h"
 #include "sim/magnet_design.h"
+#include "trace/animation_usage.h"
 #include "view/controls.h"
 
 #include <functional>
@@ -42,6 +43,8 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
         {"--picture",
          [&](auto option, auto value) { options.picturePath = FileName(option, value); }},
         {"--png", [&](auto option, auto value) { options.pngPath = FileName(option, value); }},
+        {"--animation",
+         [&](auto option, auto value) { options.animationPath = FileName(option, value); }},
         {kEnergyOption, [&](auto, auto value) { options.energy = EnergyOptionValue(value); }},
         {"--experiment",
          [&](auto option, auto value) {
@@ -113,16 +116,18 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
         options.magnet = experiment->magnet;
         options.screen = experiment->views.screen;
     }
-    // The picture that --png draws shows the experiment's colours too.
+    // The pictures that --png and --animation draw show the experiment's
+    // colours too.
+    const bool drawn = options.pngPath || options.animationPath;
     options.coloursBySpeed =
-        coloursGiven || (experiment && experiment->views.coloursBySpeed && options.pngPath);
+        coloursGiven || (experiment && experiment->views.coloursBySpeed && drawn);
     for (const auto &[name, value] : beamOptions)
         SetBeamOption(name, value, options.settings);
     if (screen)
         options.screen = screen;
-    if (coloursGiven && !options.pngPath)
-        throw UsageError("--colours colours the paths of the picture that --png draws; "
-                         "give --png too");
+    if (coloursGiven && !drawn)
+        throw UsageError("--colours colours the paths of the pictures that --png and --animation "
+                         "draw; give one of them too");
     if (options.energy && options.printPoints)
         throw UsageError("--energy adds to the summary, and --points prints the points "
                          "instead of it; leave out one of them");
@@ -134,6 +139,8 @@ TraceOptions ParseTraceArguments(std::span<const std::string_view> arguments)
             throw UsageError("--scan prints no points; leave out --points");
         if (options.pngPath)
             throw UsageError("--scan draws no picture of its many runs; leave out --png");
+        if (options.animationPath)
+            throw UsageError("--scan plays none of its many runs; leave out --animation");
         if (options.energy)
             throw UsageError("--scan prints no summary of a run; leave out --energy");
     }
@@ -156,7 +163,8 @@ std::string TraceUsage()
             "                       [--divergence c] [--target-top Y]\n"
             "                       [--screen-row Y | --screen-column X]\n"
             "                       [--energy MEV | --points]\n"
-            "                       [--picture FILE] [--png FILE.png [--colours]]\n"
+            "                       [--picture FILE] [--png FILE.png]\n"
+            "                       [--animation FILE.png] [--colours]\n"
             "       quorastel-trace --scan [--experiment NAME] [--dispersion b]\n"
             "                       [--divergence c] [--target-top Y] [--picture FILE]\n"
             "\n"
@@ -188,8 +196,10 @@ std::string TraceUsage()
             "                    only once the whole picture is written; the report is\n"
             "                    printed as without it, on the standard error if FILE\n"
             "                    is where the standard output goes (/dev/stdout)\n"
-            "  --colours         draw each path of the --png picture in its own colour,\n"
-            "                    from the slowest particle to the fastest, with a legend\n"
+         << AnimationOptionUsage()
+         << "  --colours         draw each path of the --png and --animation pictures in its\n"
+            "                    own colour, from the slowest particle to the fastest, with\n"
+            "                    a legend\n"
             "  --help            show this text\n"
             "\n"
             "Numbers take a decimal point whatever the locale. Each particle prints as\n"

@@ -27,8 +27,9 @@ struct TraceOptions
     bool printPoints = false;
     bool scan = false; // the hits at every field slider position instead of one run
     std::optional<std::string> picturePath;
-    std::optional<std::string> pngPath; // where to write the picture area
-    bool coloursBySpeed = false;        // each path of the picture in its colour by speed
+    std::optional<std::string> pngPath;       // where to write the picture area
+    std::optional<std::string> animationPath; // where to write the beam in motion, an APNG
+    bool coloursBySpeed = false;              // each path of the pictures in its colour by speed
     // The central electron's kinetic energy in MeV: the summary goes on in
     // a real accelerator's units.
     std::optional<double> energy;

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>BrowserLacks</name>
+    <message>
+        <source>In diesem Browser nicht verfügbar</source>
+        <comment>plot unavailable</comment>
+        <translation>Not available in this browser</translation>
+    </message>
+    <message>
+        <source>Die Treffer über B kann dieser Browser nicht berechnen: Ihm fehlen Web Worker, die jeder aktuelle Browser hat.</source>
+        <comment>plot unavailable description</comment>
+        <translation>This browser cannot compute the hits over B: it lacks Web Workers, which every current browser has.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann keine Bilder speichern.</source>
+        <comment>cannot save</comment>
+        <translation>This browser cannot save pictures.</translation>
+    </message>
+    <message>
+        <source>Ihm fehlt CompressionStream, mit dem die Seite die PNG-Datei packt. Jeder aktuelle Browser, etwa Chrome, Edge, Firefox oder Safari, hat es.</source>
+        <comment>cannot save why</comment>
+        <translation>It lacks CompressionStream, with which the page packs the PNG file. Every current browser, such as Chrome, Edge, Firefox or Safari, has it.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserPage</name>
     <message>
         <source>Quorastel braucht JavaScript.</source>
@@ -526,6 +549,16 @@
         <extracomment>The Page Down key, as the language&apos;s keyboards label it.</extracomment>
         <translation>Page Down</translation>
     </message>
+    <message>
+        <source>Umschalt+%1</source>
+        <extracomment>A key held with Shift, as the language&apos;s keyboards label Shift: %1 is the key, such as &quot;S&quot;.</extracomment>
+        <translation>Shift+%1</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <extracomment>The space bar, as the language&apos;s keyboards label it.</extracomment>
+        <translation>Space</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -719,6 +752,209 @@
         <source>Breite am Schirm (px)</source>
         <extracomment>The record&apos;s column of how wide the beam was on the screen.</extracomment>
         <translation>Width at the screen (px)</translation>
+    </message>
+</context>
+<context>
+    <name>LessonView</name>
+    <message>
+        <source>Schirm</source>
+        <extracomment>The measuring screen, a line across the picture.</extracomment>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Zeigt den Messschirm über dem Bild, oder blendet ihn aus.</source>
+        <translation>Shows the measuring screen over the picture, or hides it.</translation>
+    </message>
+    <message>
+        <source>Schirm drehen</source>
+        <translation>Turn screen</translation>
+    </message>
+    <message>
+        <source>Stellt den Messschirm waagerecht oder senkrecht.</source>
+        <translation>Turns the measuring screen horizontal or vertical.</translation>
+    </message>
+    <message>
+        <source>Messwert übernehmen</source>
+        <translation>Take reading</translation>
+    </message>
+    <message>
+        <source>Schreibt die Einstellungen und die Messwerte des Laufs als neue Zeile in die Messreihe.</source>
+        <translation>Adds the run&apos;s settings and readings to the record as a new row.</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <extracomment>The picture menu&apos;s entry that shows the record of measurements.
+----------
+The side panel&apos;s section that holds the record of measurements.</extracomment>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Zeigt die Messreihe neben dem Bild, oder blendet sie aus.</source>
+        <translation>Shows the record of measurements beside the picture, or hides it.</translation>
+    </message>
+    <message>
+        <source>Trefferkurve speichern …</source>
+        <translation>Save hit curve …</translation>
+    </message>
+    <message>
+        <source>Speichert die Treffer bei jeder Feldstärke als CSV-Datei für eine Tabellenkalkulation.</source>
+        <translation>Saves the hits at every field strength as a CSV file for a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Druckt ein Arbeitsblatt: das Bild mit seinen Einstellungen, die Aufgabenkarte und die Messreihe.</source>
+        <translation>Prints a worksheet: the picture with its settings, the task card and the record.</translation>
+    </message>
+    <message>
+        <source>Leitfaden für Lehrkräfte</source>
+        <translation>Teacher&apos;s guide</translation>
+    </message>
+    <message>
+        <source>Zeigt den Leitfaden: Lernziele, das Modell und seine Grenzen, die Versuche mit ihren Antworten.</source>
+        <translation>Shows the guide: learning goals, the model and its limits, the experiments with their answers.</translation>
+    </message>
+    <message>
+        <source>Aufgabenkarte</source>
+        <extracomment>The side panel&apos;s section with an experiment&apos;s task card.</extracomment>
+        <translation>Task card</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <extracomment>The button that closes the task card.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Schließt die Aufgabenkarte.</source>
+        <translation>Closes the task card.</translation>
+    </message>
+    <message>
+        <source>Schirm auf Zeile %1</source>
+        <extracomment>%1 is a row of the picture, counted from the top.</extracomment>
+        <translation>Screen on row %1</translation>
+    </message>
+    <message>
+        <source>Schirm auf Spalte %1</source>
+        <extracomment>%1 is a column of the picture, counted from the left.</extracomment>
+        <translation>Screen on column %1</translation>
+    </message>
+    <message>
+        <source>%1, Breite %2</source>
+        <extracomment>%1 is where the screen stands, %2 how wide the beam is on it.</extracomment>
+        <translation>%1, width %2</translation>
+    </message>
+    <message>
+        <source>%1, von keiner Bahn gekreuzt</source>
+        <extracomment>Said of the screen when no path crosses it.</extracomment>
+        <translation>%1, crossed by no path</translation>
+    </message>
+    <message>
+        <source>Zeigt, wo jedes Elektron die Linie kreuzt. Pfeiltasten oder Maus verschieben sie, Umschalt+S dreht sie.</source>
+        <translation>Shows where each electron crosses the line. The arrow keys or the mouse move it, Shift+S turns it.</translation>
+    </message>
+    <message>
+        <source>Elektron</source>
+        <extracomment>The crossings&apos; table: the column of the electrons&apos; numbers ...</extracomment>
+        <translation>Electron</translation>
+    </message>
+    <message>
+        <source>Spalte</source>
+        <extracomment>... and of where each crosses a horizontal screen ...</extracomment>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <extracomment>... or a vertical one.</extracomment>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <extracomment>The crossings&apos; table&apos;s last row: how wide the beam is on the screen.</extracomment>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <extracomment>A width in pixels of the picture, %1 such as 2.</extracomment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Zeile löschen</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Löscht die gewählte Zeile der Messreihe, ohne Wahl die neueste.</source>
+        <translation>Deletes the chosen row of the record, or the newest if none is chosen.</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopiert die Messreihe mit Tabulatoren, zum Einfügen in eine Tabellenkalkulation.</source>
+        <translation>Copies the record with tabs, to paste into a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Speichern …</source>
+        <translation>Save …</translation>
+    </message>
+    <message>
+        <source>Speichert die Messreihe als CSV-Datei.</source>
+        <translation>Saves the record as a CSV file.</translation>
+    </message>
+    <message>
+        <source>Noch keine Messwerte. „Messwert übernehmen“ fügt eine Zeile an.</source>
+        <translation>No readings yet. “Take reading” adds a row.</translation>
+    </message>
+    <message>
+        <source>Die Messreihe ist kopiert.</source>
+        <translation>The record has been copied.</translation>
+    </message>
+    <message>
+        <source>Messreihe speichern</source>
+        <translation>Save record</translation>
+    </message>
+    <message>
+        <source>Messreihe.csv</source>
+        <extracomment>The name that saving the record suggests.</extracomment>
+        <translation>Record.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Trefferkurve speichern</source>
+        <translation>Save hit curve</translation>
+    </message>
+    <message>
+        <source>Trefferkurve.csv</source>
+        <extracomment>The name that saving the hit curve suggests.</extracomment>
+        <translation>Hit-curve.csv</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <extracomment>The name that printing the worksheet into a file suggests.</extracomment>
+        <translation>Worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde nicht gespeichert.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>The file “%1” was not saved.</translation>
+    </message>
+    <message>
+        <source>Maßstab: 100 px im Bild = 1 Längeneinheit des Modells</source>
+        <extracomment>The printed sheet&apos;s line under the picture: how long a length of the model is in the picture.</extracomment>
+        <translation>Scale: 100 px in the picture = 1 length unit of the model</translation>
     </message>
 </context>
 <context>
@@ -1056,7 +1292,7 @@
     <message>
         <source>Animation speichern …</source>
         <extracomment>An entry of the picture&apos;s menu: saves the electrons&apos; flight as an animated picture.</extracomment>
-        <translation>Save Animation…</translation>
+        <translation>Save animation…</translation>
     </message>
     <message>
         <source>Animation speichern</source>
@@ -1077,6 +1313,24 @@
         <source>Strahlengang-Animation.png</source>
         <extracomment>The name that saving the animation suggests; the settings follow it.</extracomment>
         <translation>beam-paths-animation.png</translation>
+    </message>
+</context>
+<context>
+    <name>MotionControls</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>What the play control tells a screen reader: %1 whether it plays and the time on show (&quot;Spielt ab, t = 2,34&quot;), %2 what pressing it does.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Elektronen fliegen.</source>
+        <extracomment>What the list of the three speeds sets.</extracomment>
+        <translation>How fast the electrons fly.</translation>
+    </message>
+    <message>
+        <source>Flugzeiten</source>
+        <extracomment>The name of the electrons&apos; times of flight, listed beside their colours.</extracomment>
+        <translation>Times of flight</translation>
     </message>
 </context>
 <context>

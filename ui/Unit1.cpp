@@ -9,9 +9,12 @@
 #include "sim/dispersion_percent.h"
 #include "sim/magnet_design.h"
 #include "texts/control_texts.h"
+#include "texts/file_names.h"
 #include "texts/info_page_text.h"
 #include "texts/language_texts.h"
 #include "texts/linac_texts.h"
+#include "texts/motion_control_texts.h"
+#include "texts/motion_texts.h"
 #include "texts/text_boxes.h"
 #include "texts/window_texts.h"
 #include "translations/languages.h"
@@ -27,10 +30,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -122,6 +127,16 @@ TForm1::TForm1(QWidget *parent)
     Label7 = MakeValueLabel(this, design::kLabel7);
     Label8 = MakeValueLabel(this, design::kLabel8);
     Label9 = MakeValueLabel(this, design::kLabel9);
+    Button7 = MakeButton(this, design::kButton7);
+    Button8 = MakeButton(this, design::kButton8);
+    Button9 = MakeButton(this, design::kButton9);
+    Label16 = MakeCaption(this, design::kLabel16);
+    ComboBox2 = MakeControl<QComboBox>(this, design::kComboBox2);
+    for (std::size_t i = 0; i < kPlaySpeeds.size(); ++i)
+        ComboBox2->addItem(QString());
+    ComboBox2->setCurrentIndex(static_cast<int>(PlaySpeed::Normal));
+    Label15 = MakeCaption(this, design::kLabel15);
+    PaintBox4 = MakeControl<FlightTimesView>(this, design::kPaintBox4);
 
     Panel2 = MakePanel(this, design::kPanel2);
     Button1 = MakeButton(this, design::kButton1);
@@ -145,20 +160,33 @@ TForm1::TForm1(QWidget *parent)
 
     // The paths go over the target and the read-out, under the panels.
     PaintBox1->stackUnder(Panel1);
+    m_motion = new MotionControls(m_run, {PaintBox1, Button7, Label15, PaintBox4}, this);
 
     makePictureMenu();
+    makeLessonControls();
+    makeMotionMenu();
     retranslate();
     bindKeys();
     m_files = new FileCommands(
         {this, [this] { return pictureArea(); }, [this] { return PictureImage(magnet()); },
+         [this] {
+             SceneAnimation animation =
+                 SceneAnimationOf(sceneOnShow(), m_run, MenuItem6->isChecked());
+             animation.paces = m_motion->player().units().paces;
+             return animation;
+         },
+         [this] {
+             return ToQString(
+                 AnimationFileName({ScrollBar1->value(), ScrollBar2->value(), ScrollBar4->value(),
+                                    TargetTopInPicture(Shape1->y()), MenuItem6->isChecked()},
+                                   CurrentWords()));
+         },
          [this](FieldPicture opened, const QString &name) { showMagnet(std::move(opened), name); },
          [this] { return !Panel3->isVisible(); }});
     new FocusMark(this, Panel1); // owned by the window
 
     SetKeyboardOrder(this);
-    // The side panel's controls after the buttons under the picture, as the
-    // page has them.
-    m_linac->placeInKeyboardOrder(Button2, Button4);
+    orderLessonKeys();
 
     // Connected only now that every control holds its design value, so that
     // building the window runs nothing.
@@ -168,6 +196,10 @@ TForm1::TForm1(QWidget *parent)
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
     // Tracking is on, so each position that a dragged thumb passes counts.
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
@@ -200,8 +232,23 @@ void TForm1::retranslate()
     MenuItem3->setText(Translated(windowtext::kSaveMagnet));
     MenuItem4->setText(Translated(windowtext::kBuiltinMagnet));
     MenuItem6->setText(ToQString(SpeedColoursCaption(words)));
-    MenuItem7->setText(ToQString(LinacViewCaption(words)));
-    MenuItem7->setToolTip(ToQString(LinacViewDescription(words)));
+    Label16->setText(ToQString(MotionCaption(MotionCommand::Speed, MotionState::Still, words)));
+    MenuItem11->setTitle(Label16->text());
+    for (std::size_t i = 0; i < kPlaySpeeds.size(); ++i) {
+        const QString speed = ToQString(SpeedCaption(kPlaySpeeds[i], words));
+        ComboBox2->setItemText(static_cast<int>(i), speed);
+        MenuItem11->actions()[static_cast<qsizetype>(i)]->setText(speed);
+    }
+    for (PushButton *step : {Button8, Button9})
+        step->setText(
+            ToQString(MotionCaption(DesignOf(*step).motion.value(), MotionState::Still, words)));
+    MenuItem9->setText(Button9->text());
+    MenuItem10->setText(Button8->text());
+    MenuItem12->setText(ToQString(SaveAnimationEntry(words)));
+    m_motion->retranslate();
+    MenuItem8->setText(Button7->text());
+    MenuItem21->setText(ToQString(LinacViewCaption(words)));
+    MenuItem21->setToolTip(ToQString(LinacViewDescription(words)));
     MenuItem5->setTitle(Translated(kLanguageMenu));
     for (QAction *entry : MenuItem5->actions())
         entry->setChecked(entry->data().toString() == CurrentLanguage());
@@ -214,6 +261,7 @@ void TForm1::retranslate()
     // The info page in the new language, if it has been shown.
     if (!Image2->image().isNull())
         Image2->setImage(InfoPageImage(CurrentLanguage(), m_infoPage));
+    retranslateLesson();
     fitTexts();
 }
 
@@ -257,6 +305,7 @@ void TForm1::describeControls()
                                      QLatin1Char(' ') +
                                      Translated(windowtext::kPictureMenuDescription));
     describeInfoPage();
+    describeMotion();
     PaintBox2->setAccessibleName(ToQString(HitCurvePlotLabel(hitcurveplot::Label::Caption, words)));
     describeHitCurve();
 }
@@ -297,6 +346,19 @@ void TForm1::fitTexts()
         ToQRect(SecondInfoPageButtonBox(Needed(Button6->font(), Button6->text()),
                                         boxes.buttons[static_cast<std::size_t>(Command::Back)])));
 
+    // The beam in motion's words in their design's boxes, set smaller where
+    // a language's do not fit.
+    const auto fitButton = [](PushButton *button, int smallest, const QStringList &texts) {
+        button->setFont(FittingFont(DesignOf(*button).font, smallest, texts,
+                                    button->width() - 2 * kButtonMargin));
+    };
+    fitButton(Button7, kSmallestCaptionPixels,
+              {ToQString(PlayCaption(MotionState::Still, words)),
+               ToQString(PlayCaption(MotionState::Playing, words))});
+    fitButton(Button8, design::kSmallestStepPixels, {Button8->text()});
+    fitButton(Button9, design::kSmallestStepPixels, {Button9->text()});
+    ShrinkToFit(Label16, design::kLabel16.font);
+
     // The two read-outs in one size, so that they look alike.
     Label10->setGeometry(ToQRect(boxes.hitReadOuts[0]));
     Label11->setGeometry(ToQRect(boxes.hitReadOuts[1]));
@@ -325,22 +387,66 @@ void TForm1::makePictureMenu()
     MenuItem6 = MakeMenuItem(Image1, QStringLiteral("MenuItem6"));
     MenuItem6->setCheckable(true);
     MenuItem6->setShortcut(KeyOf(design::kSpeedColoursKey));
-    MenuItem7 = MakeMenuItem(Image1, QStringLiteral("MenuItem7"));
-    MenuItem7->setCheckable(true);
-    MenuItem7->setShortcut(KeyOf(design::kLinacViewKey));
+    MenuItem21 = MakeMenuItem(Image1, QStringLiteral("MenuItem21"));
+    MenuItem21->setCheckable(true);
+    MenuItem21->setShortcut(KeyOf(design::kLinacViewKey));
     PopupMenu1->addAction(MenuItem1);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({MenuItem2, MenuItem3, MenuItem4});
     PopupMenu1->addSeparator();
-    PopupMenu1->addActions({MenuItem6, MenuItem7});
-    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4, MenuItem6, MenuItem7});
+    PopupMenu1->addActions({MenuItem6, MenuItem21});
+    Image1->addActions({MenuItem1, MenuItem2, MenuItem3, MenuItem4, MenuItem6, MenuItem21});
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
     connect(MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
-    connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
+    connect(MenuItem21, &QAction::triggered, this, &TForm1::MenuItem21Click);
     makeLanguageMenu();
+}
+
+// The motion's entries show their keys, which belong to the window and not
+// to the entries (keyPressEvent): a focused button keeps Space for itself.
+// The speeds are a choice of one, as ComboBox2. After the lesson's
+// entries, before the language's submenu, the last entry.
+void TForm1::makeMotionMenu()
+{
+    MenuItem8 = MakeMenuItem(PopupMenu1, QStringLiteral("MenuItem8"));
+    MenuItem9 = MakeMenuItem(PopupMenu1, QStringLiteral("MenuItem9"));
+    MenuItem10 = MakeMenuItem(PopupMenu1, QStringLiteral("MenuItem10"));
+    const std::pair<QAction *, MotionCommand> keyed[] = {{MenuItem8, MotionCommand::PlayOrPause},
+                                                         {MenuItem9, MotionCommand::StepForward},
+                                                         {MenuItem10, MotionCommand::StepBack}};
+    for (const auto &[item, command] : keyed) {
+        item->setShortcut(KeyOf(design::KeyOf(command).value()));
+        item->setShortcutContext(Qt::WidgetShortcut);
+    }
+    QAction *language = MenuItem5->menuAction();
+    PopupMenu1->insertActions(language, {MenuItem8, MenuItem9, MenuItem10});
+    connect(MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
+    connect(MenuItem9, &QAction::triggered, this, &TForm1::MenuItem9Click);
+    connect(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
+
+    MenuItem11 = new QMenu(PopupMenu1);
+    MenuItem11->setObjectName(QStringLiteral("MenuItem11"));
+    auto *choice = new QActionGroup(MenuItem11);
+    for (std::size_t i = 0; i < kPlaySpeeds.size(); ++i) {
+        QAction *entry = MenuItem11->addAction(QString());
+        entry->setObjectName(QStringLiteral("MenuItem11_%1").arg(i));
+        entry->setCheckable(true);
+        entry->setChecked(kPlaySpeeds[i] == m_motion->player().clock().speed());
+        choice->addAction(entry);
+        const int index = static_cast<int>(i);
+        connect(entry, &QAction::triggered, this, [this, index] { MenuItem11Click(index); });
+    }
+    PopupMenu1->insertMenu(language, MenuItem11);
+    MenuItem12 = MakeMenuItem(Image1, QStringLiteral("MenuItem12"));
+    PopupMenu1->insertAction(language, MenuItem12);
+    PopupMenu1->insertSeparator(language);
+    connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
+    // The play entry's words follow the play control's.
+    connect(m_motion, &MotionControls::frameShown, this,
+            [this] { MenuItem8->setText(Button7->text()); });
 }
 
 // One entry for each language, named in that language, so that whoever
@@ -393,6 +499,7 @@ void TForm1::coverControls(bool covered)
     Panel2->setEnabled(!covered);
     Panel4->setEnabled(!covered); // beside the info page, which does not cover it
     Image1->setEnabled(!covered); // the keys of its menu
+    PaintBox5->setEnabled(!covered);
     if (covered)
         Button4->setFocus(Qt::OtherFocusReason);
     else if (m_focusBeforeInfoPage)
@@ -413,11 +520,13 @@ void TForm1::Button1Click()
     ClearUpperVectorHalves();
     m_linac->run(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
     // The new paths replace the old ones on the screen at once: only the
-    // pixels where either lies change.
-    PaintBox1->showPaths(m_run);
+    // pixels where either lies change. While the beam in motion shows, they
+    // show at the time on show.
+    m_motion->runChanged();
     // The rest follows at the next paint, after the paths.
     showHits();
     m_linac->showRun(settings, m_run);
+    showScreenCrossings();
     m_restTimer.start();
     PaintBox2->setMarker(ScrollBar1->value());
     updateHitCurve();
@@ -464,6 +573,9 @@ void TForm1::Button3Click()
 
 void TForm1::Button2Click()
 {
+    // Nothing plays under the info page.
+    if (m_motion->player().isPlaying())
+        m_motion->playOrPause();
     showInfoPage(InfoPage::First);
     Panel3->show();
     coverControls(true);
@@ -535,6 +647,28 @@ void TForm1::describeInfoPage()
                                          : CommandToolTip(Command::Back, words)));
 }
 
+// The play control describes itself as the motion goes (MotionControls);
+// the steps and the speed say what they do and name their keys, and the
+// times of flight are named, their sentences told as electrons stop.
+void TForm1::describeMotion()
+{
+    const Language &words = CurrentWords();
+    for (PushButton *step : {Button8, Button9}) {
+        const MotionCommand command = DesignOf(*step).motion.value();
+        step->setAccessibleName(step->text());
+        step->setAccessibleDescription(ToQString(StepDescription(
+            command == MotionCommand::StepBack ? StepDirection::Back : StepDirection::Forward,
+            words)));
+        step->setToolTip(ToQString(MotionToolTip(command, MotionState::Still, words)));
+    }
+    Label16->setBuddy(ComboBox2);
+    ComboBox2->setAccessibleName(Label16->text());
+    ComboBox2->setAccessibleDescription(
+        ToQString(MotionToolTip(MotionCommand::Speed, MotionState::Still, words)));
+    ComboBox2->setToolTip(ComboBox2->accessibleDescription());
+    PaintBox4->setAccessibleName(ToQString(FlightTimesName(words)));
+}
+
 void TForm1::showSettings(const BeamSettings &settings)
 {
     const ControlPositions positions = ControlsFromSettings(settings);
@@ -588,9 +722,9 @@ void TForm1::updateHitCurve()
     m_hitCurve->compute(settings, sharedMagnet(), stepLimit);
 }
 
-void TForm1::showHitCurve(const std::vector<HitMask> &curve)
+void TForm1::showHitCurve(const std::vector<HitMask> &curve, const std::vector<HitMask> &loops)
 {
-    PaintBox2->setCurve(curve);
+    PaintBox2->setCurve(curve, loops);
     describeHitCurve();
     emit hitCurveShown();
 }
@@ -599,14 +733,17 @@ void TForm1::describeHitCurve()
 {
     const Language &words = CurrentWords();
     PaintBox2->setAccessibleDescription(
-        ToQString(PaintBox2->isPending() ? HitCurvePending(words)
-                                         : HitCurveDescription(PaintBox2->curve(), words)));
+        ToQString(PaintBox2->isPending()
+                      ? HitCurvePending(words)
+                      : HitCurveDescription(PaintBox2->curve(), PaintBox2->loops(), words)));
 }
 
 // The usual road: the slider's change runs the beam, once for each new
-// position.
+// position. The field slider has the focus then, so that the arrows
+// fine-tune the field from there.
 void TForm1::PaintBox2MouseDown(int x)
 {
+    ScrollBar1->setFocus(Qt::MouseFocusReason);
     ScrollBar1->setValue(hitcurveplot::PositionAt(x));
 }
 
@@ -637,8 +774,10 @@ void TForm1::MenuItem3Click()
     m_files->askToSaveMagnet();
 }
 
+// The three sectors, also after an experiment's single sector.
 void TForm1::MenuItem4Click()
 {
+    m_builtinMagnet = BuiltinMagnet::ThreeSectors;
     showMagnet(std::nullopt, {});
 }
 
@@ -656,6 +795,7 @@ void TForm1::MenuItem6Click()
 {
     const bool bySpeed = MenuItem6->isChecked();
     PaintBox1->setColoursBySpeed(bySpeed);
+    m_motion->setColoursBySpeed(bySpeed);
     PaintBox3->setVisible(bySpeed);
     if (PaintBox1->hasPaths())
         Button1->click();
@@ -664,9 +804,9 @@ void TForm1::MenuItem6Click()
 // On, the beam runs for the numbers, which need the run's own path
 // lengths; off, the sliders' words and their boxes are the model's again,
 // and the paths stay.
-void TForm1::MenuItem7Click()
+void TForm1::MenuItem21Click()
 {
-    m_linac->setOn(MenuItem7->isChecked());
+    m_linac->setOn(MenuItem21->isChecked());
     describeControls();
     fitTexts();
     if (m_linac->isOn())
@@ -676,8 +816,84 @@ void TForm1::MenuItem7Click()
 void TForm1::showLinacView(int energyPosition)
 {
     m_linac->setEnergy(energyPosition);
-    MenuItem7->setChecked(true);
-    MenuItem7Click();
+    MenuItem21->setChecked(true);
+    MenuItem21Click();
+}
+
+// Playing needs paths: before the first run, Play makes it, as Start does.
+void TForm1::Button7Click()
+{
+    if (!PaintBox1->hasPaths())
+        Button1->click();
+    m_motion->playOrPause();
+}
+
+void TForm1::Button8Click()
+{
+    if (!PaintBox1->hasPaths())
+        Button1->click();
+    m_motion->step(StepDirection::Back);
+}
+
+void TForm1::Button9Click()
+{
+    if (!PaintBox1->hasPaths())
+        Button1->click();
+    m_motion->step(StepDirection::Forward);
+}
+
+// The menu's choice follows.
+void TForm1::ComboBox2Change(int index)
+{
+    const PlaySpeed speed = kPlaySpeeds.at(static_cast<std::size_t>(index));
+    m_motion->setSpeed(speed);
+    MenuItem11->actions()[index]->setChecked(true);
+}
+
+void TForm1::MenuItem8Click()
+{
+    Button7->click();
+}
+
+void TForm1::MenuItem9Click()
+{
+    Button9->click();
+}
+
+void TForm1::MenuItem10Click()
+{
+    Button8->click();
+}
+
+void TForm1::MenuItem11Click(int index)
+{
+    ComboBox2->setCurrentIndex(index);
+}
+
+void TForm1::MenuItem12Click()
+{
+    if (!PaintBox1->hasPaths())
+        Button1->click();
+    m_files->askToSaveAnimation();
+}
+
+// Keys that the control with the keyboard does not use come here: a
+// focused button takes Space for its click, the speed's list and the
+// sliders theirs. Under the info page they rest with the panels.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!Panel3->isVisible() && modifiers == Qt::NoModifier) {
+        const std::pair<int, PushButton *> keys[] = {
+            {Qt::Key_Space, Button7}, {Qt::Key_Period, Button9}, {Qt::Key_Comma, Button8}};
+        for (const auto &[key, button] : keys) {
+            if (event->key() == key) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -689,7 +905,7 @@ void TForm1::changeEvent(QEvent *event)
 
 const FieldPicture &TForm1::magnet() const
 {
-    return m_ownMagnet ? *m_ownMagnet : BuiltinFieldPicture();
+    return m_ownMagnet ? *m_ownMagnet : BuiltinFieldPicture(m_builtinMagnet);
 }
 
 std::shared_ptr<const FieldPicture> TForm1::sharedMagnet() const
@@ -697,10 +913,10 @@ std::shared_ptr<const FieldPicture> TForm1::sharedMagnet() const
     if (m_ownMagnet)
         return m_ownMagnet;
     // The built-in magnet lives as long as the program: shared, not owned.
-    return {std::shared_ptr<const FieldPicture>(), &BuiltinFieldPicture()};
+    return {std::shared_ptr<const FieldPicture>(), &BuiltinFieldPicture(m_builtinMagnet)};
 }
 
-QImage TForm1::pictureArea() const
+Scene TForm1::sceneOnShow() const
 {
     Scene scene;
     scene.picture = Image1->image();
@@ -709,7 +925,12 @@ QImage TForm1::pictureArea() const
     if (PaintBox3->isVisibleTo(this))
         scene.speedLegend = PaintBox3->words();
     scene.paths = PaintBox1->layer();
-    return RenderScene(scene);
+    return scene;
+}
+
+QImage TForm1::pictureArea() const
+{
+    return RenderScene(sceneOnShow());
 }
 
 bool TForm1::openMagnet(const std::string &path)
@@ -720,6 +941,11 @@ bool TForm1::openMagnet(const std::string &path)
 bool TForm1::savePicture(const std::string &path)
 {
     return m_files->savePicture(path);
+}
+
+bool TForm1::saveAnimation(const std::string &path)
+{
+    return m_files->saveAnimation(path);
 }
 
 bool TForm1::saveMagnet(const std::string &path)
@@ -742,7 +968,7 @@ void TForm1::showMagnet(std::optional<FieldPicture> magnet, const QString &name)
     Image1->setImage(PictureImage(this->magnet()));
     const QString title = ToQString(windowtext::kTitle);
     setWindowTitle(name.isEmpty() ? title : title + ToQString(windowtext::kTitleSeparator) + name);
-    MenuItem4->setEnabled(m_ownMagnet != nullptr);
+    MenuItem4->setEnabled(m_ownMagnet != nullptr || m_builtinMagnet != BuiltinMagnet::ThreeSectors);
     if (PaintBox1->hasPaths())
         Button1->click();
     else

@@ -9,6 +9,8 @@ namespace quorastel {
 QKeySequence KeyOf(const design::KeyStroke &stroke)
 {
     QString key = stroke.key == "PageDown" ? QStringLiteral("PgDown") : ToQString(stroke.key);
+    if (stroke.shift)
+        key.prepend(QStringLiteral("Shift+"));
     if (stroke.control)
         key.prepend(QStringLiteral("Ctrl+"));
     return QKeySequence::fromString(key, QKeySequence::PortableText);

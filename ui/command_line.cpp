@@ -5,6 +5,7 @@
 #include "options/energy_setting.h"
 #include "options/fixed_point.h"
 #include "options/language_option.h"
+#include "options/lesson_options.h"
 #include "view/controls.h"
 
 #include <algorithm>
@@ -104,23 +105,48 @@ void SetLanguage(WindowOptions &options, std::string_view code,
     options.language = std::string(code);
 }
 
-void SetSetting(WindowOptions &options, std::string_view name, std::string_view value)
+// A setting, checked at once so that a bad value is named before anything
+// else, kept to be applied over an experiment's.
+using GivenSettings = std::vector<std::pair<std::string_view, std::string_view>>;
+
+void SetSetting(GivenSettings &given, std::string_view name, std::string_view value)
 {
-    if (!options.settings)
-        options.settings = StartupSettings();
     try {
-        SetBeamOption(name, value, *options.settings);
+        BeamSettings checked;
+        SetBeamOption(name, value, checked);
+    } catch (const BeamOptionError &error) {
+        throw CommandLineError(error.what());
+    }
+    given.emplace_back(name, value);
+}
+
+// The lesson's options: the experiment and the screen, as the tracer takes
+// them.
+void SetLessonOption(WindowOptions &options, std::string_view name, std::string_view value)
+{
+    try {
+        if (name == "--experiment") {
+            if (options.experiment)
+                throw CommandLineError("--experiment is given twice; give one experiment");
+            options.experiment = &ExperimentNamed(value);
+        } else {
+            if (options.screen)
+                throw CommandLineError("give one screen, --screen-row or --screen-column");
+            options.screen = ScreenFromOption(name, value);
+        }
     } catch (const BeamOptionError &error) {
         throw CommandLineError(error.what());
     }
 }
 
-// The name of a setting's option in `argument`, "--field" of "--field" or
-// "--field=2.5"; empty if it names none.
+// The name of a setting's or a lesson's option in `argument`, "--field" of
+// "--field" or "--field=2.5"; empty if it names none.
 std::string_view SettingName(std::string_view argument)
 {
     const std::string_view name = argument.substr(0, argument.find('='));
-    return IsBeamOption(name) ? name : std::string_view();
+    return IsBeamOption(name) || IsScreenOption(name) || name == "--experiment"
+               ? name
+               : std::string_view();
 }
 
 void SetEnergy(WindowOptions &options, std::string_view value)
@@ -146,6 +172,7 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
                                    const std::vector<std::string> &languages)
 {
     WindowOptions options;
+    GivenSettings given;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -174,13 +201,18 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
         } else if (argument.starts_with(std::string(kEnergyOption) + "=")) {
             SetEnergy(options, argument.substr(kEnergyOption.size() + 1));
         } else if (const std::string_view setting = SettingName(argument); !setting.empty()) {
+            std::string_view value;
             if (setting.size() < argument.size()) {
-                SetSetting(options, setting, argument.substr(setting.size() + 1));
+                value = argument.substr(setting.size() + 1);
             } else {
                 if (i + 1 == arguments.size())
                     throw CommandLineError(std::string(setting) + " needs a value");
-                SetSetting(options, setting, arguments[++i]);
+                value = arguments[++i];
             }
+            if (IsBeamOption(setting))
+                SetSetting(given, setting, value);
+            else
+                SetLessonOption(options, setting, value);
         } else if (const std::size_t length = QtOptionLength(arguments, i)) {
             // Left in the command line for QApplication.
             const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
@@ -193,14 +225,19 @@ WindowOptions ParseWindowArguments(std::span<const std::string_view> arguments,
             throw CommandLineError("unknown option " + Quoted(argument) + "; see --help");
         }
     }
+    if (options.experiment || !given.empty()) {
+        options.settings = options.experiment ? options.experiment->settings : StartupSettings();
+        for (const auto &[name, value] : given)
+            SetBeamOption(name, value, *options.settings);
+    }
     return options;
 }
 
 std::string WindowUsage(const std::vector<std::string> &languages)
 {
-    return "usage: quorastel [--zoom FACTOR|auto] [--lang CODE] [--field B]\n"
-           "                [--dispersion b] [--divergence c] [--target-top Y]\n"
-           "                [--energy MEV] [FILE]\n"
+    return "usage: quorastel [--zoom FACTOR|auto] [--lang CODE] [--experiment NAME]\n"
+           "                [--field B] [--dispersion b] [--divergence c] [--target-top Y]\n"
+           "                [--screen-row Y | --screen-column X] [--energy MEV] [FILE]\n"
            "\n"
            "Opens the window of the simulation of the 270-degree bending magnet.\n"
            "\n"
@@ -234,6 +271,10 @@ std::string WindowUsage(const std::vector<std::string> &languages)
                            "hundredths of an MeV: shows the run in a real accelerator's",
                            "units (the picture menu's linac quantities)"}}},
                         2, 16) +
+           "\n"
+           "A prepared experiment of the picture's menu, with its task card, and the\n"
+           "measuring screen, as quorastel-trace takes them:\n" +
+           LessonOptionsUsage(2, 19) +
            "\n"
            "Qt's own options, such as -platform NAME or -style NAME, are passed on to Qt;\n"
            "after -- every argument is a FILE.\n"

@@ -4,6 +4,8 @@
 // since the scale factor that --zoom sets must be known by then.
 
 #include "sim/beam_run.h"
+#include "sim/screen_crossings.h"
+#include "view/experiments.h"
 
 #include <optional>
 #include <span>
@@ -38,12 +40,18 @@ struct WindowOptions
     // --lang: the language to speak, instead of the system's.
     std::optional<std::string> language;
     // The run's settings that --field, --dispersion, --divergence and
-    // --target-top give, the others at their start-up values; none if no
-    // such option was given.
+    // --target-top give, the others at their start-up values or, with
+    // --experiment, the experiment's; none if no such option was given.
     std::optional<BeamSettings> settings;
     // --energy: the linac view on at start, for a central electron of this
     // kinetic energy, in hundredths of an MeV (options/energy_setting.h).
     std::optional<int> energy;
+    // --experiment NAME: the experiment to start from, its settings under
+    // those given.
+    const Experiment *experiment = nullptr;
+    // --screen-row Y or --screen-column X: the measuring screen there, in
+    // place of the experiment's.
+    std::optional<Screen> screen;
     // A magnet picture to open at start-up, its name as the bytes given.
     std::optional<std::string> picturePath;
     // The values of Qt's options -platform and -display, which Qt takes
@@ -56,8 +64,10 @@ struct WindowOptions
 // "--zoom=FACTOR", "--zoom auto", "--lang CODE" and "--lang=CODE" for one of
 // `languages`, the tracer's "--field B", "--dispersion b", "--divergence c"
 // and "--target-top Y" (or "--field=B" ...), with its ranges and messages,
-// "--energy MEV" (or "--energy=MEV"), read as the tracer reads it, "--help",
-// "-h", and at most one FILE, the
+// "--energy MEV" (or "--energy=MEV"), read as the tracer reads it, its
+// "--experiment NAME", "--screen-row Y" and "--screen-column X", the
+// settings given applied over the experiment's wherever they stand,
+// "--help", "-h", and at most one FILE, the
 // magnet picture; after "--" every argument is a FILE, even one that starts
 // with a dash. A factor takes a decimal point whatever the locale. Qt's own
 // options, such as "-platform NAME", are let through for QApplication,

@@ -8,6 +8,7 @@
 #include "scene/qt_text.h"
 #include "sim/magnet_design.h"
 #include "sim/white_pixels.h"
+#include "texts/motion_texts.h"
 #include "texts/window_texts.h"
 #include "translations/languages.h"
 #include "ui/file_worker.h"
@@ -73,8 +74,8 @@ FileCommands::~FileCommands() = default;
 
 void FileCommands::askToSavePicture()
 {
-    askToSave(windowtext::kSavePictureCaption, windowtext::kPictureFileName,
-              &FileCommands::savePicture);
+    askToSave(Translated(windowtext::kSavePictureCaption), Translated(windowtext::kPictureFileName),
+              Translated(windowtext::kPngFiles), &FileCommands::savePicture);
 }
 
 void FileCommands::askToOpenMagnet()
@@ -93,22 +94,39 @@ void FileCommands::askToOpenMagnet()
 
 void FileCommands::askToSaveMagnet()
 {
-    askToSave(windowtext::kSaveMagnetCaption, windowtext::kMagnetFileName,
-              &FileCommands::saveMagnet);
+    askToSave(Translated(windowtext::kSaveMagnetCaption), Translated(windowtext::kMagnetFileName),
+              Translated(windowtext::kPngFiles), &FileCommands::saveMagnet);
 }
 
-void FileCommands::askToSave(const Phrase &caption, const Phrase &name,
+void FileCommands::askToSaveAnimation()
+{
+    const Language &words = CurrentWords();
+    askToSave(ToQString(SaveAnimationCaption(words)), m_window.animationName(),
+              ToQString(AnimationFiles(words)), &FileCommands::saveAnimation);
+}
+
+void FileCommands::askToSave(const QString &caption, const QString &name, const QString &files,
                              bool (FileCommands::*save)(const std::string &))
 {
     if (refusedWhileWaiting())
         return;
-    const std::string path = askFileName({FileQuestion::Purpose::Save,
-                                          Translated(caption),
-                                          {},
-                                          Translated(name),
-                                          {Translated(windowtext::kPngFiles)}});
+    const std::string path = askFileName({FileQuestion::Purpose::Save, caption, {}, name, {files}});
     if (!path.empty())
         (this->*save)(path);
+}
+
+void FileCommands::askToSaveLessonFile(LessonFile kind, const std::function<QByteArray()> &content)
+{
+    if (refusedWhileWaiting())
+        return;
+    const Language &words = CurrentWords();
+    const std::string path = askFileName({FileQuestion::Purpose::Save,
+                                          ToQString(LessonFileCaption(kind, words)),
+                                          {},
+                                          ToQString(LessonFileName(kind, words)),
+                                          {ToQString(LessonFileFilter(kind, words))}});
+    if (!path.empty())
+        saveFile(FileTask::SaveLessonFile, path, content);
 }
 
 bool FileCommands::openMagnet(const std::string &path)
@@ -153,6 +171,33 @@ bool FileCommands::saveMagnet(const std::string &path)
     return savePng(FileTask::SaveMagnet, path, m_window.magnetPicture);
 }
 
+// What the animation is made from comes from the window as it is now, on
+// its thread; the frames, their compression and the file on the worker's.
+bool FileCommands::saveAnimation(const std::string &path)
+{
+    if (refusedWhileWaiting())
+        return false;
+    auto animation = std::make_shared<SceneAnimation>();
+    const std::optional<WindowMessage> failure =
+        TryFileTask(FileTask::SaveAnimation, path, [&] { *animation = m_window.animation(); });
+    if (failure)
+        return conclude(path, failure, {});
+    return run(
+        FileTask::SaveAnimation, path,
+        [path, animation](const WaitLimit *limit) {
+            // Given up at once when the window closes and cancels the limit.
+            const auto goOn = [limit] {
+                return limit == nullptr ||
+                       limit->pause(WaitLimit::Clock::duration::zero()) != ECANCELED;
+            };
+            const std::optional<std::vector<std::uint8_t>> file = AnimatedPngOf(*animation, goOn);
+            if (!file)
+                throw FileFailure(FileError::Action::Write, path, ECANCELED);
+            WriteFileSafely(path, *file, limit, OwnDescriptors::OutputsToFilesOrPipes);
+        },
+        {}, true);
+}
+
 bool FileCommands::isWaiting() const
 {
     return m_worker != nullptr;
@@ -168,34 +213,42 @@ void FileCommands::setWaitLimit(std::chrono::milliseconds limit)
     m_waitLimit = limit;
 }
 
-// The picture is drawn and encoded here, from the window as it is now;
-// only the bytes go to the file.
+// The picture is drawn and encoded here, from the window as it is now.
 bool FileCommands::savePng(FileTask task, const std::string &path,
                            const std::function<QImage()> &draw)
 {
-    if (refusedWhileWaiting())
-        return false;
-    QByteArray png;
-    const std::optional<WindowMessage> failure = TryFileTask(task, path, [&] {
+    return saveFile(task, path, [&draw] {
         const QImage image = draw();
         if (image.isNull())
             throw std::bad_alloc();
-        png = EncodePng(image);
+        return EncodePng(image);
     });
+}
+
+// Only the bytes go to the file.
+bool FileCommands::saveFile(FileTask task, const std::string &path,
+                            const std::function<QByteArray()> &content)
+{
+    if (refusedWhileWaiting())
+        return false;
+    QByteArray bytes;
+    const std::optional<WindowMessage> failure =
+        TryFileTask(task, path, [&] { bytes = content(); });
     if (failure)
         return conclude(path, failure, {});
     return run(task, path,
-               [path, png](const WaitLimit *limit) {
-                   WriteFileSafely(path, BytesOf(png), limit,
+               [path, bytes](const WaitLimit *limit) {
+                   WriteFileSafely(path, BytesOf(bytes), limit,
                                    OwnDescriptors::OutputsToFilesOrPipes);
                },
                {});
 }
 
 bool FileCommands::run(FileTask task, const std::string &path, Work work,
-                       std::function<void()> done)
+                       std::function<void()> done, bool isLong)
 {
-    if (!MayMakeWait(path))
+    const bool mayWait = MayMakeWait(path);
+    if (!mayWait && !isLong)
         return conclude(path, TryFileTask(task, path, [&] { work(nullptr); }), done);
 
     auto failure = std::make_shared<std::optional<WindowMessage>>();
@@ -212,6 +265,9 @@ bool FileCommands::run(FileTask task, const std::string &path, Work work,
                 conclude(path, *failure, done);
             });
     } catch (const std::system_error &) {
+        // Long work that does not wait goes on on the window's thread.
+        if (!mayWait)
+            return conclude(path, TryFileTask(task, path, [&] { work(nullptr); }), done);
         // Waiting on the window's thread would stop the window with it.
         const FileError::Action action =
             task == FileTask::OpenMagnet ? FileError::Action::Read : FileError::Action::Write;

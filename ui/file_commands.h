@@ -1,8 +1,8 @@
 #pragma once
 
-// What the window does with files: the picture menu's three entries that
-// ask for a file, a magnet picture dropped on the window, and the file
-// named on the command line. Asks for names in the last folder used, reads
+// What the window does with files: the picture menu's entries that ask for
+// a file, a magnet picture dropped on the window, and the file named on the
+// command line. Asks for names in the last folder used, reads
 // and writes through the file tasks, and tells why a file could not be
 // used, over the window once it shows.
 //
@@ -10,10 +10,14 @@
 // noticing. A file that may make the program wait (a named pipe, a
 // terminal, a device) is read or written on a thread of its own within
 // kWaitLimit, while the window goes on; its outcome shows when it comes.
-// Meanwhile no other file is read or written: asking for one gets a
-// message that says why.
+// The animation of the beam in motion is made and written on a thread of
+// its own too, whatever the file: making it takes longer than a window may
+// stand still. Meanwhile no other file is read or written: asking for one
+// gets a message that says why.
 
+#include "scene/scene_animation.h"
 #include "sim/field_picture.h"
+#include "texts/lesson_view_texts.h"
 #include "texts/translation.h"
 #include "ui/file_dialogs.h"
 #include "ui/file_tasks.h"
@@ -49,6 +53,10 @@ public:
         QWidget *widget = nullptr;             // the window: over it the dialogs, onto it the drops
         std::function<QImage()> pictureArea;   // as "Bild speichern" saves it
         std::function<QImage()> magnetPicture; // as "Magnetbild speichern" saves it
+        // What "Animation speichern" makes its file from, and the name it
+        // suggests for it.
+        std::function<SceneAnimation()> animation;
+        std::function<QString()> animationName;
         std::function<void(FieldPicture magnet, const QString &name)> showMagnet;
         std::function<bool()> takesFiles; // false while the info page covers the picture
     };
@@ -62,6 +70,10 @@ public:
     void askToSavePicture();
     void askToOpenMagnet();
     void askToSaveMagnet();
+    void askToSaveAnimation();
+    // Asks where to save a lesson's file of `kind`, offering its name, and
+    // saves `content()` there, made once the name is chosen.
+    void askToSaveLessonFile(LessonFile kind, const std::function<QByteArray()> &content);
 
     // Each takes a file's name as its bytes (from a QString, through
     // QFile::encodeName). Returns true once the file has been read or
@@ -71,6 +83,11 @@ public:
     bool openMagnet(const std::string &path);
     bool savePicture(const std::string &path);
     bool saveMagnet(const std::string &path);
+    bool saveAnimation(const std::string &path);
+    // `content()` in `path`, for `task`: made here, written through the
+    // safe writer.
+    bool saveFile(FileTask task, const std::string &path,
+                  const std::function<QByteArray()> &content);
 
     // A file that made the window wait is still being read or written.
     bool isWaiting() const;
@@ -94,14 +111,16 @@ private:
     using Work = std::function<void(const WaitLimit *limit)>;
 
     // Runs `work` for `task` on `path`: at once, or on its own thread if
-    // the file may make it wait. On success, `done` runs and the folder is
-    // remembered; on failure a message tells why.
-    bool run(FileTask task, const std::string &path, Work work, std::function<void()> done);
+    // the file may make it wait or the work is `long`. On success, `done`
+    // runs and the folder is remembered; on failure a message tells why.
+    bool run(FileTask task, const std::string &path, Work work, std::function<void()> done,
+             bool isLong = false);
     bool conclude(const std::string &path, const std::optional<WindowMessage> &failure,
                   const std::function<void()> &done);
     bool savePng(FileTask task, const std::string &path, const std::function<QImage()> &draw);
-    // Asks where to save a PNG, offering `name`, and saves it there.
-    void askToSave(const Phrase &caption, const Phrase &name,
+    // Asks where to save a PNG, offering `name` in `files`, and saves it
+    // there.
+    void askToSave(const QString &caption, const QString &name, const QString &files,
                    bool (FileCommands::*save)(const std::string &));
     // True, with a message, while a file task runs on its own thread.
     bool refusedWhileWaiting();

@@ -4,6 +4,7 @@
 #include "texts/window_texts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -17,7 +18,9 @@ QString AskFileName(QWidget *parent, const FileQuestion &question)
     dialog.setNameFilters(question.filters);
     if (question.purpose == FileQuestion::Purpose::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("png"));
+        // The suffix of the name it suggests: ".png" for a picture.
+        const QString suffix = QFileInfo(question.suggestedName).suffix();
+        dialog.setDefaultSuffix(suffix.isEmpty() ? QStringLiteral("png") : suffix);
         dialog.selectFile(question.suggestedName);
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -55,7 +55,8 @@ void StoreNoQtSettings();
 
 // Qt's file dialog and a warning message box over `parent`, both modal;
 // their buttons speak German with Qt's German translations installed.
-// Saving adds ".png" to a name without a suffix.
+// Saving adds the suffix of the name it suggests (".png") to a name
+// without one.
 FileDialogs StandardFileDialogs(QWidget *parent);
 
 } // namespace quorastel

@@ -5,6 +5,8 @@
 #include "files/printable_text.h"
 #include "scene/qt_text.h"
 #include "sim/magnet_design.h"
+#include "texts/lesson_view_texts.h"
+#include "texts/motion_texts.h"
 #include "texts/window_texts.h"
 #include "translations/languages.h"
 
@@ -23,6 +25,10 @@ QString Heading(FileTask task, const std::string &path)
         return Translated(windowtext::kPictureNotSaved).arg(DisplayName(path));
     case FileTask::SaveMagnet:
         return Translated(windowtext::kMagnetNotSaved).arg(DisplayName(path));
+    case FileTask::SaveAnimation:
+        return ToQString(AnimationNotSaved(DisplayName(path).toStdString(), CurrentWords()));
+    case FileTask::SaveLessonFile:
+        return Translated(LessonFileNotSaved()).arg(DisplayName(path));
     }
     return {};
 }

@@ -19,9 +19,11 @@ namespace quorastel {
 
 enum class FileTask
 {
-    OpenMagnet,  // a magnet picture of the user's own
-    SavePicture, // the picture area as the window shows it, as a PNG
-    SaveMagnet,  // the magnet picture, as a PNG to draw on
+    OpenMagnet,     // a magnet picture of the user's own
+    SavePicture,    // the picture area as the window shows it, as a PNG
+    SaveMagnet,     // the magnet picture, as a PNG to draw on
+    SaveAnimation,  // the run in motion, as an animated PNG
+    SaveLessonFile, // a lesson's file: the record or the hit curve as CSV, the worksheet
 };
 
 // Runs `work`, which reads or writes the file `path` (its name as bytes)

@@ -4,11 +4,13 @@
 #include "scene/qt_text.h"
 #include "scene/scene_font.h"
 #include "texts/control_texts.h"
+#include "texts/lesson_texts.h"
 #include "translations/languages.h"
 #include "ui/designed_controls.h"
 #include "view/hit_curve_plot.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -56,20 +58,46 @@ int PixelColumn(const QMouseEvent &event)
     return static_cast<int>(std::floor(event.position().x()));
 }
 
+void DrawText(QPainter &painter, const design::Box &box, hitcurveplot::Align align,
+              design::Font font, Colour ink, const QString &text)
+{
+    painter.setFont(ToQFont(font));
+    painter.setPen(ToQColor(ink));
+    painter.drawText(ToQRect(box), AlignmentOf(align) | Qt::AlignVCenter | Qt::TextSingleLine,
+                     text);
+}
+
+constexpr design::Box kCaptionRow = hitcurveplot::kPointerPlace.box;
+
 } // namespace
 
 HitCurvePlot::HitCurvePlot(QWidget *parent)
     : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true); // the value under the pointer, also without a press
 }
 
-void HitCurvePlot::setCurve(std::vector<HitMask> curve)
+void HitCurvePlot::setCurve(std::vector<HitMask> curve, std::vector<HitMask> loops)
 {
     m_curve = std::move(curve);
+    m_loops = std::move(loops);
     m_pending = false;
     m_plot = QPixmap();
     update();
+}
+
+QString HitCurvePlot::captionRowText() const
+{
+    const Language &words = CurrentWords();
+    const auto at = m_pointer ? static_cast<std::size_t>(*m_pointer) : m_curve.size();
+    if (!m_pending && at < m_curve.size())
+        return ToQString(PlotPointerText(*m_pointer, m_curve[at],
+                                         at < m_loops.size() ? m_loops[at] : HitMask{0}, words));
+    QString text = ToQString(HitCurvePlotLabel(hitcurveplot::Label::Caption, words));
+    if (const std::optional<FieldBand> band = WidestBand(m_curve, m_loops); band && !m_pending)
+        text += QStringLiteral("  ") + ToQString(BandEdgesLabel(*band, words));
+    return text;
 }
 
 void HitCurvePlot::setPending()
@@ -104,15 +132,38 @@ void HitCurvePlot::paintPlot()
     m_plot.setDevicePixelRatio(ratio);
     m_plot.fill(Qt::transparent);
     QPainter painter(&m_plot);
-    PaintFills(painter,
-               hitcurveplot::PlotFills(m_curve, m_pending ? hitcurveplot::CurveState::Pending
-                                                          : hitcurveplot::CurveState::Current));
+    PaintFills(painter, hitcurveplot::PlotFills(m_curve,
+                                                m_pending ? hitcurveplot::CurveState::Pending
+                                                          : hitcurveplot::CurveState::Current,
+                                                m_loops));
     for (const hitcurveplot::LabelPlace &place : hitcurveplot::kLabels) {
-        painter.setFont(ToQFont(place.font));
-        painter.setPen(ToQColor(place.ink));
-        painter.drawText(ToQRect(place.box),
-                         AlignmentOf(place.align) | Qt::AlignVCenter | Qt::TextSingleLine,
-                         ToQString(HitCurvePlotLabel(place.label, CurrentWords())));
+        if (place.label == hitcurveplot::Label::Caption)
+            continue; // on the caption's row, which the pointer may take
+        DrawText(painter, place.box, place.align, place.font, place.ink,
+                 ToQString(HitCurvePlotLabel(place.label, CurrentWords())));
+    }
+}
+
+// The caption's row is painted at every paint, over the cached plot, so
+// that the pointer's value follows the mouse without the plot being made
+// anew.
+void HitCurvePlot::paintCaptionRow()
+{
+    QPainter painter(this);
+    const Language &words = CurrentWords();
+    const auto at = m_pointer ? static_cast<std::size_t>(*m_pointer) : m_curve.size();
+    if (!m_pending && at < m_curve.size()) {
+        const hitcurveplot::TextPlace &place = hitcurveplot::kPointerPlace;
+        DrawText(painter, place.box, place.align, place.font, place.ink, captionRowText());
+        return;
+    }
+    const hitcurveplot::LabelPlace &caption = hitcurveplot::kLabels[0];
+    DrawText(painter, caption.box, caption.align, caption.font, caption.ink,
+             ToQString(HitCurvePlotLabel(hitcurveplot::Label::Caption, words)));
+    if (const std::optional<FieldBand> band = WidestBand(m_curve, m_loops); band && !m_pending) {
+        const hitcurveplot::TextPlace &place = hitcurveplot::kBandEdgesPlace;
+        DrawText(painter, place.box, place.align, place.font, place.ink,
+                 ToQString(BandEdgesLabel(*band, words)));
     }
 }
 
@@ -120,9 +171,29 @@ void HitCurvePlot::paintEvent(QPaintEvent *)
 {
     if (m_plot.isNull() || m_plot.devicePixelRatio() != devicePixelRatioF())
         paintPlot();
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_plot);
-    PaintFills(painter, hitcurveplot::MarkerFills(m_marker));
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_plot);
+        PaintFills(painter, hitcurveplot::MarkerFills(m_marker));
+    }
+    paintCaptionRow();
+}
+
+void HitCurvePlot::point(int x)
+{
+    const int position = hitcurveplot::PositionAt(x);
+    if (m_pointer == position)
+        return;
+    m_pointer = position;
+    update(ToQRect(kCaptionRow));
+}
+
+void HitCurvePlot::stopPointing()
+{
+    if (!m_pointer)
+        return;
+    m_pointer.reset();
+    update(ToQRect(kCaptionRow));
 }
 
 void HitCurvePlot::changeEvent(QEvent *event)
@@ -140,16 +211,35 @@ void HitCurvePlot::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    point(PixelColumn(*event));
     emit mouseDown(PixelColumn(*event));
 }
 
 void HitCurvePlot::mouseMoveEvent(QMouseEvent *event)
 {
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside || event->buttons() & Qt::LeftButton)
+        point(PixelColumn(*event));
     if (!(event->buttons() & Qt::LeftButton)) {
         QWidget::mouseMoveEvent(event);
         return;
     }
     emit mouseMove(PixelColumn(*event));
+}
+
+// A drag that ends outside the plot leaves no value behind.
+void HitCurvePlot::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!rect().contains(event->position().toPoint()))
+        stopPointing();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void HitCurvePlot::leaveEvent(QEvent *event)
+{
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        stopPointing();
+    QWidget::leaveEvent(event);
 }
 
 } // namespace quorastel

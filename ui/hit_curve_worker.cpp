@@ -60,7 +60,7 @@ void HitCurveWorker::compute(const BeamSettings &settings,
     m_computing = true;
     Request request{settings, std::move(picture), stepLimit, ++m_generation};
     if (!m_thread.joinable()) {
-        m_slices = Slices{std::move(request), std::nullopt, {}, 0};
+        m_slices = Slices{std::move(request), std::nullopt, {}, {}, 0};
         m_nextSlice.start();
         return;
     }
@@ -85,16 +85,19 @@ void HitCurveWorker::computeSlice()
             slices.scan.emplace(slices.request.settings, *slices.request.picture,
                                 slices.request.stepLimit);
             slices.curve.resize(kFieldPositions);
+            slices.loops.resize(kFieldPositions);
         }
         while (slices.done < slices.curve.size() && std::chrono::steady_clock::now() < end) {
             const std::size_t count =
                 std::min(kPositionsPerLook, slices.curve.size() - slices.done);
             slices.scan->scan(static_cast<int>(slices.done), 1,
-                              std::span(slices.curve).subspan(slices.done, count));
+                              std::span(slices.curve).subspan(slices.done, count),
+                              std::span(slices.loops).subspan(slices.done, count));
             slices.done += count;
         }
     } catch (const std::exception &) {
         slices.curve.clear(); // not memory enough: no curve for these settings
+        slices.loops.clear();
         slices.done = 0;
     }
     if (!slices.curve.empty() && slices.done < slices.curve.size()) {
@@ -103,8 +106,9 @@ void HitCurveWorker::computeSlice()
     }
     const std::uint64_t generation = slices.request.generation;
     const std::vector<HitMask> curve = std::move(slices.curve);
+    const std::vector<HitMask> loops = std::move(slices.loops);
     m_slices.reset();
-    deliver(generation, curve);
+    deliver(generation, curve, loops);
 }
 
 namespace {
@@ -139,31 +143,34 @@ void HitCurveWorker::work(std::stop_token stop)
             stopThis = m_stopCurrent.get_token();
         }
         std::vector<HitMask> curve;
+        std::vector<HitMask> loops;
         try {
             curve.resize(kFieldPositions);
+            loops.resize(kFieldPositions);
             const HitCurveScan scan(request.settings, *request.picture, request.stepLimit);
-            if (!ScanOnAllCores(scan, 0, curve, stopThis))
+            if (!ScanOnAllCores(scan, 0, curve, loops, stopThis))
                 continue; // a newer request, or the window closes
         } catch (const std::exception &) {
             curve.clear(); // not memory enough: no curve for these settings
+            loops.clear();
         }
         request.picture.reset();
         QMetaObject::invokeMethod(
             this,
-            [this, generation = request.generation, curve = std::move(curve)] {
-                deliver(generation, curve);
-            },
+            [this, generation = request.generation, curve = std::move(curve),
+             loops = std::move(loops)] { deliver(generation, curve, loops); },
             Qt::QueuedConnection);
     }
 }
 
 // A curve that a newer request overtook on its way is dropped here.
-void HitCurveWorker::deliver(std::uint64_t generation, const std::vector<HitMask> &curve)
+void HitCurveWorker::deliver(std::uint64_t generation, const std::vector<HitMask> &curve,
+                             const std::vector<HitMask> &loops)
 {
     if (generation != m_generation)
         return;
     m_computing = false;
-    emit computed(curve);
+    emit computed(curve, loops);
 }
 
 } // namespace quorastel

@@ -50,9 +50,10 @@ public:
 
 signals:
     // The curve of the last request, on this object's thread: the hits at
-    // every field slider position from 0, or empty if it could not be
-    // computed (out of memory).
-    void computed(const std::vector<HitMask> &curve);
+    // every field slider position from 0 and which of them came after a
+    // loop (beam_loops.h), or both empty if it could not be computed (out
+    // of memory).
+    void computed(const std::vector<HitMask> &curve, const std::vector<HitMask> &loops);
 
 private:
     struct Request
@@ -70,11 +71,13 @@ private:
         Request request;
         std::optional<HitCurveScan> scan;
         std::vector<HitMask> curve;
+        std::vector<HitMask> loops;
         std::size_t done = 0;
     };
 
     void work(std::stop_token stop);
-    void deliver(std::uint64_t generation, const std::vector<HitMask> &curve);
+    void deliver(std::uint64_t generation, const std::vector<HitMask> &curve,
+                 const std::vector<HitMask> &loops);
     void computeSlice();
 
     // Only on the window's thread.

@@ -1,7 +1,7 @@
 #pragma once
 
 // The linac view ("Linac-Größen") in the window, while the picture menu's
-// MenuItem7 is checked: the run in a real accelerator's units. Its section
+// MenuItem21 is checked: the run in a real accelerator's units. Its section
 // of the side panel holds the chooser of the central electron's energy and
 // the table of the five electrons, with the picture's scale, the central
 // path's radius and the spot's width under it; the value labels of the

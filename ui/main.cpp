@@ -123,6 +123,12 @@ int main(int argc, char *argv[])
     // shows the built-in magnet.
     if (options.picturePath)
         Form1.openMagnet(*options.picturePath);
+    // The experiment's magnet, views and card, then the settings given
+    // over its own; a picture of one's own gives way to its magnet.
+    if (options.experiment)
+        Form1.showExperiment(*options.experiment);
+    if (options.screen)
+        Form1.showScreen(options.screen);
     if (options.settings)
         Form1.showSettings(*options.settings);
     if (options.energy)

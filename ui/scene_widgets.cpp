@@ -71,6 +71,7 @@ void PictureView::paintEvent(QPaintEvent *event)
 PathView::PathView(QSize size, QWidget *parent)
     : QWidget(parent)
     , m_raster({size.width(), size.height()})
+    , m_motion({size.width(), size.height()})
     , m_layer(QtPathLayer(size))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -89,12 +90,32 @@ void PathView::showPaths(const BeamRun &run)
     // target) is painted now, before the paths are shown over it.
     QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     takePaths(run);
+    showChanges();
+}
+
+void PathView::followMotion(const BeamRun &run)
+{
+    m_motion.follow(run);
+    m_inMotion = true;
+}
+
+void PathView::showFrame(const MotionFrame &frame)
+{
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+    m_motion.draw(frame);
+    m_changed = m_layer.show(m_motion.pixels(), m_motion.groups());
+    showChanges();
+}
+
+void PathView::showChanges()
+{
     if (!m_screen.show(*this, m_layer))
         repaint(changedRegion());
 }
 
 void PathView::takePaths(const BeamRun &run)
 {
+    m_inMotion = false;
     m_raster.draw(run);
     m_changed = m_layer.show(m_raster.pixels(), m_raster.pathEnds());
 }
@@ -117,7 +138,7 @@ void PathView::setColoursBySpeed(bool bySpeed)
 
 bool PathView::hasPaths() const
 {
-    return std::any_of(m_raster.polylines().begin(), m_raster.polylines().end(),
+    return std::any_of(paths().begin(), paths().end(),
                        [](const std::vector<PixelPoint> &path) { return !path.empty(); });
 }
 

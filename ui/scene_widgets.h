@@ -8,6 +8,7 @@
 #include "scene/scene_painter.h"
 #include "scene/speed_legend.h"
 #include "ui/paths_on_screen.h"
+#include "view/motion_raster.h"
 
 #include <QImage>
 #include <QLabel>
@@ -55,10 +56,19 @@ public:
     // changed, where that can be done exactly (PathsOnScreen), otherwise by
     // repainting what setPaths() returns.
     void showPaths(const BeamRun &run);
+    // The beam in motion of `run` from now on, which must stay as it is
+    // until the next run: showFrame() shows its frames, each on the screen
+    // at once in place of what shows, as showPaths() shows a run's paths.
+    void followMotion(const BeamRun &run);
+    void showFrame(const MotionFrame &frame);
     // Each particle in its colour by speed, or all in the design's blue,
     // from the next setPaths() on.
     void setColoursBySpeed(bool bySpeed);
-    const BeamPolylines &paths() const { return m_raster.polylines(); }
+    // The last run's whole paths, still or in motion.
+    const BeamPolylines &paths() const
+    {
+        return m_inMotion ? m_motion.polylines() : m_raster.polylines();
+    }
     bool hasPaths() const;
     const PathLayer &layer() const { return m_layer; }
 
@@ -67,9 +77,12 @@ protected:
 
 private:
     void takePaths(const BeamRun &run); // the run's pixels into the layer
+    void showChanges();                 // what the layer's last show changed, on the screen
     QRegion changedRegion() const;      // what the last run changed, for repaint()
 
     BeamRaster m_raster;
+    MotionRaster m_motion;
+    bool m_inMotion = false; // the layer shows the beam in motion's frames
     PathLayer m_layer;
     PixelRect m_changed; // round all that the last run changed
     PathsOnScreen m_screen;

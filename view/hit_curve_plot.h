@@ -61,6 +61,11 @@ inline constexpr Colour kAxes = Rgb(200, 200, 200);
 inline constexpr Colour kBar = Rgb(86, 180, 233);
 inline constexpr Colour kPendingBar = Rgb(110, 110, 110);
 inline constexpr Colour kMarker = Rgb(240, 228, 66);
+// The part of a bar that only hits after a loop reach (beam_loops.h):
+// orange, which no other bar has, hatched with the ground's colour on every
+// other row, so that it shows apart from a clean hit in grey too.
+inline constexpr Colour kLoopBar = Rgb(230, 159, 0);
+inline constexpr Colour kLoopHatch = kGround;
 inline constexpr Colour kCaptionInk = kWhite;
 inline constexpr Colour kLabelInk = kAxes;
 
@@ -77,8 +82,11 @@ enum class CurveState
 // the axes with a tick at each whole field strength, and the bars of
 // `curve` (the hits at each field slider position; empty: no bars), each as
 // high as the most hits among the positions of its column, so that a
-// single position that hits shows too.
-std::vector<Fill> PlotFills(std::span<const HitMask> curve, CurveState state);
+// single position that hits shows too. Where `loops` (as long as `curve`,
+// or empty for none) says that hits came after a loop, the part of a bar
+// above the most clean hits of its column is hatched in kLoopBar.
+std::vector<Fill> PlotFills(std::span<const HitMask> curve, CurveState state,
+                            std::span<const HitMask> loops = {});
 
 // The marker at field slider position `position`, painted over the rest: a
 // line through the bars' height, with a small arrowhead above it.
@@ -138,6 +146,25 @@ constexpr LabelPlace FieldTickPlace(Label label)
             kLabelFont,
             kLabelInk};
 }
+
+// Where a text that changes with the curve or the pointer stands.
+struct TextPlace
+{
+    design::Box box;
+    Align align = Align::Left;
+    design::Font font;
+    Colour ink = kCaptionInk;
+};
+
+// The widest band's edges in numbers ("1,641 – 2,809", BandEdgesLabel),
+// right of the caption on its row.
+inline constexpr TextPlace kBandEdgesPlace{
+    {120, 0, kSize.width - 120, 16}, Align::Right, kLabelFont, kCaptionInk};
+// What the plot shows under the pointer, while it is over the plot or
+// pressed there ("B = 2,345: 5 von 5 im Target", PlotPointerText): the
+// whole caption row, in place of the caption and the band's edges.
+inline constexpr TextPlace kPointerPlace{
+    {0, 0, kSize.width, 16}, Align::Left, kLabelFont, kCaptionInk};
 
 inline constexpr std::array kLabels{
     LabelPlace{Label::Caption, {0, 0, kSize.width, 16}, Align::Left, kCaptionFont, kCaptionInk},

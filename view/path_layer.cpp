@@ -120,21 +120,29 @@ void PathLayer::findChangedParts()
 
 PixelRect PathLayer::show(std::span<const PixelPoint> pixels, const PathEnds &ends)
 {
+    std::array<PixelGroup, kParticleCount> groups;
+    for (std::size_t particle = 0; particle < kParticleCount; ++particle)
+        groups[particle] = {particle + 1 == kParticleCount ? pixels.size() : ends[particle],
+                            particle};
+    return show(pixels, groups);
+}
+
+PixelRect PathLayer::show(std::span<const PixelPoint> pixels, std::span<const PixelGroup> groups)
+{
     // The new paths are marked in a bit mask and set on the layer, then the
     // old mask tells the pixels that go: from one slider position to the
     // next most pixels stay, and what is shown anew is only the part that
-    // changes, which a third mask keeps. The later particles are marked
-    // first, so that where paths cross the first mark is the one that shows
-    // and the rest are skipped.
+    // changes, which a third mask keeps. The later groups are marked
+    // first, so that where they overlap the first mark is the one that
+    // shows and the rest are skipped.
     for (int y = m_changed.firstRow; y <= m_changed.lastRow; ++y)
         std::fill_n(maskRow(m_changed, y), m_wordsPerRow, 0);
     const std::size_t count = pixels.size();
-    for (std::size_t particle = kParticleCount; particle-- > 0;) {
-        const std::size_t begin = particle == 0 ? 0 : std::min(ends[particle - 1], count);
-        const std::size_t end =
-            particle + 1 == kParticleCount ? count : std::min(ends[particle], count);
+    for (std::size_t group = groups.size(); group-- > 0;) {
+        const std::size_t begin = group == 0 ? 0 : std::min(groups[group - 1].end, count);
+        const std::size_t end = std::min(groups[group].end, count);
         if (begin < end)
-            markNew(pixels.subspan(begin, end - begin), m_pathPixels[particle]);
+            markNew(pixels.subspan(begin, end - begin), m_pathPixels[groups[group].particle]);
     }
     // Only rows that the old or the new paths take can have changed.
     m_changed.firstRow = std::min(m_shown.firstRow, m_taking.firstRow);

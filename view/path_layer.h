@@ -38,6 +38,15 @@ struct PixelRun
     friend bool operator==(const PixelRun &, const PixelRun &) = default;
 };
 
+// A stretch of a list of pixels that shows in one particle's pixel: from
+// where the group before it ends (the list's start for the first) up to
+// `end`.
+struct PixelGroup
+{
+    std::size_t end = 0;
+    std::size_t particle = 0; // 0 for particle 1
+};
+
 // The smallest rectangle round a growing set of pixels.
 class PixelBounds
 {
@@ -91,6 +100,11 @@ public:
     // are pixels[ends[i - 1]] up to pixels[ends[i]] (BeamRaster::pathEnds).
     // Where paths cross, the later particle's pixel shows.
     PixelRect show(std::span<const PixelPoint> pixels, const PathEnds &ends);
+    // The same with the pixels in groups, each in its particle's pixel, in
+    // any order and any number: where groups overlap, the later group's
+    // pixel shows. The beam in motion shows the growing paths first and
+    // the dots over all of them.
+    PixelRect show(std::span<const PixelPoint> pixels, std::span<const PixelGroup> groups);
 
     // The last change in parts, for a front end that shows several small
     // rectangles faster than one large one: paths that cross the whole

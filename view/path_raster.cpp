@@ -341,8 +341,11 @@ std::size_t PolylineStepper::takeUnitSteps(PixelPoint &from, std::span<const Pix
     // cap may still meet, is not in the table.
     if ((!hasLast && m_lastPixel.y != kNoPixel) || !insideClip(from))
         return i;
-    int state = UnitStepState(m_lastDirection, hasLast, m_lastPixel.x - from.x,
-                              m_lastPixel.y - from.y, m_lastNearlyAxisParallel);
+    // Where the last pixel lies from here, if there is one: without it the
+    // pixel holds kNoPixel, far from any difference to take.
+    const int lastX = hasLast ? m_lastPixel.x - from.x : 0;
+    const int lastY = hasLast ? m_lastPixel.y - from.y : 0;
+    int state = UnitStepState(m_lastDirection, hasLast, lastX, lastY, m_lastNearlyAxisParallel);
     const UnitStepTable &table = unitSteps();
     // Each entry names the state of the step after it: the state stays in
     // a local, and the stepper's own is set from the last step taken.

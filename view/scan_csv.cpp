@@ -1,5 +1,7 @@
 #include "view/scan_csv.h"
 
+#include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace quorastel {
@@ -26,6 +28,14 @@ void WriteScan(std::ostream &out, int firstPosition, std::span<const HitMask> hi
             out << ',' << ((hits[slot] & ParticleBit(i)) ? 1 : 0);
         out << ',' << HitCount(loops[slot]) << '\n';
     }
+}
+
+std::string ScanCsv(int firstPosition, std::span<const HitMask> hits,
+                    std::span<const HitMask> loops)
+{
+    std::ostringstream csv;
+    WriteScan(csv, firstPosition, hits, loops);
+    return csv.str();
 }
 
 } // namespace quorastel

@@ -5,7 +5,7 @@
 
 #include "sim/beam_hits.h"
 
-#include <ostream>
+#include <iosfwd>
 #include <span>
 #include <string>
 
@@ -23,5 +23,9 @@ std::string ThousandthsText(int position);
 // that came after a loop.
 void WriteScan(std::ostream &out, int firstPosition, std::span<const HitMask> hits,
                std::span<const HitMask> loops);
+
+// The same as one text, for a file that a front end saves.
+std::string ScanCsv(int firstPosition, std::span<const HitMask> hits,
+                    std::span<const HitMask> loops);
 
 } // namespace quorastel

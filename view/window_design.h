@@ -41,6 +41,16 @@ enum class Command
     SecondInfoPage, // Button6, "Im echten Beschleuniger", the info page's second page
 };
 
+// The controls of the beam in motion (view/motion_player.h), by what they
+// do: the play control, a single step back or forward, and the speed.
+enum class MotionCommand
+{
+    PlayOrPause, // Button7, "Abspielen" or "Pause"
+    StepBack,    // Button8, "Schritt zurück"
+    StepForward, // Button9, "Schritt vor"
+    Speed,       // ComboBox2, "langsam", "normal", "schnell"
+};
+
 // What a slider holds and how far one key moves it: an arrow key by the
 // small change, Page Up and Page Down by the large change.
 struct SliderRange
@@ -137,6 +147,7 @@ struct KeyStroke
     // Works wherever the window has the keyboard, also under the info page;
     // every other key works only while its button can be reached.
     bool windowWide = false;
+    bool shift = false; // held with Shift; a key without it is the key alone
 };
 
 constexpr KeyStroke KeyOf(Command command)
@@ -165,6 +176,33 @@ inline constexpr KeyStroke kSpeedColoursKey{false, "F"};
 // picture menu's "Linac-Größen".
 inline constexpr KeyStroke kLinacViewKey{false, "L"};
 
+// The beam in motion's keys: Space plays and pauses, the full stop and the
+// comma step forward and back, from wherever the window has the keyboard,
+// but for a focused button, which keeps Space for its own click, and the
+// controls that use these keys themselves (the speed's list, a menu). The
+// speed has none.
+constexpr std::optional<KeyStroke> KeyOf(MotionCommand command)
+{
+    switch (command) {
+    case MotionCommand::PlayOrPause:
+        return KeyStroke{false, "Space"};
+    case MotionCommand::StepBack:
+        return KeyStroke{false, ","};
+    case MotionCommand::StepForward:
+        return KeyStroke{false, "."};
+    case MotionCommand::Speed:
+        break;
+    }
+    return std::nullopt;
+}
+// The keys of the picture menu's entries for a lesson: the measuring
+// screen shown or hidden, and turned; a measurement taken into the record;
+// the worksheet printed.
+inline constexpr KeyStroke kScreenKey{false, "S"};
+inline constexpr KeyStroke kTurnScreenKey{false, "S", false, true};
+inline constexpr KeyStroke kTakeMeasurementKey{false, "M"};
+inline constexpr KeyStroke kPrintKey{true, "P"};
+
 // The kinds of control, as the front ends build them.
 enum class ControlKind
 {
@@ -181,6 +219,8 @@ enum class ControlKind
     HitCurvePlot, // the hits along the field slider, whose field it sets when clicked
     SpeedLegend,  // which colour is which particle, while the paths are coloured by speed;
                   // it sizes itself to its words from its top-left corner
+    ComboBox,     // a choice of one from a list that drops down
+    FlightTimes,  // the electrons' times of flight, each in a row beside its colour
 };
 
 enum class Orientation
@@ -201,6 +241,8 @@ struct Control
     Orientation orientation = Orientation::Horizontal;
     std::optional<Slider> slider;   // what a scroll bar sets, a caption names, a value shows
     std::optional<Command> command; // what a button does
+    // What a control of the beam in motion does: a button's or the speed's.
+    std::optional<MotionCommand> motion;
     bool hiddenAtStart = false;
 };
 
@@ -355,6 +397,75 @@ inline constexpr Control kLabel8 =
 inline constexpr Control kLabel9 =
     SliderLabelControl("Label9", ControlKind::ValueLabel, {149, 248, 100, 16}, Slider::TargetTop);
 
+// The beam in motion's controls, in the slider panel's free part right of
+// the target's slider and below its caption: the play control, under it
+// the single steps back and forward, the speed with its caption, the clock
+// and the electrons' times of flight beside their colours. The buttons'
+// rows lie a finger's width apart, so that a finger on one never hits the
+// other; the steps' words, which must share a row, are a size smaller, and
+// smaller still in a language whose words do not fit.
+// Clear of the target slider's middle, where a finger's reach round it
+// takes, stand only the clock and the times, which take no input.
+constexpr Control MotionButtonControl(std::string_view name, Box box, MotionCommand command,
+                                      Font font)
+{
+    Control button = MakeControl(name, ControlKind::Button, "Panel1", box);
+    button.font = font;
+    button.motion = command;
+    return button;
+}
+
+inline constexpr Font kStepFont{12, true};
+// The smallest size the steps' words are set in where a language's do not
+// fit their boxes.
+inline constexpr int kSmallestStepPixels = 8;
+inline constexpr Control kButton7 =
+    MotionButtonControl("Button7", {64, 280, 193, 25}, MotionCommand::PlayOrPause, kButtonFont);
+inline constexpr Control kButton8 =
+    MotionButtonControl("Button8", {64, 325, 94, 25}, MotionCommand::StepBack, kStepFont);
+inline constexpr Control kButton9 =
+    MotionButtonControl("Button9", {163, 325, 94, 25}, MotionCommand::StepForward, kStepFont);
+inline constexpr Control kLabel16 = [] {
+    Control caption = MakeControl("Label16", ControlKind::Caption, "Panel1", {64, 374, 56, 16});
+    caption.font = kCaptionFont;
+    caption.ink = kCaptionColour;
+    caption.motion = MotionCommand::Speed;
+    return caption;
+}();
+inline constexpr Control kComboBox2 = [] {
+    Control speed = MakeControl("ComboBox2", ControlKind::ComboBox, "Panel1", {124, 370, 133, 24});
+    speed.font = kValueFont;
+    speed.motion = MotionCommand::Speed;
+    return speed;
+}();
+// The clock, "t = 2,34".
+inline constexpr Control kLabel15 = [] {
+    Control clock = MakeControl("Label15", ControlKind::Caption, "Panel1", {64, 412, 193, 16});
+    clock.font = kCaptionFont;
+    clock.ink = kCaptionColour;
+    return clock;
+}();
+// Five rows, particle 1 at the top; in each, from its top-left corner, the
+// electron's number right-aligned in its box, its path's colour in a
+// swatch framed in white, and its time of flight once it has stopped, from
+// `textLeft` on, each on the row's middle.
+inline constexpr int kFlightTimeRowHeight = 20;
+struct FlightTimeRow
+{
+    Box number;
+    Box swatch; // the frame's outer edge
+    int textLeft = 0;
+};
+inline constexpr FlightTimeRow kFlightTimeRow{
+    {0, 0, 10, kFlightTimeRowHeight}, {16, 4, 12, 12}, 36};
+inline constexpr Control kPaintBox4 = [] {
+    Control times = MakeControl("PaintBox4", ControlKind::FlightTimes, "Panel1",
+                                {64, 436, 193, kParticleCount * kFlightTimeRowHeight});
+    times.font = kValueFont;
+    times.ink = kCaptionColour;
+    return times;
+}();
+
 inline constexpr Control kPanel2 = [] {
     Control panel = PanelControl("Panel2", {8, 584, 993, 81});
     panel.font = kButtonFont; // which its buttons take over
@@ -422,10 +533,12 @@ inline constexpr Control kButton6 =
 
 // Every control, in creation order.
 inline constexpr std::array kControls{
-    kImage1,  kPaintBox1, kShape1,     kLabel5,     kPaintBox3,  kPanel1,     kLabel1,  kLabel2,
-    kLabel3,  kLabel4,    kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3, kLabel6,  kLabel7,
-    kLabel8,  kLabel9,    kPanel2,     kButton1,    kButton3,    kButton2,    kButton5, kLabel10,
-    kLabel11, kPaintBox2, kPanel4,     kPanel3,     kImage2,     kButton4,    kButton6,
+    kImage1,  kPaintBox1, kShape1,  kLabel5,     kPaintBox3,  kPanel1,     kLabel1,
+    kLabel2,  kLabel3,    kLabel4,  kScrollBar1, kScrollBar2, kScrollBar4, kScrollBar3,
+    kLabel6,  kLabel7,    kLabel8,  kLabel9,     kButton7,    kButton8,    kButton9,
+    kLabel16, kComboBox2, kLabel15, kPaintBox4,  kPanel2,     kButton1,    kButton3,
+    kButton2, kButton5,   kLabel10, kLabel11,    kPaintBox2,  kPanel4,     kPanel3,
+    kImage2,  kButton4,   kButton6,
 };
 
 // Every control lies on the window or on a panel made before it.
@@ -444,13 +557,14 @@ constexpr bool ParentsComeFirst()
 }
 static_assert(ParentsComeFirst());
 
-// The order in which Tab reaches the controls: the sliders, the buttons
-// under the picture from left to right as they are drawn (Zurücksetzen,
-// Start, Ende, Info), and the info page's Zurück and the way to its second
-// page.
-inline constexpr std::array<std::string_view, 10> kKeyboardOrder{
-    "ScrollBar1", "ScrollBar2", "ScrollBar4", "ScrollBar3", "Button5",
-    "Button1",    "Button3",    "Button2",    "Button4",    "Button6",
+// The order in which Tab reaches the controls: the sliders, the beam in
+// motion's controls beside the target's slider from the top (play, step
+// back, step forward, speed), the buttons under the picture from left to
+// right as they are drawn (Zurücksetzen, Start, Ende, Info), and the info
+// page's Zurück and the way to its second page.
+inline constexpr std::array<std::string_view, 14> kKeyboardOrder{
+    "ScrollBar1", "ScrollBar2", "ScrollBar4", "ScrollBar3", "Button7", "Button8", "Button9",
+    "ComboBox2",  "Button5",    "Button1",    "Button3",    "Button2", "Button4", "Button6",
 };
 
 // What the layout takes from the window's client area, from its top-left

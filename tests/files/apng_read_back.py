@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Reads an animated PNG of the animation writer back with Pillow, a decoder
+"""Reads an animated PNG of the animation recorder back with Pillow, a decoder
 of its own, and walks its chunks: the frames' count, delays, rectangles and
 pixels as composed over the one before, the default image as the still
 picture outside the frames, and one numbering of the frame chunks from 0
@@ -16,25 +16,14 @@ import struct
 import subprocess
 import sys
 import unittest
-import zlib
 
 from PIL import Image
 
+# The chunks' reader is tests/support's.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from png_chunks import chunks  # noqa: E402
+
 SAMPLE, FOLDER = sys.argv[1], sys.argv[2]
-
-
-def chunks(data):
-    """Each chunk of a PNG file as (type, data), its CRC checked."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "no PNG signature"
-    at = 8
-    while at < len(data):
-        (length,) = struct.unpack(">I", data[at : at + 4])
-        kind = data[at + 4 : at + 8]
-        body = data[at + 8 : at + 8 + length]
-        (crc,) = struct.unpack(">I", data[at + 8 + length : at + 12 + length])
-        assert crc == zlib.crc32(kind + body), f"bad CRC in {kind}"
-        yield kind.decode("ascii"), body
-        at += 12 + length
 
 
 class AnimatedPng(unittest.TestCase):

@@ -1,4 +1,4 @@
-// apng_sample DIR: writes an animated PNG made by the animation writer, and
+// apng_sample DIR: writes an animated PNG made by the animation recorder, and
 // what each of its pictures must look like, for apng_read_back.py to hold an
 // independent decoder's reading of the file against:
 //   DIR/sample.png    the file: the default image and its frames, each frame
@@ -13,7 +13,7 @@
 // and the last frame, where the dot has gone, is the still picture that is
 // also the default image.
 
-#include "files/apng_writer.h"
+#include "files/apng_recorder.h"
 #include "tests/support/png_fixtures.h"
 
 #include <cstdio>
@@ -100,22 +100,17 @@ int main(int argc, char **argv)
         pictures.push_back(Picture(k, k + 1 < kPoints));
     const Bytes still = Picture(kPoints - 1, false);
 
-    std::vector<Bytes> rows;
-    std::vector<ApngFrame> frames;
+    ApngRecorder recorder(kWidth, kHeight);
+    std::vector<int> delays; // in milliseconds
     for (std::size_t frame = 0; frame < pictures.size(); ++frame) {
-        const PictureRegion region =
-            frame == 0 ? PictureRegion{0, 0, kWidth, kHeight}
-                       : ChangedRegion(pictures[frame - 1], pictures[frame], kWidth, kHeight);
-        rows.push_back(
-            fixtures::StoredZlib(PngRowsOfRgba(pictures[frame], kWidth, kHeight, region)));
         // The last frame holds for a second, the others for 1/25 s.
-        frames.push_back(
-            {region, {}, frame + 1 < pictures.size() ? std::uint16_t{1} : std::uint16_t{25}, 25});
+        const int ticks = frame + 1 < pictures.size() ? 1 : 25;
+        recorder.setCompressed(frame,
+                               fixtures::StoredZlib(recorder.addFrame(pictures[frame], ticks)));
+        delays.push_back(40 * ticks);
     }
-    for (std::size_t frame = 0; frame < frames.size(); ++frame)
-        frames[frame].compressedRows = rows[frame];
     const Bytes stillRows = fixtures::StoredZlib(PngRowsOfRgba(still, kWidth, kHeight));
-    const Bytes png = ApngFileOf(kWidth, kHeight, stillRows, frames);
+    const Bytes png = recorder.file(stillRows);
 
     Bytes expected;
     AppendRgb(expected, still);
@@ -123,10 +118,11 @@ int main(int argc, char **argv)
         AppendRgb(expected, picture);
     std::ofstream list(folder + "/frames.txt");
     list << kWidth << ' ' << kHeight << '\n';
-    for (const ApngFrame &frame : frames)
-        list << frame.region.left << ' ' << frame.region.top << ' ' << frame.region.width << ' '
-             << frame.region.height << ' ' << 1000 * frame.delayNumerator / frame.delayDenominator
-             << '\n';
+    for (std::size_t frame = 0; frame < recorder.frameCount(); ++frame) {
+        const PictureRegion region = recorder.regionOf(frame);
+        list << region.left << ' ' << region.top << ' ' << region.width << ' ' << region.height
+             << ' ' << delays[frame] << '\n';
+    }
     list.close();
     const bool written = WriteBytes(folder + "/sample.png", png) &&
                          WriteBytes(folder + "/pictures.rgb", expected) && list;

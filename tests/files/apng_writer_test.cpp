@@ -4,6 +4,7 @@
 // rectangles a frame carries. tests/files/apng_read_back.py reads such a
 // file with an independent decoder.
 
+#include "files/apng_recorder.h"
 #include "files/apng_writer.h"
 #include "files/png_structure.h"
 #include "tests/support/png_fixtures.h"
@@ -159,6 +160,37 @@ TEST(ApngWriter, ChangedRegionHoldsEveryChangedPixelAndNoMore)
     EXPECT_THROW(ChangedRegion(before, Bytes(before.size() - 4), 3, 2), std::invalid_argument);
     EXPECT_THROW(ChangedRegion(before, before, 2, 3 + 1), std::invalid_argument);
     EXPECT_THROW(ChangedRegion({}, {}, 0, 0), std::invalid_argument);
+}
+
+// Frame by frame: the first frame whole, each later one the rectangle that
+// changed, its rows to compress; the file once every frame is compressed.
+TEST(ApngRecorder, CarriesEachFramesChangedRectangle)
+{
+    ApngRecorder recorder(3, 2);
+    const Bytes first = Picture();
+    Bytes second = first;
+    second[4 * 4] ^= 0x80; // pixel (1, 1)
+    EXPECT_EQ(recorder.addFrame(first, 1), PngRowsOfRgba(first, 3, 2));
+    EXPECT_EQ(recorder.addFrame(second, 1), PngRowsOfRgba(second, 3, 2, {1, 1, 1, 1}));
+    EXPECT_EQ(recorder.addFrame(second, 25), PngRowsOfRgba(second, 3, 2, {0, 0, 1, 1}))
+        << "an unchanged frame carries one pixel";
+    EXPECT_EQ(recorder.frameCount(), 3u);
+    EXPECT_EQ(recorder.regionOf(1), (PictureRegion{1, 1, 1, 1}));
+
+    recorder.setCompressed(0, kFirstRows);
+    recorder.setCompressed(2, kThirdRows);
+    EXPECT_THROW((void)recorder.file(kDefaultImage), std::logic_error);
+    recorder.setCompressed(1, kSecondRows);
+    const std::vector<Chunk> chunks = ChunksOf(recorder.file(kDefaultImage));
+    ASSERT_EQ(chunks.size(), 10u);
+    EXPECT_EQ(chunks[2].data, kDefaultImage);
+    EXPECT_EQ(Bytes(chunks[6].data.begin() + 4, chunks[6].data.end()), kSecondRows);
+    EXPECT_EQ(BigEndian16(chunks[7].data, 20), 25) << "the last frame's delay, in 25ths";
+    EXPECT_EQ(BigEndian16(chunks[7].data, 22), 25);
+
+    EXPECT_THROW(recorder.setCompressed(3, kFirstRows), std::out_of_range);
+    EXPECT_THROW(recorder.addFrame(Bytes(8), 1), std::invalid_argument);
+    EXPECT_THROW(recorder.addFrame(first, 0), std::invalid_argument);
 }
 
 } // namespace

@@ -21,8 +21,9 @@
 #include <random>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's count of live bytes; GCC ships no header for it.
+#if defined(QUORASTEL_SANITIZED)
+// The sanitizer runtime's count of live bytes, declared here as the
+// compilers ship it (GCC has no header for it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
@@ -43,7 +44,7 @@ constexpr long kGrowthLimitKiB = 5 * 1024;
 // which depends on the machine and the timing of its threads, not on a leak.
 long LiveHeapKiB()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUORASTEL_SANITIZED)
     return long(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
     const struct mallinfo2 heap = mallinfo2();

@@ -3,6 +3,7 @@
 // The real quorastel-trace started from a Qt test, as a user starts it from
 // a terminal, and the comparison of its pictures with the window's.
 
+#include "sim/beam_hits.h"
 #include "view/controls.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace quorastel::fixtures {
 
@@ -60,6 +63,29 @@ inline QStringList TracerSettings(int field, int dispersion, int divergence, int
             QStringLiteral("--dispersion"), thousandths(dispersion),
             QStringLiteral("--divergence"), thousandths(divergence),
             QStringLiteral("--target-top"), QString::number(TargetTopInPicture(targetWindowTop))};
+}
+
+// The hits at each field slider position of the tracer's --scan `output`
+// (the columns p1 to p5), and the count of those that looped.
+struct ScannedCurve
+{
+    std::vector<HitMask> hits;
+    std::vector<int> loops;
+};
+
+inline ScannedCurve ScanRows(const QByteArray &output)
+{
+    ScannedCurve curve;
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    for (qsizetype row = 1; row < lines.size(); ++row) {
+        const QList<QByteArray> cells = lines[row].split(',');
+        HitMask mask = 0;
+        for (int particle = 0; particle < kParticleCount; ++particle)
+            mask |= cells[2 + particle] == "1" ? ParticleBit(particle) : 0;
+        curve.hits.push_back(mask);
+        curve.loops.push_back(cells[7].toInt());
+    }
+    return curve;
 }
 
 // Empty if the two images have the same size and pixels; otherwise where

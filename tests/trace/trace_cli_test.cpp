@@ -52,6 +52,7 @@ TEST(TraceOptions, DefaultsAreTheWindowsStartUpState)
     EXPECT_FALSE(options.scan);
     EXPECT_FALSE(options.picturePath);
     EXPECT_FALSE(options.pngPath);
+    EXPECT_FALSE(options.animationPath);
     EXPECT_FALSE(options.showHelp);
     EXPECT_FALSE(options.energy);
 }
@@ -71,6 +72,8 @@ TEST(TraceOptions, ReadsEveryOptionInBothSpellings)
     EXPECT_EQ(Parse({"--png", "a b.png"}).pngPath, "a b.png");
     EXPECT_FALSE(options.coloursBySpeed);
     EXPECT_TRUE(Parse({"--colours", "--png", "a.png"}).coloursBySpeed);
+    EXPECT_EQ(Parse({"--animation=run.png"}).animationPath, "run.png");
+    EXPECT_TRUE(Parse({"--animation", "run.png", "--colours"}).coloursBySpeed);
     EXPECT_TRUE(Parse({"--help"}).showHelp);
     // The energy's range includes its ends.
     EXPECT_EQ(Parse({"--energy", "6"}).energy, 6.0);
@@ -149,8 +152,13 @@ TEST(TraceOptions, RejectsBadInputNamingTheProblem)
         {{"--scan", "--points"}, "--scan prints no points; leave out --points"},
         {{"--png", "a.png", "--scan"}, "--scan draws no picture of its many runs; leave out --png"},
         {{"--colours"},
-         "--colours colours the paths of the picture that --png draws; give --png too"},
-        {{"--scan", "--colours"}, "give --png too"},
+         "--colours colours the paths of the pictures that --png and --animation "
+         "draw; give one of them too"},
+        {{"--scan", "--colours"}, "give one of them too"},
+        {{"--animation"}, "--animation needs a value"},
+        {{"--animation="}, "--animation needs a file name"},
+        {{"--scan", "--animation", "a.png"},
+         "--scan plays none of its many runs; leave out --animation"},
         // The central electron's energy, 1 to 25 MeV, for the summary.
         {{"--energy"}, "--energy needs a value"},
         {{"--energy", "6,5"}, "--energy needs a decimal number"},
@@ -231,10 +239,11 @@ TEST(TraceOptions, AnExperimentSetsTheMagnetTheSettingsAndTheScreen)
     EXPECT_EQ(sector.settings.field, 2.011);
     EXPECT_EQ(sector.settings.dispersion, 0.24);
     EXPECT_EQ(sector.screen, (Screen{ScreenOrientation::Horizontal, 160}));
-    // Its colours by speed are the --png picture's; without one there is
-    // nothing to colour.
+    // Its colours by speed are the --png and --animation pictures'; without
+    // one there is nothing to colour.
     EXPECT_FALSE(sector.coloursBySpeed);
     EXPECT_TRUE(Parse({"--experiment=single-sector", "--png", "a.png"}).coloursBySpeed);
+    EXPECT_TRUE(Parse({"--experiment=single-sector", "--animation", "a.png"}).coloursBySpeed);
     EXPECT_FALSE(Parse({"--experiment=divergence", "--png", "a.png"}).coloursBySpeed);
 
     // The other options apply on top of it, before it or after it.

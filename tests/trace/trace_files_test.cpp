@@ -294,7 +294,7 @@ TEST_F(TraceFiles, ReadsOnlyAsFarAsAPicturesHeaderAllows)
     // The tracer's own peak memory for a run that reads nothing, as the
     // yardstick: a sanitizer build needs more of it than a plain one.
     const long yardstick = run({"--help"}).peakKilobytes;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUORASTEL_SANITIZED)
     // AddressSanitizer holds freed memory back for a while, so the buffers
     // that a growing stream's bytes outgrew still count.
     constexpr long kFewMegabytes = 16 * 1024;
@@ -357,7 +357,7 @@ TEST_F(TraceFiles, ReadsOnlyAsFarAsAPicturesHeaderAllows)
 
 // Not in a sanitizer build: AddressSanitizer reserves more address space
 // than the limit allows, so the plain build is where this is tested.
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(QUORASTEL_SANITIZED)
 TEST_F(TraceFiles, OutOfMemoryIsOneLineAndStatusTwo)
 {
     // A BMP of 4000 x 4000 pixels: 48 MB to read, 64 MB to decode.

@@ -9,7 +9,7 @@
 #include "sim/beam_frame.h"
 #include "sim/beam_settings.h"
 #include "sim/builtin_field.h"
-#include "tests/support/test_pictures.h"
+#include "tests/support/motion_runs.h"
 #include "view/animation_frames.h"
 #include "view/beam_motion.h"
 #include "view/motion_dot.h"
@@ -25,48 +25,10 @@ using namespace quorastel;
 
 namespace {
 
-struct RunCase
-{
-    const char *name;
-    BeamSettings settings;
-    std::size_t stepLimit = kNoStepLimit;
-};
-
-// A field everywhere, in which the particles circle until the step limit.
-const FieldPicture &TrappingField()
-{
-    static const FieldPicture picture = fixtures::UniformPicture(720, 570, Rgb(184, 184, 184));
-    return picture;
-}
-
-const RunCase kRunCases[] = {
-    {"start-up, five equal paths into the target", StartupSettings()},
-    {"no field, fanned out to the edge", SettingsAt(0, 240, 200, kStartupTargetTop)},
-    {"dispersed, crossing again", SettingsAt(2011, 240, 0, kStartupTargetTop)},
-    {"divergent, two missing the target", SettingsAt(2011, 0, 200, kStartupTargetTop)},
-    {"strong field, wandering through the sectors", SettingsAt(3300, 120, 100, 400)},
-    {"trapped until the step limit", SettingsAt(3600, 60, 0, kStartupTargetTop), 4000},
-};
-
-BeamRun RunOf(const RunCase &runCase)
-{
-    const FieldPicture &picture =
-        runCase.stepLimit == kNoStepLimit ? BuiltinFieldPicture() : TrappingField();
-    return RunBeam(runCase.settings, picture, runCase.stepLimit);
-}
-
-// Times worth looking at: the start, each particle's last steps in flight
-// and its stop, the end and beyond.
-std::vector<MotionTime> TimesOf(const BeamRun &run)
-{
-    std::vector<MotionTime> times{0, 1, 2, 999};
-    for (const Trajectory &trajectory : run)
-        for (const MotionTime near :
-             {trajectory.steps() - 1, trajectory.steps(), trajectory.steps() + 1})
-            times.push_back(near);
-    times.push_back(MotionEnd(run) + 1000);
-    return times;
-}
+using fixtures::RunOf;
+using fixtures::TimesOf;
+using RunCase = fixtures::MotionRunCase;
+const auto &kRunCases = fixtures::kMotionRunCases;
 
 TEST(BeamMotion, EachTimeShowsEveryTrajectoryUpToItsPointOfThatTime)
 {

@@ -121,3 +121,57 @@ TEST(HitCurvePlot, LabelsInThePlot)
         }
     }
 }
+
+// Where hits come only after a loop, the part of a bar above the column's
+// most clean hits is orange, hatched on every other row; a column whose
+// tallest hits are clean stays blue, as does the whole curve without loops.
+TEST(HitCurvePlot, HitsAfterALoopAreHatched)
+{
+    const std::vector<HitMask> curve = CurveWith({
+        {{1641, 2809}, kAllHit},
+        {{3143, 3153}, kAllHit},
+        {{3300, 3300}, ParticleBit(1) | ParticleBit(2)},
+    });
+    // All five looped at 3,143 to 3,153; at 3,300 one of the two.
+    const std::vector<HitMask> loops =
+        CurveWith({{{3143, 3153}, kAllHit}, {{3300, 3300}, ParticleBit(2)}});
+    const std::vector<Fill> fills = PlotFills(curve, CurveState::Current, loops);
+    const int bottom = kBars.top + kBars.height;
+
+    const std::vector<Fill> orange = Bars(fills, kLoopBar);
+    ASSERT_EQ(orange.size(), 2u);
+    EXPECT_EQ(orange[0].box, (design::Box{kBars.left + ColumnOf(3143), kBars.top,
+                                          ColumnOf(3153) - ColumnOf(3143) + 1, kBars.height}));
+    // One clean hit at 3,300: the second hit's height hatched above it.
+    EXPECT_EQ(orange[1].box,
+              (design::Box{kBars.left + ColumnOf(3300), bottom - 2 * kHitHeight, 1, kHitHeight}));
+    // The hatching: every other row of the orange.
+    int rows = 0;
+    for (const Fill &fill : fills) {
+        if (fill.colour != kLoopHatch || fill.box.height != 1 || fill.box.top < kBars.top)
+            continue;
+        if (fill.box.left == kBars.left + ColumnOf(3143)) {
+            EXPECT_EQ((fill.box.top - kBars.top) % 2, 1);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, kBars.height / 2);
+    // The bars under them are the usual ones; without loops, none orange.
+    EXPECT_EQ(Bars(fills, kBar).size(), Bars(PlotFills(curve, CurveState::Current), kBar).size());
+    EXPECT_TRUE(Bars(PlotFills(curve, CurveState::Current), kLoopBar).empty());
+    EXPECT_TRUE(Bars(PlotFills(curve, CurveState::Pending, loops), kLoopBar).empty());
+}
+
+// The band's edges and the pointer's value stand on the caption's row, in
+// the plot.
+TEST(HitCurvePlot, TextsOnTheCaptionsRow)
+{
+    const LabelPlace &caption = kLabels[0];
+    for (const TextPlace &place : {kBandEdgesPlace, kPointerPlace}) {
+        EXPECT_EQ(place.box.top, caption.box.top);
+        EXPECT_EQ(place.box.height, caption.box.height);
+        EXPECT_GE(place.box.left, 0);
+        EXPECT_LE(place.box.left + place.box.width, kSize.width);
+    }
+    EXPECT_EQ(kBandEdgesPlace.box.left + kBandEdgesPlace.box.width, kSize.width);
+}

@@ -42,7 +42,8 @@ constexpr std::nullopt_t kNone = std::nullopt;
 // In creation order. Label6 to Label11, Button5, PaintBox2 and PaintBox3
 // are the window's additions: each slider's value, Zurücksetzen left of
 // Start, the hits with their plot left of it, and the legend of the paths'
-// colours by speed.
+// colours by speed; so are Button7 to Button9, ComboBox2, Label15, Label16
+// and PaintBox4, the beam in motion's controls.
 const ControlCase kDesigned[] = {
     {"Image1", ControlKind::Image, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
     {"PaintBox1", ControlKind::PaintBox, "Form1", {8, 8, 720, 570}, kPlain, kNone, kNone},
@@ -62,6 +63,13 @@ const ControlCase kDesigned[] = {
     {"Label7", ControlKind::ValueLabel, "Panel1", {109, 144, 140, 16}, kLabel, kNone, kWhite},
     {"Label8", ControlKind::ValueLabel, "Panel1", {149, 208, 100, 16}, kLabel, kNone, kWhite},
     {"Label9", ControlKind::ValueLabel, "Panel1", {149, 248, 100, 16}, kLabel, kNone, kWhite},
+    {"Button7", ControlKind::Button, "Panel1", {64, 280, 193, 25}, kBold, kNone, kNone},
+    {"Button8", ControlKind::Button, "Panel1", {64, 325, 94, 25}, {12, true}, kNone, kNone},
+    {"Button9", ControlKind::Button, "Panel1", {163, 325, 94, 25}, {12, true}, kNone, kNone},
+    {"Label16", ControlKind::Caption, "Panel1", {64, 374, 56, 16}, kBold, kNone, kWhite},
+    {"ComboBox2", ControlKind::ComboBox, "Panel1", {124, 370, 133, 24}, kLabel, kNone, kNone},
+    {"Label15", ControlKind::Caption, "Panel1", {64, 412, 193, 16}, kBold, kNone, kWhite},
+    {"PaintBox4", ControlKind::FlightTimes, "Panel1", {64, 436, 193, 100}, kLabel, kNone, kWhite},
     {"Panel2", ControlKind::Panel, "Form1", {8, 584, 993, 81}, kBold, kPanel, kBlack},
     {"Button1", ControlKind::Button, "Panel2", {680, 24, 83, 25}, kBold, kNone, kNone},
     {"Button3", ControlKind::Button, "Panel2", {776, 24, 83, 25}, kBold, kNone, kNone},
@@ -244,6 +252,54 @@ TEST(WindowDesign, ButtonsWithTheirCommandsAndKeys)
     }
 }
 
+// The beam in motion's controls take the slider panel's free part: right of
+// the target's slider, below its caption and value, inside the panel,
+// clear of one another; the buttons' rows and the speed's a finger (44
+// pixels) apart from middle to middle, and only what takes no input beside
+// the target slider's middle, where a finger on it reaches.
+TEST(WindowDesign, TheMotionsControlsStandInTheSliderPanelsFreePart)
+{
+    const Control *motion[] = {&kButton7,   &kButton8, &kButton9,  &kLabel16,
+                               &kComboBox2, &kLabel15, &kPaintBox4};
+    const Box slider = kScrollBar3.box;
+    const auto apart = [](const Box &a, const Box &b) {
+        return a.left + a.width <= b.left || b.left + b.width <= a.left ||
+               a.top + a.height <= b.top || b.top + b.height <= a.top;
+    };
+    for (const Control *control : motion) {
+        SCOPED_TRACE(control->name);
+        const Box box = control->box;
+        EXPECT_EQ(control->parent, "Panel1");
+        EXPECT_GT(box.left, slider.left + slider.width);
+        EXPECT_GE(box.top, kLabel4.box.top + kLabel4.box.height);
+        EXPECT_LE(box.left + box.width, kPanel1.box.width - 8);
+        EXPECT_LE(box.top + box.height, kPanel1.box.height - 8);
+        for (const Control *other : motion)
+            EXPECT_TRUE(other == control || apart(box, other->box)) << other->name;
+        const int middle = slider.top + slider.height / 2;
+        const bool nearTheSlidersMiddle = box.left < slider.left + slider.width / 2 + 22 &&
+                                          box.top < middle + 22 &&
+                                          box.top + box.height > middle - 22;
+        const bool takesInput =
+            control->kind == ControlKind::Button || control->kind == ControlKind::ComboBox;
+        EXPECT_FALSE(nearTheSlidersMiddle && takesInput);
+    }
+    const auto middle = [](const Control &control) {
+        return control.box.top + control.box.height / 2;
+    };
+    EXPECT_GE(middle(kButton8) - middle(kButton7), 44);
+    EXPECT_GE(middle(kComboBox2) - middle(kButton8), 44);
+    EXPECT_EQ(kButton8.box.top, kButton9.box.top);
+    EXPECT_EQ(kButton7.motion, MotionCommand::PlayOrPause);
+    EXPECT_EQ(kButton8.motion, MotionCommand::StepBack);
+    EXPECT_EQ(kButton9.motion, MotionCommand::StepForward);
+    EXPECT_EQ(kComboBox2.motion, MotionCommand::Speed);
+    EXPECT_EQ(KeyOf(MotionCommand::PlayOrPause)->key, "Space");
+    EXPECT_EQ(KeyOf(MotionCommand::StepBack)->key, ",");
+    EXPECT_EQ(KeyOf(MotionCommand::StepForward)->key, ".");
+    EXPECT_FALSE(KeyOf(MotionCommand::Speed));
+}
+
 // The way to the info page's second page: on the info page's free row
 // under its picture, right of Zurück, clear of both; its right edge in line
 // with the picture's text (column 966 of the picture at 3 in the panel).
@@ -270,12 +326,14 @@ TEST(WindowDesign, KeyboardOrder)
 {
     const std::vector<std::string_view> order(kKeyboardOrder.begin(), kKeyboardOrder.end());
     EXPECT_EQ(order, (std::vector<std::string_view>{"ScrollBar1", "ScrollBar2", "ScrollBar4",
-                                                    "ScrollBar3", "Button5", "Button1", "Button3",
+                                                    "ScrollBar3", "Button7", "Button8", "Button9",
+                                                    "ComboBox2", "Button5", "Button1", "Button3",
                                                     "Button2", "Button4", "Button6"}));
     // Every control that takes the keyboard, once.
     for (const Control &control : kControls) {
-        const bool focusable =
-            control.kind == ControlKind::ScrollBar || control.kind == ControlKind::Button;
+        const bool focusable = control.kind == ControlKind::ScrollBar ||
+                               control.kind == ControlKind::Button ||
+                               control.kind == ControlKind::ComboBox;
         EXPECT_EQ(std::count(order.begin(), order.end(), control.name), focusable ? 1 : 0)
             << control.name;
     }

@@ -14,6 +14,7 @@
 #include "ui/Unit1.h"
 #include "view/hit_curve_plot.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -51,16 +52,7 @@ std::vector<HitMask> TracedScan(int dispersion, int divergence, int targetTop)
         fixtures::RunTracer(kTracer, QStringList{"--scan"} + settings.mid(2));
     if (!scan.failure.isEmpty())
         qFatal("%s", qPrintable(scan.failure));
-    std::vector<HitMask> hits;
-    const QList<QByteArray> lines = scan.output.trimmed().split('\n');
-    for (qsizetype row = 1; row < lines.size(); ++row) {
-        const QList<QByteArray> cells = lines[row].split(',');
-        HitMask mask = 0;
-        for (int particle = 0; particle < kParticleCount; ++particle)
-            mask |= cells[2 + particle] == "1" ? ParticleBit(particle) : 0;
-        hits.push_back(mask);
-    }
-    return hits;
+    return fixtures::ScanRows(scan.output).hits;
 }
 
 // The tracer's summary lines hits=H and spot_width=W, as the window words
@@ -259,17 +251,19 @@ void HitsTest::markerFollowsTheFieldSlider()
 }
 
 // A press in the plot moves the field slider, whose change runs the beam on
-// the usual road; a drag runs once for each new position, as a slider's
-// does.
+// the usual road, and gives it the focus, wherever it was; a drag runs
+// once for each new position, as a slider's does.
 void HitsTest::clickAndDragInThePlotMoveTheFieldSlider()
 {
     auto form = ShowForm();
     QSignalSpy runs(form.get(), &TForm1::beamRun);
     QSignalSpy positions(form->ScrollBar1, &QScrollBar::valueChanged);
 
+    form->Button1->setFocus();
     const int column = hitcurveplot::ColumnOf(2500);
     const QPoint at = InPlot(*form, hitcurveplot::kBars.left + column);
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
     QCOMPARE(form->ScrollBar1->value(), hitcurveplot::PositionAtColumn(column));
     QCOMPARE(hitcurveplot::ColumnOf(form->ScrollBar1->value()), column);
     QCOMPARE(runs.count(), 1);

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -245,6 +246,19 @@ void LanguageTest::pseudoTranslationFitsEveryBox()
         {form->PaintBox2});
     QVERIFY(form->Panel2->contentsRect().contains(form->PaintBox2->geometry()));
     CheckWordsFit({form->Button4, form->Button6}, {form->Image2});
+    // The beam in motion's words beside the target's slider, the play
+    // control's in both its captions, and the times of flight in their
+    // rows.
+    CheckWordsFit({form->Button7, form->Button8, form->Button9, form->Label16, form->Label15},
+                  {form->ScrollBar3, form->ComboBox2, form->PaintBox4});
+    form->Button7->click();
+    CheckWordsFit({form->Button7}, {});
+    form->Button7->click();
+    form->Button1->click();
+    for (const FlightTimesView::Row &row : form->PaintBox4->rows())
+        QVERIFY2(QFontMetrics(form->PaintBox4->font()).horizontalAdvance(row.text) <=
+                     form->PaintBox4->width() - design::kFlightTimeRow.textLeft,
+                 qPrintable(row.text));
     // The read-out stays on the picture.
     QVERIFY(form->Image1->geometry().contains(form->Label5->geometry()));
     QCOMPARE(form->Label5->size(), form->Label5->sizeHint());

@@ -133,8 +133,8 @@ void LinacViewTest::offIsTheWindowAsItWas()
     const QImage before = Layout(*form);
     const QString readOut = form->Label5->text();
 
-    form->MenuItem7->trigger();
-    QVERIFY(form->MenuItem7->isChecked());
+    form->MenuItem21->trigger();
+    QVERIFY(form->MenuItem21->isChecked());
     QVERIFY(form->Panel4->isVisible());
     QVERIFY(form->Panel4->isSectionShown(design::SidePanelSection::LinacTable));
     QCOMPARE(form->Label6->text(), QStringLiteral("B = 0,484 T"));
@@ -142,8 +142,8 @@ void LinacViewTest::offIsTheWindowAsItWas()
     QCOMPARE(form->Label5->text(), readOut);
     QCOMPARE(form->ScrollBar1->geometry(), QRect(16, 64, 233, 12)); // the sliders stay put
 
-    form->MenuItem7->trigger();
-    QVERIFY(!form->MenuItem7->isChecked());
+    form->MenuItem21->trigger();
+    QVERIFY(!form->MenuItem21->isChecked());
     QVERIFY(!form->Panel4->isVisible());
     QTRY_COMPARE(fixtures::ImageDifference(Layout(*form), before), QString());
 }
@@ -151,7 +151,7 @@ void LinacViewTest::offIsTheWindowAsItWas()
 void LinacViewTest::tableIsTheTracersReport()
 {
     auto form = ShowForm();
-    form->MenuItem7->trigger();
+    form->MenuItem21->trigger();
     for (const LinacCase &c : Cases()) {
         const QString label = QStringLiteral("--energy %1 at %2, %3, %4, %5")
                                   .arg(c.energy)
@@ -226,7 +226,7 @@ void LinacViewTest::commandLineEnergy()
 
     auto form = ShowForm();
     form->showLinacView(*options.energy);
-    QVERIFY(form->MenuItem7->isChecked());
+    QVERIFY(form->MenuItem21->isChecked());
     QVERIFY(form->Panel4->isVisible());
     QCOMPARE(form->linacView()->ComboBox1->currentText(), QStringLiteral("9 MeV"));
     QVERIFY(form->PaintBox1->hasPaths()); // the view shows a run
@@ -238,7 +238,7 @@ void LinacViewTest::commandLineEnergy()
 void LinacViewTest::energyOfOnesOwn()
 {
     auto form = ShowForm();
-    form->MenuItem7->trigger();
+    form->MenuItem21->trigger();
     LinacView &view = *form->linacView();
     std::optional<QString> typed;
     QStringList refused;
@@ -288,7 +288,7 @@ void LinacViewTest::energyOfOnesOwn()
 void LinacViewTest::screenReaderHearsTheNumbersAtRest()
 {
     auto form = ShowForm();
-    form->MenuItem7->trigger();
+    form->MenuItem21->trigger();
     QSignalSpy told(form.get(), &TForm1::hitsAnnounced);
     fixtures::SetSliders(*form, 2011, 120, 0, 500);
     QVERIFY(told.wait(5000));

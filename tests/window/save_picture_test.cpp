@@ -325,10 +325,34 @@ void SavePictureTest::contextMenuOnThePicture()
     QStringList entries;
     for (const QAction *entry : form->PopupMenu1->actions())
         entries << (entry->isSeparator() ? QStringLiteral("—") : entry->text());
-    QCOMPARE(entries,
-             QStringList({"Bild speichern …", "—", "Magnetbild laden …", "Magnetbild speichern …",
-                          "Standardmagnet", "—", "Farben nach Geschwindigkeit", "Linac-Größen", "—",
-                          "Sprache / Language"}));
+    QCOMPARE(entries, QStringList({"Versuche",
+                                   "—",
+                                   "Bild speichern …",
+                                   "—",
+                                   "Magnetbild laden …",
+                                   "Magnetbild speichern …",
+                                   "Standardmagnet",
+                                   "—",
+                                   "Farben nach Geschwindigkeit",
+                                   "Linac-Größen",
+                                   "—",
+                                   "Schirm",
+                                   "Schirm drehen",
+                                   "—",
+                                   "Messwert übernehmen",
+                                   "Messreihe",
+                                   "Trefferkurve speichern …",
+                                   "—",
+                                   "Drucken …",
+                                   "Leitfaden für Lehrkräfte",
+                                   "—",
+                                   "Abspielen",
+                                   "Schritt vor",
+                                   "Schritt zurück",
+                                   "Tempo",
+                                   "Animation speichern …",
+                                   "—",
+                                   "Sprache / Language"}));
     // The menu names the keys, as German keyboards label them.
     QCOMPARE(form->MenuItem1->shortcut().toString(QKeySequence::NativeText),
              QStringLiteral("Strg+S"));

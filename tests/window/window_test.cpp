@@ -9,6 +9,7 @@
 #include "view/controls.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -280,9 +281,10 @@ void WindowTest::stacking()
         if (!child->isWindow())
             order << child->objectName();
     // Later ones lie over earlier ones: the paths over the target and the
-    // read-out, the panels over all of them, the info page on top.
-    QCOMPARE(order, QStringList({"Image1", "Shape1", "Label5", "PaintBox3", "PaintBox1", "Panel1",
-                                 "Panel2", "Panel4", "Panel3"}));
+    // read-out, the measuring screen over the paths, the panels over all of
+    // them, the info page on top.
+    QCOMPARE(order, QStringList({"Image1", "Shape1", "Label5", "PaintBox3", "PaintBox1",
+                                 "PaintBox5", "Panel1", "Panel2", "Panel4", "Panel3"}));
     // The drawing surface lets the mouse through.
     QVERIFY(form.PaintBox1->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(form.childAt(InWindow({300, 300})), form.Image1);
@@ -581,11 +583,13 @@ void WindowTest::tabOrder()
     form->ScrollBar1->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
 
-    // The buttons from left to right as drawn: Zurücksetzen, Start, Ende,
-    // Info. The info page's button is hidden.
+    // The beam in motion's controls beside the target's slider from the
+    // top, then the buttons from left to right as drawn: Zurücksetzen,
+    // Start, Ende, Info. The info page's button is hidden.
     const QList<QWidget *> expected{form->ScrollBar2, form->ScrollBar4, form->ScrollBar3,
-                                    form->Button5,    form->Button1,    form->Button3,
-                                    form->Button2,    form->ScrollBar1};
+                                    form->Button7,    form->Button8,    form->Button9,
+                                    form->ComboBox2,  form->Button5,    form->Button1,
+                                    form->Button3,    form->Button2,    form->ScrollBar1};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -23,7 +23,14 @@
 //   settings and a strong field;
 // - hit curve: the hits at all 3,601 field slider positions, as the page's
 //   plot needs them after a change of the other sliders (the scan prepared
-//   anew, then run), at the start-up settings and at b = 0.24, c = 0.2.
+//   anew, then run), at the start-up settings and at b = 0.24, c = 0.2;
+// - the beam in motion: Abspielen with b = 0.24, c = 0.2 at the normal
+//   speed, played for 10 s (started again in the frame where it ends), at both
+//   speeds of the processor: each frame from the browser's frame callback
+//   to the paths on the canvas and the clock and times of flight laid out,
+//   and the gaps between the browser's frames, those longer than one and a
+//   half of its own frame's time counted as dropped frames; then the saved
+//   animation, from the menu's entry to the download.
 // Figures are printed, never judged: the machine decides them.
 
 import { launchBrowser, loadSecondCore, openPage, kPageUrl } from '../tests/browser.mjs';
@@ -149,6 +156,57 @@ try {
         `90th percentile ${spread(runs.map((event) => percentile(event.painted, 0.9)))} ` +
         `(each a median of ${runs[0].painted.length} positions, over ${runs.length} pages)`);
     }
+  }
+
+  for (const rate of kRates) {
+    const { page, session } = await openThrottled(rate);
+    await page.waitForFunction(() => performance.getEntriesByName('quorastel-ready').length);
+    const motion = await page.evaluate(async () => {
+      const $ = (id) => document.getElementById(id);
+      const set = (id, position) => {
+        $(id).value = position;
+        $(id).dispatchEvent(new Event('input', { bubbles: true }));
+      };
+      set('ScrollBar2', 240);
+      set('ScrollBar4', 200);
+      const paths = $('PaintBox1').getContext('2d');
+      const frames = [];
+      const times = [];
+      const end = performance.now() + 10000;
+      const askFrame = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => askFrame((now) => {
+        const start = performance.now();
+        callback(now);
+        void document.body.offsetHeight;
+        paths.getImageData(0, 0, 1, 1);
+        frames.push(performance.now() - start);
+        times.push(now);
+        // Played again at once where it ended, in the same frame.
+        if ($('Button7').textContent !== 'Pause' && now < end) $('Button7').click();
+      });
+      $('Button7').click();
+      await new Promise((resolve) => setTimeout(resolve, end - performance.now()));
+      if ($('Button7').textContent === 'Pause') $('Button7').click();
+      window.requestAnimationFrame = askFrame;
+      const gaps = times.slice(1).map((time, i) => time - times[i]);
+      return { frames, gaps };
+    });
+    const frameTime = median(motion.gaps);
+    const dropped = motion.gaps.filter((gap) => gap > 1.5 * frameTime).length;
+    console.log(`rate ${rate}: beam in motion, b = 0.24, c = 0.2, normal speed, 10 s: frame ` +
+      `${ms(median(motion.frames))} median, 90th percentile ${ms(percentile(motion.frames, 0.9))}, ` +
+      `slowest ${ms(Math.max(...motion.frames))}, over ${motion.frames.length} frames; the ` +
+      `browser's frames every ${ms(frameTime)}, ${dropped} of them dropped`);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => {
+      window.savingStarted = performance.now();
+      document.getElementById('MenuItem12').click();
+    })]);
+    await download.path();
+    const saving = await page.evaluate(() => performance.now() - window.savingStarted);
+    console.log(`rate ${rate}: saved animation, b = 0.24, c = 0.2: ${ms(saving)} from the menu's ` +
+      'entry to the download');
+    await session.detach();
+    await page.close();
   }
 
   const { page } = await openPage(browser.context, pageUrl);

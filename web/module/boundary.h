@@ -62,13 +62,14 @@ struct PageSpeedLegend
     std::array<design::Box, 2> words{}; // slow, fast
 };
 
-// Where a PNG's compressed image data lies, and how large it inflates:
+// Where a PNG's compressed image data lies, and how far to inflate it: its
+// rows and one byte more (PngInflationLimit), which shows data past them;
 // all 0 for a file that the module will refuse without it.
 struct PageInflation
 {
     const std::uint8_t *data = nullptr;
     int size = 0;
-    int inflatedSize = 0;
+    int limit = 0;
 };
 
 // A setting of a link: taken, with the slider it sets (-1 for the
@@ -83,6 +84,41 @@ struct PageLinkSetting
     int energy = 0;
     const char *message = nullptr;
     const char *shown = nullptr;
+    int experiment = -1; // for "experiment=NAME", its place in kExperiments
+};
+
+// A prepared experiment (view/experiments.h): its name, its magnet (0 the
+// three sectors, 1 the single sector), its sliders' positions (the target's
+// top in window coordinates) and its views; a screen's orientation is -1
+// for none, 0 along a row, 1 down a column.
+struct PageExperiment
+{
+    const char *name = nullptr;
+    int magnet = 0;
+    int field = 0;
+    int dispersion = 0;
+    int divergence = 0;
+    int targetTop = 0;
+    int coloursBySpeed = 0;
+    int screenOrientation = -1;
+    int screenLine = 0;
+    int linacView = 0;
+    int play = 0;
+};
+
+// The measuring screen over the last run: what to draw (in picture
+// coordinates), where each path crosses it and the beam's width there (-1
+// for none), and its words in the page's language.
+struct PageScreen
+{
+    PageFills fills;
+    std::array<int, 5> at{};
+    int width = -1;
+    design::Box grip;
+    const char *position = nullptr;     // "Schirm auf Zeile 361"
+    const char *value = nullptr;        // "Schirm auf Zeile 361, Breite 2 px"
+    const char *placeHeading = nullptr; // "Spalte" or "Zeile"
+    const char *widthCell = nullptr;    // "2 px"
 };
 
 // The linac view's words that change with a run: the table's cells, row by
@@ -194,14 +230,36 @@ inline constexpr std::array kPageSpeedLegendFields{
 inline constexpr std::array kPageInflationFields{
     QUORASTEL_FIELD(PageInflation, data, "pointer"),
     QUORASTEL_FIELD(PageInflation, size, "i32"),
-    QUORASTEL_FIELD(PageInflation, inflatedSize, "i32")};
+    QUORASTEL_FIELD(PageInflation, limit, "i32")};
 inline constexpr std::array kPageLinkSettingFields{
     QUORASTEL_FIELD(PageLinkSetting, taken, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, slider, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, position, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, energy, "i32"),
     QUORASTEL_FIELD(PageLinkSetting, message, "pointer"),
-    QUORASTEL_FIELD(PageLinkSetting, shown, "pointer")};
+    QUORASTEL_FIELD(PageLinkSetting, shown, "pointer"),
+    QUORASTEL_FIELD(PageLinkSetting, experiment, "i32")};
+inline constexpr std::array kPageExperimentFields{
+    QUORASTEL_FIELD(PageExperiment, name, "pointer"),
+    QUORASTEL_FIELD(PageExperiment, magnet, "i32"),
+    QUORASTEL_FIELD(PageExperiment, field, "i32"),
+    QUORASTEL_FIELD(PageExperiment, dispersion, "i32"),
+    QUORASTEL_FIELD(PageExperiment, divergence, "i32"),
+    QUORASTEL_FIELD(PageExperiment, targetTop, "i32"),
+    QUORASTEL_FIELD(PageExperiment, coloursBySpeed, "i32"),
+    QUORASTEL_FIELD(PageExperiment, screenOrientation, "i32"),
+    QUORASTEL_FIELD(PageExperiment, screenLine, "i32"),
+    QUORASTEL_FIELD(PageExperiment, linacView, "i32"),
+    QUORASTEL_FIELD(PageExperiment, play, "i32")};
+inline constexpr std::array kPageScreenFields{
+    QUORASTEL_FIELD(PageScreen, fills, "PageFills"),
+    QUORASTEL_FIELD(PageScreen, at, "i32", 5),
+    QUORASTEL_FIELD(PageScreen, width, "i32"),
+    QUORASTEL_FIELD(PageScreen, grip, "Box"),
+    QUORASTEL_FIELD(PageScreen, position, "pointer"),
+    QUORASTEL_FIELD(PageScreen, value, "pointer"),
+    QUORASTEL_FIELD(PageScreen, placeHeading, "pointer"),
+    QUORASTEL_FIELD(PageScreen, widthCell, "pointer")};
 
 inline constexpr std::array kPageLinacTableFields{
     QUORASTEL_FIELD(PageLinacTable, cells, "pointer", kParticleCount * kLinacColumnCount),
@@ -252,6 +310,8 @@ inline constexpr std::array kStructs{
     RowsOf<PageLinacTable>("PageLinacTable", kPageLinacTableFields),
     RowsOf<PageLinacWords>("PageLinacWords", kPageLinacWordsFields),
     RowsOf<PageEnergyChoices>("PageEnergyChoices", kPageEnergyChoicesFields),
+    RowsOf<PageExperiment>("PageExperiment", kPageExperimentFields),
+    RowsOf<PageScreen>("PageScreen", kPageScreenFields),
     RowsOf<TextWidths>("TextWidths", kTextWidthsFields),
     RowsOf<TextBoxes>("TextBoxes", kTextBoxesFields)};
 // clang-format on

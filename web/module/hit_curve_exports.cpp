@@ -5,8 +5,10 @@
 #include "sim/hit_curve.h"
 #include "sim/hit_curve_scan.h"
 #include "texts/control_texts.h"
+#include "texts/lesson_texts.h"
 #include "view/controls.h"
 #include "view/hit_curve_plot.h"
+#include "view/scan_csv.h"
 #include "web/module/boundary.h"
 #include "web/module/magnet_on_show.h"
 #include "web/module/page_language.h"
@@ -14,6 +16,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -56,6 +59,19 @@ std::vector<HitMask> &PlotCurve()
     return curve;
 }
 
+// ... and which of them came after a loop.
+std::vector<HitMask> &PlotLoops()
+{
+    static std::vector<HitMask> loops(kFieldPositions);
+    return loops;
+}
+
+std::vector<HitMask> &ScannedLoops()
+{
+    static std::vector<HitMask> loops;
+    return loops;
+}
+
 } // namespace
 
 extern "C" {
@@ -89,8 +105,16 @@ EMSCRIPTEN_KEEPALIVE const HitMask *qs_scan_hits(int dispersion, int divergence,
     if (!scan)
         return nullptr;
     hits.resize(static_cast<std::size_t>(count));
-    scan->scan(first, stride, hits);
+    ScannedLoops().resize(hits.size());
+    scan->scan(first, stride, hits, ScannedLoops());
     return hits.data();
+}
+
+// Of the hits that the last qs_scan_hits gave, a byte for each with bit i
+// set when particle i + 1's hit came after a loop (beam_loops.h).
+EMSCRIPTEN_KEEPALIVE const HitMask *qs_scan_loops()
+{
+    return ScannedLoops().data();
 }
 
 // Where the page writes the curve of the plot: a byte for every field
@@ -100,13 +124,43 @@ EMSCRIPTEN_KEEPALIVE HitMask *qs_plot_curve()
     return PlotCurve().data();
 }
 
+// ... and its loops, as qs_scan_loops gives them.
+EMSCRIPTEN_KEEPALIVE HitMask *qs_plot_loops()
+{
+    return PlotLoops().data();
+}
+
+// The plot's widest band of clean hits in numbers, "1,641 – 2,809"; empty
+// without one.
+EMSCRIPTEN_KEEPALIVE const char *qs_plot_band_edges()
+{
+    const std::optional<FieldBand> band = WidestBand(PlotCurve(), PlotLoops());
+    return Returned(band ? BandEdgesLabel(*band, PageLanguage()) : std::string());
+}
+
+// What the plot shows under the pointer at field slider position
+// `position`: "B = 2,345: 5 von 5 im Target".
+EMSCRIPTEN_KEEPALIVE const char *qs_plot_pointer(int position)
+{
+    const auto at = static_cast<std::size_t>(std::clamp(position, 0, kFieldPositionMax));
+    return Returned(
+        PlotPointerText(static_cast<int>(at), PlotCurve()[at], PlotLoops()[at], PageLanguage()));
+}
+
+// The plot's curve as CSV, as the tracer's --scan prints it.
+EMSCRIPTEN_KEEPALIVE const char *qs_plot_csv()
+{
+    return Returned(ScanCsv(0, PlotCurve(), PlotLoops()));
+}
+
 // The plot of that curve without its marker, its bars grey when `pending`
 // (the curve is of settings that have since changed).
 EMSCRIPTEN_KEEPALIVE const boundary::PageFills *qs_plot_fills(int pending)
 {
-    return ReturnedFills(
-        hitcurveplot::PlotFills(PlotCurve(), pending ? hitcurveplot::CurveState::Pending
-                                                     : hitcurveplot::CurveState::Current));
+    return ReturnedFills(hitcurveplot::PlotFills(PlotCurve(),
+                                                 pending ? hitcurveplot::CurveState::Pending
+                                                         : hitcurveplot::CurveState::Current,
+                                                 PlotLoops()));
 }
 
 // The marker at field slider position `position`.
@@ -136,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE const char *qs_plot_description(int pending)
 {
     if (pending)
         return Returned(HitCurvePending(PageLanguage()));
-    return Returned(HitCurveDescription(PlotCurve(), PageLanguage()));
+    return Returned(HitCurveDescription(PlotCurve(), PlotLoops(), PageLanguage()));
 }
 
 } // extern "C"

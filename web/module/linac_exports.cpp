@@ -41,8 +41,7 @@ LinacOnShow &TheLinacView()
 LinacQuantities QuantitiesOnShow()
 {
     const LinacOnShow &view = TheLinacView();
-    return LinacQuantitiesOf(EnergyAt(view.energy), SettingsOfRunOnShow(), RunOnShow(),
-                             view.lengths);
+    return LinacQuantitiesOf(EnergyAt(view.energy), SettingsOnShow(), LastRun(), view.lengths);
 }
 
 std::string_view TextOf(const char *text, std::size_t size)

@@ -5,6 +5,7 @@
 #include "options/beam_options.h"
 #include "options/energy_setting.h"
 #include "options/language_option.h"
+#include "options/lesson_options.h"
 #include "options/link_settings.h"
 #include "web/module/boundary.h"
 
@@ -40,7 +41,8 @@ extern "C" {
 // an MeV (the linac view's, options/energy_setting.h), or for `lang` one of
 // the page's languages, the `languagesSize` bytes at `languages`, their
 // codes one a line; or not taken, with the option's message and the
-// setting as a note shows it.
+// setting as a note shows it. `experiment` names a prepared experiment, as
+// --experiment does.
 EMSCRIPTEN_KEEPALIVE const boundary::PageLinkSetting *
 qs_link_setting(const char *name, std::size_t nameSize, const char *value, std::size_t valueSize,
                 const char *languages, std::size_t languagesSize)
@@ -53,17 +55,19 @@ qs_link_setting(const char *name, std::size_t nameSize, const char *value, std::
     try {
         if (key == "lang") {
             CheckLanguage(text, LinesOf({languages, languagesSize}));
-            read = {1, -1, 0, 0, nullptr, nullptr};
+            read = {1, -1, 0, 0, nullptr, nullptr, -1};
         } else if (key == kEnergySettingName) {
-            read = {1, -1, 0, ReadEnergySetting(text), nullptr, nullptr};
+            read = {1, -1, 0, ReadEnergySetting(text), nullptr, nullptr, -1};
+        } else if (key == kExperimentKey) {
+            read = {1, -1, 0, 0, nullptr, nullptr, static_cast<int>(ExperimentNamed(text).id)};
         } else {
             const LinkSetting setting = ReadLinkSetting(key, text);
-            read = {1, static_cast<int>(setting.slider), setting.position, 0, nullptr, nullptr};
+            read = {1, static_cast<int>(setting.slider), setting.position, 0, nullptr, nullptr, -1};
         }
     } catch (const BeamOptionError &error) {
         message = error.what();
         shown = Printable(key) + "=" + Printable(text);
-        read = {0, -1, 0, 0, message.c_str(), shown.c_str()};
+        read = {0, -1, 0, 0, message.c_str(), shown.c_str(), -1};
     }
     return &read;
 }

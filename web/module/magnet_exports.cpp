@@ -6,8 +6,10 @@
 #include "files/picture_error.h"
 #include "files/picture_file.h"
 #include "files/png_pixels.h"
+#include "files/printable_text.h"
 #include "sim/colour.h"
 #include "sim/magnet_design.h"
+#include "sim/white_pixels.h"
 #include "texts/window_texts.h"
 #include "view/window_design.h"
 #include "web/module/boundary.h"
@@ -29,13 +31,15 @@ namespace {
 
 constexpr PictureSize kMagnetSize{design::kPictureWidth, design::kPictureHeight};
 
-// The magnet picture about to be opened, and why the last one was refused.
+// The magnet picture about to be opened, why the last one was refused, and
+// how the last one opened stands to the field rule's white.
 struct Opening
 {
-    PngParts png; // the compressed image data and what it needs
+    std::optional<PngParts> png; // the compressed image data and what it needs
     boundary::PageInflation inflation;
     std::optional<PictureError> problem;
     std::string error; // the technical reason, in English
+    WhiteCount white;
 };
 
 Opening &TheOpening()
@@ -90,14 +94,17 @@ EMSCRIPTEN_KEEPALIVE int qs_magnet_read_limit(const std::uint8_t *start, std::si
 }
 
 // 2. qs_magnet_inflation: for a PNG that may be opened, where its image
-//    data lies and how many bytes it inflates to, for the browser to
-//    inflate; all 0 for any other file, whose fault step 3 tells.
+//    data lies and how far the browser is to inflate it: its rows and one
+//    byte more (PngInflationLimit), so that data going on past the rows is
+//    refused as the desktop refuses it, and a bomb of zeros after them
+//    never inflates further; all 0 for any other file, whose fault step 3
+//    tells.
 EMSCRIPTEN_KEEPALIVE const boundary::PageInflation *qs_magnet_inflation(const std::uint8_t *bytes,
                                                                         std::size_t size)
 {
     Opening &opening = TheOpening();
     opening.inflation = {};
-    opening.png = {};
+    opening.png.reset();
     try {
         const std::span<const std::uint8_t> file(bytes, size);
         if (!HasPngSignature(file))
@@ -107,22 +114,23 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageInflation *qs_magnet_inflation(const st
         if (PictureSize{header.width, header.height} != kMagnetSize ||
             size > header.largestFileSize)
             return &opening.inflation;
-        opening.png = ReadPngParts(file);
-        opening.inflation = {opening.png.compressed.data(),
-                             static_cast<int>(opening.png.compressed.size()),
-                             static_cast<int>(InflatedPngSize(opening.png.header))};
+        const PngParts &png = opening.png.emplace(ReadPngParts(file));
+        opening.inflation = {png.compressed.data(), static_cast<int>(png.compressed.size()),
+                             static_cast<int>(PngInflationLimit(png.header))};
     } catch (const std::exception &) {
-        opening.png = {};
+        opening.png.reset(); // step 3 reads the chunks again and says what is wrong
     }
     return &opening.inflation;
 }
 
 // 3. qs_open_magnet: the file of `size` bytes at `bytes`, called `name`
 //    (`nameSize` bytes of UTF-8), with a PNG's image data inflated by the
-//    browser (`inflatedSize` bytes at `inflated`; `inflatedSize` -1 where
-//    the browser found the data damaged). Shows it from the next run on, a
-//    run stopping after the tracer's kUserPictureStepLimit steps, and
-//    returns it; or returns null and keeps the magnet on show, with
+//    browser as far as step 2 said, or less where it ends sooner
+//    (`inflatedSize` bytes at `inflated`; `inflatedSize` -1 where the
+//    browser found the data damaged). Shows it from the next run on, a run
+//    stopping after the tracer's kUserPictureStepLimit steps, and returns
+//    it, with qs_magnet_white_warning telling whether its white is lost;
+//    or returns null and keeps the magnet on show, with
 //    qs_magnet_not_opened, qs_magnet_problem_text and qs_magnet_error
 //    telling why.
 EMSCRIPTEN_KEEPALIVE const boundary::PageImage *
@@ -131,26 +139,52 @@ qs_open_magnet(const std::uint8_t *bytes, std::size_t size, const char *name, st
 {
     Opening &opening = TheOpening();
     opening.problem.reset();
-    const auto decodePng = [&](std::span<const std::uint8_t>) {
-        if (inflatedSize < 0 || opening.png.compressed.empty())
+    opening.white = {};
+    const auto decodePng = [&](std::span<const std::uint8_t> file) {
+        // Chunks that step 2 could not read are refused for their own fault.
+        const PngParts parts = opening.png ? std::move(*opening.png) : ReadPngParts(file);
+        if (inflatedSize < 0)
             throw PictureError(PictureProblem::Damaged,
                                "the PNG's compressed pixel data is damaged");
-        return DecodePngPixels(opening.png,
-                               {inflated, static_cast<std::size_t>(std::max(inflatedSize, 0))});
+        return DecodePngPixels(parts, {inflated, static_cast<std::size_t>(inflatedSize)});
     };
     const boundary::PageImage *image = nullptr;
     try {
         image = ShowMagnet(
             DecodePictureFile({bytes, size}, std::string(name, nameSize), kMagnetSize, decodePng),
             true);
+        opening.white = CountWhite(MagnetOnShow()->picture);
     } catch (const PictureError &error) {
         opening.problem = error;
         opening.error = error.what();
     } catch (const std::bad_alloc &) {
         opening.error = "out of memory";
     }
-    opening.png = {};
+    opening.png.reset();
     return image;
+}
+
+// The warning, in the page's language, that the magnet picture `name`
+// just opened has no exactly white pixel, or almost none while many are
+// near white (LacksExactWhite), as the window gives it: `which` 0 is its
+// heading, 1 its text, 2 the English detail with the counts. Empty where
+// the picture keeps its white.
+EMSCRIPTEN_KEEPALIVE const char *qs_magnet_white_warning(const char *name, std::size_t nameSize,
+                                                         int which)
+{
+    const WhiteCount &white = TheOpening().white; // none counted after a refusal
+    if (white.pixels == 0 || !LacksExactWhite(white))
+        return Returned({});
+    const std::string shown(name, nameSize);
+    const Language &language = PageLanguage();
+    switch (which) {
+    case 0:
+        return Returned(Fill(language.translate(windowtext::kNoExactWhite), {shown}));
+    case 1:
+        return Returned(language.translate(windowtext::kNoExactWhiteExplained));
+    default:
+        return Returned(Printable(shown) + ": " + WhiteCountText(white));
+    }
 }
 
 // The technical reason, in English, why the last magnet picture was not

@@ -1,7 +1,8 @@
 // Saving pictures as the window's menu does: the picture area as the window
 // shows it (the texts over it as the desktop's painters drew them, the
 // text strips that the page carries) and the magnet picture, as PNG files
-// whose rows the browser compresses, under the names that saving suggests.
+// whose rows the browser compresses, under the names that saving suggests;
+// and what lies under the paths, for the saved animation.
 
 #include "files/png_writer.h"
 #include "files/text_strips.h"
@@ -16,6 +17,7 @@
 #include "web/module/paths_on_show.h"
 #include "web/module/picture_area.h"
 #include "web/module/returned.h"
+#include "web/module/saved_pictures.h"
 
 #include <emscripten/emscripten.h>
 
@@ -53,7 +55,36 @@ TextStrip StripOf(const std::string &words)
     return std::move(*strip);
 }
 
+// The picture area of the magnet on show as the window shows it, over
+// `paths` (of its size).
+std::vector<std::uint8_t> PictureAreaOver(const PathLayer &paths, int dispersion, int targetTop)
+{
+    const Magnet *magnet = MagnetOnShow();
+    if (!magnet)
+        throw std::runtime_error("there is no field picture");
+    const Language &language = PageLanguage();
+    const TextStrip readOut = StripOf(DispersionReadOut(DispersionPercent(dispersion), language));
+    const std::array<std::string, 2> words = SpeedLegendText(language);
+    std::optional<TextStrip> legend;
+    if (PathsColouredBySpeed())
+        legend = StripOf(words[0] + "\n" + words[1]);
+    return PictureAreaRgba(
+        {magnet->rgba, TargetInPicture(targetTop), readOut, legend ? &*legend : nullptr, paths});
+}
+
 } // namespace
+
+namespace quorastel::module {
+
+std::vector<std::uint8_t> PictureAreaUnderPaths(int dispersion, int targetTop)
+{
+    const PathLayer *paths = PathsOnShow();
+    if (!paths)
+        throw std::runtime_error("there is no field picture");
+    return PictureAreaOver(PathLayer(paths->size(), 1), dispersion, targetTop);
+}
+
+} // namespace quorastel::module
 
 extern "C" {
 
@@ -82,20 +113,11 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageImage *qs_picture_area(int dispersion, 
 {
     Saving &saving = TheSaving();
     try {
-        const Magnet *magnet = MagnetOnShow();
         const PathLayer *paths = PathsOnShow();
-        if (!magnet || !paths)
+        if (!paths)
             throw std::runtime_error("there is no field picture");
-        const Language &language = PageLanguage();
-        const TextStrip readOut =
-            StripOf(DispersionReadOut(DispersionPercent(dispersion), language));
-        const std::array<std::string, 2> words = SpeedLegendText(language);
-        std::optional<TextStrip> legend;
-        if (PathsColouredBySpeed())
-            legend = StripOf(words[0] + "\n" + words[1]);
-        saving.pictureArea = PictureAreaRgba({magnet->rgba, TargetInPicture(targetTop), readOut,
-                                              legend ? &*legend : nullptr, *paths});
-        saving.pictureAreaImage = {magnet->image.width, magnet->image.height,
+        saving.pictureArea = PictureAreaOver(*paths, dispersion, targetTop);
+        saving.pictureAreaImage = {paths->size().width, paths->size().height,
                                    saving.pictureArea.data()};
         return &saving.pictureAreaImage;
     } catch (const std::exception &error) {

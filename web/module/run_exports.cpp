@@ -11,6 +11,7 @@
 #include "web/module/boundary.h"
 #include "web/module/linac_on_show.h"
 #include "web/module/magnet_on_show.h"
+#include "web/module/motion_on_show.h"
 #include "web/module/paths_on_show.h"
 
 #include <emscripten/emscripten.h>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 using namespace quorastel;
@@ -39,6 +41,7 @@ struct Paths
 {
     BeamRun run;
     BeamSettings settings;
+    bool ran = false;
     std::unique_ptr<BeamRaster> raster;
     std::unique_ptr<PathLayer> layer;
     boundary::PageImage image;
@@ -93,14 +96,32 @@ bool PathsColouredBySpeed()
     return ThePaths().coloursBySpeed;
 }
 
-const BeamRun &RunOnShow()
+const BeamRun *RunOnShow()
+{
+    return ThePaths().ran ? &ThePaths().run : nullptr;
+}
+
+const BeamSettings &SettingsOnShow()
+{
+    return ThePaths().settings;
+}
+
+const BeamRun &LastRun()
 {
     return ThePaths().run;
 }
 
-const BeamSettings &SettingsOfRunOnShow()
+const boundary::PageRects *ShowOnSurface(std::span<const PixelPoint> pixels,
+                                         std::span<const PixelGroup> groups)
 {
-    return ThePaths().settings;
+    static constexpr boundary::PageRects kNothing;
+    Paths *paths = PathsOverMagnet();
+    if (!paths)
+        return &kNothing;
+    paths->layer->show(pixels, groups);
+    const std::vector<PixelRect> &parts = paths->layer->changedParts();
+    paths->changed = {parts.data(), static_cast<int>(parts.size())};
+    return &paths->changed;
 }
 
 } // namespace quorastel::module
@@ -117,7 +138,8 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageImage *qs_paths()
 
 // Runs the beam with the sliders' positions and the target's top in window
 // coordinates, and shows its paths on the drawing surface in place of the
-// last run's. Returns the parts of the surface that changed (the layer's
+// last run's, or, while the beam in motion shows, its paths at the time on
+// show. Returns the parts of the surface that changed (the layer's
 // changedParts: a slider's step moves the paths a little all over the
 // picture, and the page puts a few small rectangles on its canvas faster
 // than the one round them all); none if nothing did or there is no magnet
@@ -136,6 +158,9 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageRects *qs_run(int field, int dispersion
         RunBeam(paths->settings, MagnetOnShow()->picture, paths->run, MagnetStepLimit(), *lengths);
     else
         RunBeam(paths->settings, MagnetOnShow()->picture, paths->run, MagnetStepLimit());
+    paths->ran = true;
+    if (const boundary::PageRects *motion = MotionOfNewRun())
+        return motion;
     paths->raster->draw(paths->run);
     paths->layer->show(paths->raster->pixels(), paths->raster->pathEnds());
     const std::vector<PixelRect> &parts = paths->layer->changedParts();
@@ -150,6 +175,15 @@ EMSCRIPTEN_KEEPALIVE void qs_set_speed_colours(int bySpeed)
     ThePaths().coloursBySpeed = bySpeed != 0;
     if (PathsOverMagnet())
         ColourPaths(ThePaths());
+}
+
+// Particle `particle`'s (1 to 5) path colour from the next run on, as
+// 0x00BBGGRR: its colour by speed, or the design's blue.
+EMSCRIPTEN_KEEPALIVE Colour qs_path_colour(int particle)
+{
+    if (particle < 1 || particle > kParticleCount)
+        return 0;
+    return PathColours(ThePaths().coloursBySpeed)[static_cast<std::size_t>(particle - 1)];
 }
 
 // How many particles the last run left in the target.

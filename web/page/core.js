@@ -47,22 +47,35 @@ export class Core {
   }
 
   // Opens the magnet picture file `bytes` called `name`, a PNG's image data
-  // inflated by `inflate(compressed, size)` (a promise of the bytes, null
-  // where they are damaged). Returns true with the magnet on show, or false
-  // with magnetRefusal() saying why.
+  // inflated by `inflate(compressed, limit)`: a promise of at most `limit`
+  // bytes (the rows and one more), null where they are damaged, handed to
+  // the module as they are, so that it refuses data past the rows as the
+  // desktop does. Returns true with the magnet on show, or false with
+  // magnetRefusal() saying why; where `inflate` rejects, nothing changes.
   async openMagnet(bytes, name, inflate) {
     const m = this.module;
     const b = this.boundary;
-    const { data, size, inflatedSize } = b.with([bytes],
+    const { data, size, limit } = b.with([bytes],
       (at, length) => b.read('PageInflation', m._qs_magnet_inflation(at, length)));
     const compressed = size > 0 ? m.HEAPU8.slice(data, data + size) : null;
-    const inflated = compressed ? await inflate(compressed, inflatedSize) : new Uint8Array(0);
+    const inflated = compressed ? await inflate(compressed, limit) : new Uint8Array(0);
     const image = b.with([bytes, name, inflated ?? new Uint8Array(0)],
       (at, length, nameAt, nameSize, inflatedAt, inflatedLength) =>
         m._qs_open_magnet(at, length, nameAt, nameSize, inflatedAt, inflated ? inflatedLength : -1));
     if (!image) return false;
     this.fieldImage = b.imageAt(image);
     return true;
+  }
+
+  // The warning that the magnet picture `name`, just opened, has lost its
+  // white (no pixel exactly white, or almost none while many are near
+  // white), as the window gives it: { heading, text, detail }; null where
+  // it has its white.
+  magnetWhiteWarning(name) {
+    const words = (which) => this.boundary.with([name],
+      (at, size) => this.text(this.module._qs_magnet_white_warning(at, size, which)));
+    const heading = words(0);
+    return heading ? { heading, text: words(1), detail: words(2) } : null;
   }
 
   // Why the magnet picture `name` was not opened: the heading and the text
@@ -88,8 +101,10 @@ export class Core {
     const read = b.with([name, value, languages.join('\n')], (...bytes) => b.read('PageLinkSetting',
       this.module._qs_link_setting(...bytes)));
     if (!read.taken) return { taken: false, reason: this.text(read.message), shown: this.text(read.shown) };
-    return { taken: true, slider: read.slider < 0 ? null : read.slider, position: read.position,
-      energy: read.energy || null };
+    return {
+      taken: true, slider: read.slider < 0 ? null : read.slider, position: read.position,
+      energy: read.energy || null, experiment: read.experiment < 0 ? null : read.experiment,
+    };
   }
 
   // The settings for the address: "field=2.011&dispersion=0.040&...", and
@@ -176,6 +191,11 @@ export class Core {
     return this.boundary.read('PageRects', this.module._qs_run(field, dispersion, divergence, targetTop)).rects;
   }
 
+  // Particle `particle`'s (1 to 5) path colour, as CSS takes it.
+  pathColour(particle) {
+    return cssColour(this.module._qs_path_colour(particle));
+  }
+
   // How many particles the last run left in the target, and the width of
   // their spot there, 0 without a hit.
   hits() {
@@ -201,9 +221,27 @@ export class Core {
   }
 
   // The plot "Treffer über B" shows `curve` (a byte for every field slider
-  // position, as the module's scan gives them) from now on.
-  setPlotCurve(curve) {
+  // position, as the module's scan gives them) and its `loops` (which of
+  // the hits came after a loop) from now on.
+  setPlotCurve(curve, loops) {
     this.module.HEAPU8.set(curve, this.module._qs_plot_curve());
+    this.module.HEAPU8.set(loops, this.module._qs_plot_loops());
+  }
+
+  // The plot's widest band of clean hits in numbers, "1,641 – 2,809"; ''
+  // without one.
+  plotBandEdges() {
+    return this.text(this.module._qs_plot_band_edges());
+  }
+
+  // What the plot shows under the pointer at field slider position `position`.
+  plotPointer(position) {
+    return this.text(this.module._qs_plot_pointer(position));
+  }
+
+  // The plot's curve as the tracer's --scan prints it.
+  plotCsv() {
+    return this.text(this.module._qs_plot_csv());
   }
 
   // Rectangles as the module returns them (PageFills): {left, top, width,
@@ -373,6 +411,180 @@ export class Core {
     const { width, height } = b.read('PageImage', image);
     const compressed = await deflate(rows);
     return b.with([compressed], (at, size) => saved(m._qs_png_file(width, height, at, size)));
+  }
+
+  // The beam in motion (view/motion_player.h): the play control, a step
+  // (0 back, 1 forward), the speed (0 slow, 1 normal, 2 fast), and a frame
+  // of the browser's, `seconds` after the last. Each returns the rectangles
+  // of pathsImage that changed, the frame null where nothing did.
+  motionPlayOrPause() {
+    return this.boundary.read('PageRects', this.module._qs_motion_play_or_pause()).rects;
+  }
+
+  motionStep(direction) {
+    return this.boundary.read('PageRects', this.module._qs_motion_step(direction)).rects;
+  }
+
+  motionSetSpeed(speed) {
+    this.module._qs_motion_set_speed(speed);
+  }
+
+  motionAdvance(seconds) {
+    const changed = this.module._qs_motion_advance(seconds);
+    return changed ? this.boundary.read('PageRects', changed).rects : null;
+  }
+
+  // 0 while the still picture shows, 1 while it plays, 2 paused.
+  motionState() {
+    return this.module._qs_motion_state();
+  }
+
+  // "t = 2,34"; particle's (1 to 5) "Target: 4,67", empty while it flies;
+  // the sentence on the stops that the last change passed, empty for none.
+  motionClock() {
+    return this.text(this.module._qs_motion_clock());
+  }
+
+  motionFlightTime(particle) {
+    return this.text(this.module._qs_motion_flight_time(particle));
+  }
+
+  motionStopsTold() {
+    return this.text(this.module._qs_motion_stops_told());
+  }
+
+  // A control's caption and tooltip (the design's motion: 0 play, 1 step
+  // back, 2 step forward, 3 speed) in a state; what the play control tells
+  // a screen reader.
+  motionCaption(command, state) {
+    return this.text(this.module._qs_motion_caption(command, state));
+  }
+
+  motionToolTip(command, state) {
+    return this.text(this.module._qs_motion_tool_tip(command, state));
+  }
+
+  motionPlayDescription() {
+    return this.text(this.module._qs_motion_play_description());
+  }
+
+  speedCaption(speed) {
+    return this.text(this.module._qs_speed_caption(speed));
+  }
+
+  flightTimesName() {
+    return this.text(this.module._qs_flight_times_name());
+  }
+
+  saveAnimationEntry() {
+    return this.text(this.module._qs_save_animation_entry());
+  }
+
+  // The animated PNG of the beam in motion over the picture area as it
+  // shows (the dispersion slider's `dispersion` for the read-out, the
+  // target at `targetTop`), each frame's rows compressed by `deflate` (bytes
+  // to a promise of their zlib stream) before the next is made.
+  async animationPng(dispersion, targetTop, deflate) {
+    const m = this.module;
+    const b = this.boundary;
+    const failed = () => new Error(this.text(m._qs_animation_error()));
+    const frames = m._qs_animation_begin(dispersion, targetTop);
+    if (!frames) throw failed();
+    // The frames, then the default image.
+    for (let frame = 0; frame <= frames; ++frame) {
+      const rows = m._qs_animation_rows(frame);
+      if (!rows) throw failed();
+      const compressed = await deflate(b.bytesAt(rows));
+      if (!b.with([compressed], (at, size) => m._qs_animation_compressed(frame, at, size))) throw failed();
+    }
+    const file = m._qs_animation_file();
+    if (!file) throw failed();
+    return b.bytesAt(file);
+  }
+
+  animationFileName(field, dispersion, divergence, targetTop) {
+    return this.text(this.module._qs_animation_file_name(field, dispersion, divergence, targetTop));
+  }
+
+  // The experiment at `index` of the menu (view/experiments.h), or null
+  // beyond the last: { name, magnet, field, dispersion, divergence,
+  // targetTop, coloursBySpeed, screen: {orientation, line} or null,
+  // linacView, play }.
+  experiment(index) {
+    const pointer = this.module._qs_experiment(index);
+    if (!pointer) return null;
+    const read = this.boundary.read('PageExperiment', pointer);
+    return {
+      ...read,
+      name: this.text(read.name),
+      coloursBySpeed: read.coloursBySpeed === 1,
+      screen: read.screenOrientation < 0 ? null
+        : { orientation: read.screenOrientation, line: read.screenLine },
+      linacView: read.linacView === 1,
+      play: read.play === 1,
+    };
+  }
+
+  // Every word of the lesson's controls in the page's language
+  // (lesson_exports.cpp says which).
+  lessonWords() {
+    return JSON.parse(this.text(this.module._qs_lesson_words()));
+  }
+
+  // The measuring screen `screen` ({orientation: 0 along a row, 1 down a
+  // column, line}) over the last run: its fills in picture coordinates,
+  // its grip, each path's crossing and the width (null for none), and its
+  // words.
+  screen({ orientation, line }) {
+    const read = this.boundary.read('PageScreen', this.module._qs_screen(orientation, line));
+    const orNone = (value) => (value < 0 ? null : value);
+    return {
+      fills: read.fills.fills.map(({ box, colour }) => ({ ...box, colour: cssColour(colour) })),
+      grip: read.grip,
+      at: read.at.map(orNone),
+      width: orNone(read.width),
+      position: this.text(read.position),
+      value: this.text(read.value),
+      placeHeading: this.text(read.placeHeading),
+      widthCell: this.text(read.widthCell),
+    };
+  }
+
+  // Where a screen goes by a key's `move` (0 back, 1 forward, 2 ten back,
+  // 3 ten on, 4 the first line, 5 the last), where it first stands
+  // ('first'), or where `line` lies on the picture (null): its line.
+  screenLine({ orientation, line }, move) {
+    const code = move === 'first' ? 6 : move ?? 7;
+    return this.module._qs_screen_line(orientation, line, code);
+  }
+
+  // The last run's measurement into the record, with the screen where it
+  // stands (null: none). Returns the record's rows.
+  takeMeasurement(screen) {
+    return this.module._qs_record_take(screen ? screen.orientation : -1, screen ? screen.line : 0);
+  }
+
+  removeMeasurement(index) {
+    return this.module._qs_record_remove(index);
+  }
+
+  // The record as its CSV file, as text for the clipboard, and as its
+  // table: { columns: [...], rows: [[...], ...] }.
+  recordCsv() {
+    return this.text(this.module._qs_record_text(0));
+  }
+
+  recordClipboardText() {
+    return this.text(this.module._qs_record_text(1));
+  }
+
+  recordTable() {
+    return JSON.parse(this.text(this.module._qs_record_text(2)));
+  }
+
+  // The printed sheet's line of the settings at these positions.
+  settingsLine(field, dispersion, divergence, targetTop) {
+    return this.text(this.module._qs_settings_line(field, dispersion, divergence, targetTop));
   }
 
   pictureFileName(field, dispersion, divergence, targetTop) {

@@ -13,18 +13,24 @@
 // the page do) and Standardmagnet brings back the built-in one; Link
 // kopieren copies the link to the settings on show; Sprache / Language
 // switches every word to another language and keeps all else. The address
-// carries the sliders' settings, updated once they rest.
+// carries the sliders' settings, updated once they rest. Abspielen (Space)
+// lets the electrons fly along their paths, Schritt zurück and Schritt vor
+// (the comma and the full stop) step, Tempo sets the speed, as in the
+// window and its menu, whose Animation speichern … saves the flight as an
+// animated PNG.
 
 import { HitCurvePlot } from './hit_curve_plot.js';
 import { HitCurve } from './hit_curve.js';
 import { InfoPage, kFirstPage, kSecondPage } from './info_page.js';
 import { Languages } from './language.js';
+import { Lesson } from './lesson.js';
 import { LinacView } from './linac_view.js';
 import { linkWith, linkWithoutSettings } from './link.js';
 import { onLongPress } from './long_press.js';
 import { openMagnetFile } from './magnet_file.js';
 import { Menu } from './menu.js';
-import { PictureFiles } from './picture_files.js';
+import { BeamMotion } from './motion.js';
+import { canSavePictures, PictureFiles } from './picture_files.js';
 import { setText } from './set_text.js';
 import { SpeedLegend } from './speed_legend.js';
 import { startWordsIn } from './start_words.js';
@@ -35,6 +41,17 @@ import design from 'window_design.json';
 // How long the sliders must rest before a screen reader hears the hits:
 // long enough that a drag or a held key says nothing until it ends.
 const kRestMilliseconds = 500;
+// How far a menu opened by a finger stands from the finger's point, in CSS
+// pixels as shown: half a fingertip, and room to see past it.
+const kFingerClearance = 32;
+// How long a note of the page shows: time to read its line twice.
+const kNoticeMilliseconds = 6000;
+
+// The speeds in the order of the module's (view/motion_clock.h), and the
+// speed's control among the motion's (the design's MotionCommand).
+const kPlaySpeeds = [0, 1, 2];
+const kNormalSpeed = 1;
+const kSpeedControl = 3;
 
 const byId = (id) => document.getElementById(id);
 
@@ -70,11 +87,16 @@ export class Form1 {
     this.files = null; // with the module
     this.coloursBySpeed = false;
     this.speedColoursKey = design.speedColoursKey;
+    this.lessonKeys = design.lessonKeys;
     this.hitCurve = null; // started with the module
     this.runWhenReady = false; // Start, or a slider, before the module was there
     this.rest = { timer: 0, due: 0, rested: null }; // tells the hits once the sliders rest
     this.magnetName = ''; // the name of the user's magnet on show, if one is
     this.linac = new LinacView(this); // the picture menu's "Linac-Größen"
+    this.opening = null; // aborts the magnet picture being opened
+    this.notice = { name: '', argument: '', timer: 0 }; // the note on show, if any
+    this.otherBuiltinMagnet = false; // the single sector of an experiment is on show
+    this.lesson = new Lesson(this);
 
     // Each slider with its caption, its value label and its handler, named
     // after it (ScrollBar1Change).
@@ -88,11 +110,18 @@ export class Form1 {
       change: () => this[`${control.name}Change`](),
     }));
     // Each button with its command, its key and its handler (Button1Click).
-    this.buttons = controls.filter(({ kind }) => kind === 'button').map((control) => ({
+    this.buttons = controls.filter(({ kind, command }) => kind === 'button' &&
+      command !== undefined).map((control) => ({
       ...control,
       button: this[control.name],
       click: () => this[`${control.name}Click`](),
     }));
+    // The beam in motion's controls, each with its handler, and the rows
+    // of its times of flight.
+    this.motionControls = controls.filter(({ motion }) => motion !== undefined)
+      .map((control) => ({ ...control, element: this[control.name] }));
+    this.flightTimes = [];
+    this.motion = new BeamMotion(this, this.flightTimes);
     this.build();
   }
 
@@ -111,7 +140,7 @@ export class Form1 {
     this.Image1.getContext('2d').putImageData(this.builtinField, 0, 0);
 
     for (const entry of this.sliders) {
-      const { range, input, caption, value } = entry;
+      const { range, input, caption } = entry;
       input.min = range.minimum;
       input.max = range.maximum;
       input.step = 1;
@@ -124,11 +153,17 @@ export class Form1 {
       input.setAttribute('aria-valuemin', shownNumber(entry, range.minimum));
       input.setAttribute('aria-valuemax', shownNumber(entry, range.maximum));
       caption.htmlFor = input.id;
-      value.setAttribute('for', input.id);
     }
+    this.buildMotion();
+    this.showFlightTimeColours();
     this.showStartupPositions();
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.makePictureMenu();
+    // The notes lie over the picture's top edge.
+    const { box } = design.controls.find(({ name }) => name === 'Image1');
+    Object.assign(this.LinkNotice.style,
+      { left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px` });
+    this.LinkNotice.addEventListener('click', () => this.endNotice());
     this.useLanguage(this.language);
 
     // Tab follows the order of the elements: each control that takes the
@@ -140,6 +175,10 @@ export class Form1 {
       entry.input.addEventListener('keydown', (event) => this.sliderKey(entry, event));
     }
     for (const { button, click } of this.buttons) button.addEventListener('click', click);
+    for (const name of ['Button7', 'Button8', 'Button9']) {
+      this[name].addEventListener('click', () => this[`${name}Click`]());
+    }
+    this.ComboBox2.addEventListener('change', () => this.ComboBox2Change());
     // Started again as at first, in the same language.
     this.Restart.addEventListener('click', () => {
       history.replaceState(null, '', linkWithoutSettings(location.hash));
@@ -149,7 +188,7 @@ export class Form1 {
     for (const onPicture of picture) {
       onPicture.addEventListener('contextmenu', (event) => this.pictureMenuAt(event));
     }
-    onLongPress(picture, (event) => this.pictureMenuAt(event));
+    onLongPress(picture, (event) => this.pictureMenuAt(event, true));
     this.MagnetFile.addEventListener('change', () => {
       const [file] = this.MagnetFile.files;
       this.MagnetFile.value = '';
@@ -162,13 +201,30 @@ export class Form1 {
       const box = this.PaintBox2.getBoundingClientRect();
       return Math.floor((event.clientX - box.left) * this.PaintBox2.offsetWidth / box.width);
     };
+    // Over the plot, with or without a press, it shows the value under the
+    // pointer.
+    const point = (event) => this.core && this.plot.setPointer(this.core.plotPositionAt(where(event)));
     this.PaintBox2.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
+      event.preventDefault();
       this.PaintBox2.setPointerCapture(event.pointerId);
+      point(event);
       this.PaintBox2MouseDown(where(event));
+      // As in the window, the keys go on with the field slider.
+      this.ScrollBar1.focus({ preventScroll: true });
     });
     this.PaintBox2.addEventListener('pointermove', (event) => {
+      point(event);
       if (this.PaintBox2.hasPointerCapture(event.pointerId)) this.PaintBox2MouseMove(where(event));
+    });
+    this.PaintBox2.addEventListener('pointerleave', (event) => {
+      if (!this.PaintBox2.hasPointerCapture(event.pointerId)) this.plot.setPointer(null);
+    });
+    this.PaintBox2.addEventListener('lostpointercapture', (event) => {
+      const box = this.PaintBox2.getBoundingClientRect();
+      const inside = event.clientX >= box.left && event.clientX < box.right &&
+        event.clientY >= box.top && event.clientY < box.bottom;
+      if (!inside) this.plot.setPointer(null);
     });
   }
 
@@ -177,6 +233,7 @@ export class Form1 {
   // by its own name.
   makePictureMenu() {
     this.PopupMenu1 = new Menu(this.Form1, 'PopupMenu1');
+    this.lesson.addExperimentsMenu(this.PopupMenu1);
     this.PopupMenu1.addItem('MenuItem1', () => this.MenuItem1Click());
     this.PopupMenu1.addSeparator();
     this.PopupMenu1.addItem('MenuItem2', () => this.MenuItem2Click());
@@ -186,7 +243,19 @@ export class Form1 {
     this.PopupMenu1.addItem('MenuItem7', () => this.MenuItem7Click());
     this.PopupMenu1.addSeparator();
     this.PopupMenu1.addCheckbox('MenuItem6', () => this.MenuItem6Click());
-    this.PopupMenu1.addCheckbox('MenuItem8', () => this.MenuItem8Click());
+    this.PopupMenu1.addCheckbox('MenuItem21', () => this.MenuItem21Click());
+    this.PopupMenu1.addSeparator();
+    this.lesson.addEntries(this.PopupMenu1);
+    this.PopupMenu1.addItem('MenuItem8', () => this.MenuItem8Click());
+    this.PopupMenu1.addItem('MenuItem9', () => this.MenuItem9Click());
+    this.PopupMenu1.addItem('MenuItem10', () => this.MenuItem10Click());
+    this.MenuItem11 = this.PopupMenu1.addSubmenu('MenuItem11');
+    for (const option of this.ComboBox2.options) {
+      this.MenuItem11.addChoice(`MenuItem11_${option.value}`,
+        () => this.MenuItem11Click(Number(option.value)));
+    }
+    this.MenuItem11.setChecked(`MenuItem11_${this.ComboBox2.value}`);
+    this.PopupMenu1.addItem('MenuItem12', () => this.MenuItem12Click());
     this.PopupMenu1.addSeparator();
     this.MenuItem5 = this.PopupMenu1.addSubmenu('MenuItem5');
     for (const code of this.languages.codes()) {
@@ -195,17 +264,21 @@ export class Form1 {
     }
   }
 
-  // Opens the picture's menu where the right click was, or, from the keys,
-  // at the picture's corner; never over the info page.
-  pictureMenuAt(event) {
+  // Opens the picture's menu where the right click was, beside the finger
+  // of a long press (`byFinger`), or, from the keys, at the picture's
+  // corner; never over the info page.
+  pictureMenuAt(event, byFinger = false) {
     event?.preventDefault();
     if (this.infoShowing() || this.ended()) return;
     const form = this.Form1.getBoundingClientRect();
     const scale = form.width / this.Form1.offsetWidth;
-    const at = event?.clientX !== undefined
-      ? [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale]
-      : [this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8];
-    this.PopupMenu1.openAt(...at);
+    if (event?.clientX === undefined) {
+      this.PopupMenu1.openAt(this.Image1.offsetLeft + 8, this.Image1.offsetTop + 8);
+      return;
+    }
+    const at = [(event.clientX - form.left) / scale, (event.clientY - form.top) / scale];
+    if (byFinger) this.PopupMenu1.openBesideFinger(...at, kFingerClearance / scale);
+    else this.PopupMenu1.openAt(...at);
   }
 
   // Bild speichern …: the picture area as it shows now, named after its
@@ -213,7 +286,7 @@ export class Form1 {
   // module is there).
   MenuItem1Click() {
     if (!this.core) return Promise.resolve(null);
-    return this.saved(this.files.savePicture({
+    return this.saved(() => this.files.savePicture({
       field: this.ScrollBar1.valueAsNumber,
       dispersion: this.ScrollBar2.valueAsNumber,
       divergence: this.ScrollBar4.valueAsNumber,
@@ -224,13 +297,20 @@ export class Form1 {
   // Magnetbild speichern …: the magnet picture on show, to draw on.
   MenuItem3Click() {
     if (!this.core) return Promise.resolve(null);
-    return this.saved(this.files.saveMagnet());
+    return this.saved(() => this.files.saveMagnet());
   }
 
   // A save cannot fail for the user's input; should the page lack a text's
-  // pixels, the console says so.
-  saved(saving) {
-    return saving.catch((error) => console.error(`Quorastel: not saved: ${error.message}`));
+  // pixels, the console says so. Where the browser cannot pack a PNG
+  // file, the message box says why nothing is saved.
+  saved(save) {
+    if (!canSavePictures()) {
+      const phrase = (name) => this.languages.phrase(this.language, 'BrowserLacks', name);
+      this.showMessage({ heading: phrase('cannot save'), text: phrase('cannot save why'),
+        detail: 'this browser has no CompressionStream' });
+      return Promise.resolve(null);
+    }
+    return save().catch((error) => console.error(`Quorastel: not saved: ${error.message}`));
   }
 
   // Farben nach Geschwindigkeit: each particle's path in its colour, with
@@ -241,13 +321,14 @@ export class Form1 {
     this.core.setSpeedColours(this.coloursBySpeed);
     this.PopupMenu1.setTicked('MenuItem6', this.coloursBySpeed);
     this.PaintBox3.hidden = !this.coloursBySpeed;
+    this.showFlightTimeColours();
     if (this.runs) this.Button1.click();
   }
 
   // Linac-Größen: the run in a real accelerator's units, in the side panel
   // and beside the sliders, or the model's again. On, the beam runs for the
   // numbers, which need the run's own path lengths; off, the paths stay.
-  MenuItem8Click() {
+  MenuItem21Click() {
     if (!this.core) return;
     this.showLinacView(!this.linac.on);
     if (this.linac.on) this.Button1.click();
@@ -256,15 +337,20 @@ export class Form1 {
 
   showLinacView(on) {
     this.linac.setOn(on);
-    this.PopupMenu1.setTicked('MenuItem8', on);
+    this.PopupMenu1.setTicked('MenuItem21', on);
     for (const entry of this.sliders) this.showValue(entry);
     this.fitTexts();
   }
 
   // Magnetbild laden …: the browser's file chooser; Ctrl+O too.
   MenuItem2Click() {
-    if (this.infoShowing() || this.ended() || this.MessageBox.open) return;
-    this.MagnetFile.click();
+    if (this.mayOpenMagnet()) this.MagnetFile.click();
+  }
+
+  // Whether a magnet picture may be opened now, chosen or dropped: not
+  // under the info page or the message box, as in the window.
+  mayOpenMagnet() {
+    return !this.infoShowing() && !this.ended() && !this.MessageBox.open;
   }
 
   // A picture as the module takes a magnet: its RGBA pixels and its size.
@@ -281,9 +367,11 @@ export class Form1 {
     this.words = core;
     this.files = new PictureFiles(core);
     core.showMagnet(this.magnetOf(this.builtinField));
-    this.hitCurve = new HitCurve(wasm, core.magnetPixels(), (hits) => this.plot.setCurve(hits));
+    this.motion.setSpeed(Number(this.ComboBox2.value));
+    this.showFlightTimeColours();
     this.plot.useCore(core);
     this.linac.useCore(core);
+    this.startHitCurve(wasm);
     this.useLanguage(this.language);
     for (const entry of this.sliders) this.showValue(entry);
     this.placeTarget();
@@ -292,7 +380,28 @@ export class Form1 {
     else this.updateHitCurve();
   }
 
-  // Standardmagnet: the built-in magnet again.
+  // The plot's worker, where the browser can start one; otherwise the plot
+  // says that it is not available.
+  startHitCurve(wasm) {
+    const unavailable = () => {
+      this.hitCurve = null;
+      this.plot.setUnavailable(this.plotUnavailableWords());
+    };
+    if (!HitCurve.possible()) {
+      unavailable();
+      return;
+    }
+    this.hitCurve = new HitCurve(wasm, this.core.magnetPixels(),
+      (hits, loops) => this.plot.setCurve(hits, loops), unavailable);
+  }
+
+  plotUnavailableWords() {
+    const phrase = (name) => this.languages.phrase(this.language, 'BrowserLacks', name);
+    return { text: phrase('plot unavailable'), description: phrase('plot unavailable description') };
+  }
+
+  // Standardmagnet: the built-in magnet again, the three sectors also after
+  // an experiment's single sector.
   MenuItem4Click() {
     this.core.showMagnet(this.magnetOf(this.builtinField));
     this.showMagnet('');
@@ -307,33 +416,40 @@ export class Form1 {
     const phrase = (name) => this.languages.phrase(this.language, 'BrowserPage', name);
     try {
       await navigator.clipboard.writeText(link);
-      this.tellNotice(phrase('link copied'));
+      this.tellNotice('link copied');
     } catch {
       this.showMessage({ heading: phrase('link to copy'), text: '', link });
     }
   }
 
   // A magnet picture of the user's own, chosen or dropped: on show at once,
-  // or a message why not, with the magnet on show kept.
+  // with a warning where its white is lost, or a message why not, with the
+  // magnet on show kept. Another file, or Ende, cancels it.
   async openMagnet(file) {
     if (!this.core) return;
-    const outcome = await openMagnetFile(this.core, file);
+    this.opening?.abort();
+    const opening = (this.opening = new AbortController());
+    const outcome = await openMagnetFile(this.core, file, opening.signal);
+    if (outcome.cancelled) return;
+    this.opening = null;
     if (outcome.message) {
       this.showMessage(outcome.message);
       return;
     }
     this.showMagnet(file.name);
+    if (outcome.warning) this.showMessage(outcome.warning);
   }
 
   // The magnet now in the module on show, named `name` if it is the user's
-  // own. As in the window, paths on show are made anew over it; without
-  // any, it shows bare.
-  showMagnet(name) {
+  // own; `otherBuiltin` for the single sector. As in the window, paths on
+  // show are made anew over it; without any, it shows bare.
+  showMagnet(name, otherBuiltin = false) {
     this.magnetName = name;
+    this.otherBuiltinMagnet = otherBuiltin;
     this.Image1.getContext('2d').putImageData(this.core.fieldImage, 0, 0);
     document.title = this.core.title(name);
-    this.PopupMenu1.setEnabled('MenuItem4', name !== '');
-    this.hitCurve.setField(this.core.magnetPixels(), name !== '');
+    this.PopupMenu1.setEnabled('MenuItem4', name !== '' || otherBuiltin);
+    this.hitCurve?.setField(this.core.magnetPixels(), name !== '');
     if (this.runs) this.Button1.click();
     else this.updateHitCurve();
   }
@@ -357,13 +473,29 @@ export class Form1 {
     if (link) part('MessageLink').select();
   }
 
-  // A short line over the window, until it is clicked.
-  tellNotice(text) {
-    this.LinkNotice.textContent = text;
-    this.LinkNotice.hidden = false;
-    this.LinkNotice.onclick = () => {
-      this.LinkNotice.hidden = true;
-    };
+  // A note over the picture's top edge: the page's phrase `name`, its %1
+  // `argument`, and `detail` as its tooltip. A screen reader hears it once;
+  // it goes by itself after kNoticeMilliseconds, or at a click.
+  tellNotice(name, argument = '', detail = '') {
+    clearTimeout(this.notice.timer);
+    this.notice = { name, argument, timer: setTimeout(() => this.endNotice(), kNoticeMilliseconds) };
+    this.LinkNotice.title = detail;
+    this.LinkNotice.setAttribute('aria-live', 'polite');
+    this.writeNotice();
+  }
+
+  // The note's words in the page's language.
+  writeNotice() {
+    const { name, argument } = this.notice;
+    this.LinkNotice.textContent = name
+      ? this.languages.phrase(this.language, 'BrowserPage', name).replace('%1', argument) : '';
+  }
+
+  endNotice() {
+    clearTimeout(this.notice.timer);
+    this.notice = { name: '', argument: '', timer: 0 };
+    this.LinkNotice.title = '';
+    this.writeNotice();
   }
 
   // The address holds the settings on show, without a new history entry.
@@ -371,7 +503,7 @@ export class Form1 {
     const positions = Object.fromEntries(
       this.sliders.map(({ name, input }) => [name, input.valueAsNumber]));
     history.replaceState(null, '', linkWith(this.core, positions, location.hash,
-      this.linac.on ? this.linac.energy : null));
+      this.lesson.experimentName(), this.linac.on ? this.linac.energy : null));
   }
 
   // The positions that an address set, by slider name, all at once, and
@@ -430,10 +562,14 @@ export class Form1 {
     this.describePictures();
     this.showReadOut();
     this.showHits();
+    if (this.plot.unavailable) this.plot.setUnavailable(this.plotUnavailableWords());
     this.plot.retranslate();
     const phrase = (context, name) => this.languages.phrase(this.language, context, name);
     this.EndedNotice.textContent = phrase('BrowserPage', 'ended');
     this.Restart.textContent = phrase('BrowserPage', 'restart');
+    // A note on show speaks the new language, and is not told again.
+    this.LinkNotice.setAttribute('aria-live', 'off');
+    this.writeNotice();
     this.PopupMenu1.setLabel('MenuItem5', phrase('Languages', 'menu'));
     this.PopupMenu1.setLabel('MenuItem1', words.fileMenuEntry(2));
     this.PopupMenu1.setLabel('MenuItem2', words.fileMenuEntry(0));
@@ -443,15 +579,17 @@ export class Form1 {
     byId('MenuItem2').setAttribute('aria-keyshortcuts', 'Control+O');
     this.PopupMenu1.setLabel('MenuItem6', words.speedColoursCaption());
     byId('MenuItem6').setAttribute('aria-keyshortcuts', words.speedColoursShortcut());
-    this.PopupMenu1.setLabel('MenuItem8', words.linacViewCaption());
-    byId('MenuItem8').title = words.linacViewDescription();
-    byId('MenuItem8').setAttribute('aria-keyshortcuts', design.linacViewKey.key);
+    this.PopupMenu1.setLabel('MenuItem21', words.linacViewCaption());
+    byId('MenuItem21').title = words.linacViewDescription();
+    byId('MenuItem21').setAttribute('aria-keyshortcuts', design.linacViewKey.key);
     byId('MenuItem1').setAttribute('aria-keyshortcuts', 'Control+S');
     this.MenuItem5.setChecked(`MenuItem5_${this.language}`);
+    this.retranslateMotion();
     if (this.infoShowing()) this.showInfoPage(this.infoPage.page);
     if (!this.core) return;
     this.legend.draw(this.core);
     this.linac.retranslate();
+    this.lesson.retranslate();
     this.fitTexts();
   }
 
@@ -521,6 +659,26 @@ export class Form1 {
       shrink(readOut, this.core.widestHitReadOuts(), room, this.core.smallestHitReadOutPixels());
     }
     place(this.PaintBox2, boxes.hitCurvePlot);
+    // The beam in motion's words in their design's boxes, set smaller where
+    // a language's do not fit; the play control's in both its captions.
+    const smallest = this.core.smallestCaptionPixels();
+    shrink(this.Button7, [0, 1].map((state) => this.core.motionCaption(0, state)),
+      this.design('Button7').box.width - 2 * design.buttonMargin, smallest);
+    for (const step of [this.Button8, this.Button9]) {
+      shrink(step, [step.textContent], this.design(step.id).box.width - 2 * design.buttonMargin,
+        design.smallestStepPixels);
+    }
+    shrink(this.Label16, [this.Label16.textContent], this.design('Label16').box.width, smallest);
+  }
+
+  // The design of the control named `name`.
+  design(name) {
+    return design.controls.find((control) => control.name === name);
+  }
+
+  // Words into `element`, only where they changed.
+  setText(element, text) {
+    setText(element, text);
   }
 
   // The slider's value in words: below it, for assistive technology and as
@@ -585,19 +743,25 @@ export class Form1 {
       this.ScrollBar4.valueAsNumber,
       parseInt(this.Shape1.style.top, 10),
     );
-    for (const { left, top, width, height } of changed) {
-      this.paths.putImageData(this.core.pathsImage, 0, 0, left, top, width, height);
-    }
+    this.putPaths(changed);
     this.PaintBox1.dataset.runs = ++this.runs;
+    this.motion.showWords();
     this.showHits();
     this.linac.showRun();
+    this.lesson.showScreenCrossings();
     this.restAfter(() => {
       this.announceHits();
-      this.linac.announce();
       this.rememberSettings();
     });
     this.plot.setMarker(this.ScrollBar1.valueAsNumber);
     this.updateHitCurve();
+  }
+
+  // The rectangles of the drawing surface that changed, on its canvas.
+  putPaths(changed) {
+    for (const { left, top, width, height } of changed) {
+      this.paths.putImageData(this.core.pathsImage, 0, 0, left, top, width, height);
+    }
   }
 
   // `rested()` once no run has come for kRestMilliseconds. A run re-arms no
@@ -623,10 +787,17 @@ export class Form1 {
     setText(this.Label11, this.core.spotWidthReadOut(spotWidth));
   }
 
-  // A live region speaks only when its text changes: the same hits as
-  // before are told again with a space that no one hears.
+  // The hits, and in the linac view the run's numbers after them: one
+  // live region, told once the sliders rest.
   announceHits() {
-    const words = this.core.hitAnnouncement(this.core.hits().count);
+    const hits = this.core.hitAnnouncement(this.core.hits().count);
+    const linac = this.linac.description();
+    this.announce(linac ? `${hits}. ${linac}` : hits);
+  }
+
+  // A live region speaks only when its text changes: the same words as
+  // before are told again with a space that no one hears.
+  announce(words) {
     const told = this.Announcement.textContent;
     this.Announcement.textContent = told === words ? `${words}\u00a0` : words;
   }
@@ -636,7 +807,7 @@ export class Form1 {
   updateHitCurve() {
     const settings = [this.ScrollBar2, this.ScrollBar4, this.ScrollBar3]
       .map((slider) => slider.valueAsNumber);
-    if (!this.core.hitCurveWanted(...settings)) return;
+    if (!this.hitCurve || !this.core.hitCurveWanted(...settings)) return;
     this.plot.setPending();
     this.hitCurve.request(...settings);
   }
@@ -686,6 +857,7 @@ export class Form1 {
   // it again.
   Button3Click() {
     this.PopupMenu1.close();
+    this.opening?.abort();
     window.close();
     this.Form1.hidden = true;
     this.Ended.hidden = false;
@@ -695,6 +867,8 @@ export class Form1 {
   // The explanation over everything; nothing under it can be reached.
   Button2Click() {
     if (this.PopupMenu1.isOpen()) this.PopupMenu1.close();
+    // Nothing plays under the info page.
+    if (this.motion.playing()) this.motion.playOrPause();
     for (const covered of this.covered()) covered.inert = true;
     this.showInfoPage(kFirstPage);
     this.Panel3.hidden = false;
@@ -781,4 +955,124 @@ export class Form1 {
     return this.Form1.hidden;
   }
 
+  // The beam in motion's controls: the play control, the steps (whose
+  // words are a size smaller), the speed with its caption, the clock and
+  // the five rows of the times of flight, each its number, its colour and
+  // its time.
+  buildMotion() {
+    kPlaySpeeds.forEach((speed) => {
+      const option = document.createElement('option');
+      option.value = String(speed);
+      this.ComboBox2.append(option);
+    });
+    this.ComboBox2.value = String(kNormalSpeed);
+    this.Label16.htmlFor = this.ComboBox2.id;
+    for (let particle = 1; particle <= 5; ++particle) {
+      const row = document.createElement('li');
+      const [number, swatch, text] = ['number', 'swatch', 'time'].map((kind) => {
+        const part = document.createElement('span');
+        part.className = kind;
+        row.append(part);
+        return part;
+      });
+      number.textContent = String(particle);
+      swatch.setAttribute('aria-hidden', 'true');
+      this.PaintBox4.append(row);
+      this.flightTimes.push({ swatch, text });
+    }
+  }
+
+  retranslateMotion() {
+    const { words } = this;
+    for (const { element, motion, key } of this.motionControls) {
+      if (element === this.Button7 || element === this.ComboBox2) continue;
+      if (element === this.Label16) {
+        element.textContent = words.motionCaption(motion, 0);
+        continue;
+      }
+      element.textContent = words.motionCaption(motion, 0);
+      element.title = words.motionToolTip(motion, 0);
+      if (key) element.setAttribute('aria-keyshortcuts', key.key);
+    }
+    this.Button7.setAttribute('aria-keyshortcuts', 'Space');
+    this.ComboBox2.title = words.motionToolTip(kSpeedControl, 0);
+    this.ComboBox2.setAttribute('aria-description', this.ComboBox2.title);
+    [...this.ComboBox2.options].forEach((option) => {
+      option.textContent = words.speedCaption(Number(option.value));
+      this.MenuItem11.setLabel(`MenuItem11_${option.value}`, option.textContent);
+    });
+    this.PopupMenu1.setLabel('MenuItem11', this.Label16.textContent);
+    this.PopupMenu1.setLabel('MenuItem9', this.Button9.textContent);
+    this.PopupMenu1.setLabel('MenuItem10', this.Button8.textContent);
+    this.PopupMenu1.setLabel('MenuItem12', words.saveAnimationEntry());
+    byId('MenuItem8').setAttribute('aria-keyshortcuts', 'Space');
+    byId('MenuItem9').setAttribute('aria-keyshortcuts', '.');
+    byId('MenuItem10').setAttribute('aria-keyshortcuts', ',');
+    this.PaintBox4.setAttribute('aria-label', words.flightTimesName());
+    this.motion.retranslate();
+  }
+
+  showFlightTimeColours() {
+    this.motion.setColours([1, 2, 3, 4, 5].map((particle) => this.words.pathColour(particle)));
+  }
+
+  // Playing needs paths: before the first run, Play makes it, as Start
+  // does.
+  runFirst() {
+    if (!this.runs) this.Button1.click();
+  }
+
+  Button7Click() {
+    if (!this.core) return;
+    this.runFirst();
+    this.motion.playOrPause();
+  }
+
+  Button8Click() {
+    if (!this.core) return;
+    this.runFirst();
+    this.motion.step(0);
+  }
+
+  Button9Click() {
+    if (!this.core) return;
+    this.runFirst();
+    this.motion.step(1);
+  }
+
+  // The menu's choice follows.
+  ComboBox2Change() {
+    this.MenuItem11.setChecked(`MenuItem11_${this.ComboBox2.value}`);
+    if (this.core) this.motion.setSpeed(Number(this.ComboBox2.value));
+  }
+
+  MenuItem8Click() {
+    this.Button7.click();
+  }
+
+  MenuItem9Click() {
+    this.Button9.click();
+  }
+
+  MenuItem10Click() {
+    this.Button8.click();
+  }
+
+  MenuItem11Click(speed) {
+    this.ComboBox2.value = String(speed);
+    this.ComboBox2Change();
+  }
+
+  // Animation speichern …: the flight as an animated PNG, named after its
+  // settings; a promise of the file's name.
+  MenuItem12Click() {
+    if (!this.core) return Promise.resolve(null);
+    this.runFirst();
+    return this.saved(() => this.files.saveAnimation({
+      field: this.ScrollBar1.valueAsNumber,
+      dispersion: this.ScrollBar2.valueAsNumber,
+      divergence: this.ScrollBar4.valueAsNumber,
+      targetTop: parseInt(this.Shape1.style.top, 10),
+    }));
+  }
 }

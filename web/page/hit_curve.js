@@ -11,18 +11,26 @@
 import workerSource from 'hit_curve_bundle.worker.js';
 
 export class HitCurve {
+  // Whether the browser can run one at all.
+  static possible() {
+    return typeof Worker === 'function';
+  }
+
   // `wasm` is the module's compiled WebAssembly, `field` the magnet's
-  // pixels ({ rgba, width, height }); `shown(hits)` gets the curve of the
-  // newest request, a byte for each field slider position.
-  constructor(wasm, field, shown) {
+  // pixels ({ rgba, width, height }); `shown(hits, loops)` gets the curve
+  // of the newest request, a byte for each field slider position, and
+  // which of its hits came after a loop; `failed()` is called where the
+  // worker cannot start.
+  constructor(wasm, field, shown, failed) {
     const coreScript = document.getElementById('CoreScript').textContent;
     const url = URL.createObjectURL(
       new Blob([coreScript, '\n', workerSource], { type: 'text/javascript' }));
     this.worker = new Worker(url);
+    this.worker.addEventListener('error', () => failed());
     this.generation = 0;
     this.worker.addEventListener('message', ({ data }) => {
       URL.revokeObjectURL(url);
-      if (data.generation === this.generation) shown(data.hits);
+      if (data.generation === this.generation) shown(data.hits, data.loops);
     });
     this.worker.postMessage({ wasm, field, own: false });
   }

@@ -1,4 +1,5 @@
-// The hits at every field slider position, computed in a worker with a
+// The hits at every field slider position, and which of them came after a
+// loop, computed in a worker with a
 // module of its own, so that the page's own thread stays free for the
 // controls and their runs. This script runs after the module's script, in
 // one blob (hit_curve.js makes it); it is sent the compiled module and the
@@ -49,14 +50,17 @@ function letMessagesIn() {
 
 async function scan({ generation, dispersion, divergence, targetTop }) {
   const hits = new Uint8Array(kPositions);
+  const loops = new Uint8Array(kPositions);
   for (let first = 0; first < kPositions; first += kChunk) {
     await letMessagesIn();
     if (generation !== latest) return;
     const count = Math.min(kChunk, kPositions - first);
     const pointer = core._qs_scan_hits(dispersion, divergence, targetTop, first, 1, count);
     hits.set(core.HEAPU8.subarray(pointer, pointer + count), first);
+    const looped = core._qs_scan_loops();
+    loops.set(core.HEAPU8.subarray(looped, looped + count), first);
   }
-  if (generation === latest) postMessage({ generation, hits }, [hits.buffer]);
+  if (generation === latest) postMessage({ generation, hits, loops }, [hits.buffer, loops.buffer]);
 }
 
 self.onmessage = ({ data }) => {

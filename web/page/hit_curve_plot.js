@@ -1,9 +1,11 @@
 // The hit curve's plot "Treffer über B" on its canvas, as the module
 // describes it (view/hit_curve_plot.h): rectangles from the module, the labels'
-// places from the window's design, their words from the module. The plot
-// without its marker is drawn once for each curve; the marker goes over it
-// at the next frame whenever the field moves, so that a slider's input event
-// does no drawing of it.
+// places from the window's design, their words from the module, with its
+// widest band's edges in numbers and, while the pointer is over it or
+// pressed in it, the value there. The plot without its marker and its
+// caption's row is drawn once for each curve; the marker and the row go
+// over it at the next frame whenever the field or the pointer moves, so
+// that a slider's input event does no drawing of it.
 
 import design from 'window_design.json';
 
@@ -11,6 +13,17 @@ import design from 'window_design.json';
 const kCaption = 0;
 
 const faces = design.fontFamilies.map((face) => `"${face}"`).concat('sans-serif').join(', ');
+
+// `text` in its place: its box, its line centred from top to bottom and
+// aligned from side to side.
+function write(context, { box, align, font, ink }, text) {
+  context.font = `${font.bold ? 'bold ' : ''}${font.size}px ${faces}`;
+  context.fillStyle = ink;
+  context.textBaseline = 'middle';
+  context.textAlign = align === 'centre' ? 'center' : align;
+  const x = { left: box.left, centre: box.left + box.width / 2, right: box.left + box.width }[align];
+  context.fillText(text, x, box.top + box.height / 2);
+}
 
 function fill(context, rectangles) {
   for (const { left, top, width, height, colour } of rectangles) {
@@ -28,7 +41,9 @@ export class HitCurvePlot {
     this.core = null;
     this.box = design.controls.find(({ name }) => name === canvas.id).box;
     this.pending = true; // until the first curve comes
+    this.unavailable = null; // { text, description } where the browser cannot compute it
     this.marker = 0;
+    this.pointer = null; // the field slider position under the pointer, while it is over the plot
     this.resolution = 0; // device pixels for each of the plot's
     this.plot = document.createElement('canvas'); // all but the marker
     this.plotCurrent = false;
@@ -59,9 +74,10 @@ export class HitCurvePlot {
     this.draw();
   }
 
-  // The hits at every field slider position, for the settings on show.
-  setCurve(hits) {
-    this.core.setPlotCurve(hits);
+  // The hits at every field slider position, for the settings on show, and
+  // which of them came after a loop.
+  setCurve(hits, loops) {
+    this.core.setPlotCurve(hits, loops);
     this.pending = false;
     this.canvas.dataset.curve = Array.from(hits, (mask) => {
       let count = 0;
@@ -71,11 +87,38 @@ export class HitCurvePlot {
     this.changed();
   }
 
+  // The curve cannot be computed in this browser: the plot says so, in
+  // `words` ({ text, description } in the page's language), for good.
+  setUnavailable(words) {
+    this.unavailable = words;
+    this.changed();
+  }
+
   // The settings have changed; the curve on show is no longer theirs.
   setPending() {
     if (this.pending) return;
     this.pending = true;
     this.changed();
+  }
+
+  // The pointer is over the plot at field slider position `position`, or
+  // (null) no longer.
+  setPointer(position) {
+    if (position === this.pointer) return;
+    this.pointer = position;
+    this.drawSoon();
+  }
+
+  // What the caption's row says now: the value under the pointer, or the
+  // caption and the widest band's edges.
+  captionRowText() {
+    if (this.pointing()) return this.core.plotPointer(this.pointer);
+    const band = this.core && !this.pending ? this.core.plotBandEdges() : '';
+    return band ? `${this.words.plotLabel(kCaption)}  ${band}` : this.words.plotLabel(kCaption);
+  }
+
+  pointing() {
+    return this.pointer !== null && this.core !== null && !this.pending;
   }
 
   setMarker(position) {
@@ -92,6 +135,11 @@ export class HitCurvePlot {
   }
 
   describe() {
+    if (this.unavailable) {
+      this.canvas.dataset.state = 'unavailable';
+      this.canvas.setAttribute('aria-description', this.unavailable.description);
+      return;
+    }
     this.canvas.dataset.state = this.pending ? 'pending' : 'current';
     this.canvas.setAttribute('aria-description', this.words.plotDescription(this.pending));
   }
@@ -108,15 +156,32 @@ export class HitCurvePlot {
     context.setTransform(this.resolution, 0, 0, this.resolution, 0, 0);
     context.clearRect(0, 0, this.box.width, this.box.height);
     fill(context, this.core.plotFills(this.pending));
-    context.textBaseline = 'middle';
-    for (const { label, box, align, font, ink } of design.hitCurvePlot.labels) {
-      context.font = `${font.bold ? 'bold ' : ''}${font.size}px ${faces}`;
-      context.fillStyle = ink;
-      context.textAlign = align === 'centre' ? 'center' : align;
-      const x = { left: box.left, centre: box.left + box.width / 2, right: box.left + box.width }[align];
-      context.fillText(this.core.plotLabel(label), x, box.top + box.height / 2);
+    // The caption's row goes on at each frame (drawCaptionRow).
+    for (const place of design.hitCurvePlot.labels) {
+      if (place.label !== kCaption) write(context, place, this.core.plotLabel(place.label));
     }
+    if (this.unavailable) this.drawUnavailable(context);
     this.plotCurrent = true;
+  }
+
+  // In the middle of the plot, over its empty bars, in its caption's ink;
+  // no marker goes over the words.
+  drawUnavailable(context) {
+    const caption = design.hitCurvePlot.labels.find(({ label }) => label === kCaption);
+    context.font = `${caption.font.size}px ${faces}`;
+    context.fillStyle = caption.ink;
+    context.textAlign = 'center';
+    context.fillText(this.unavailable.text, this.box.width / 2, this.box.height / 2);
+  }
+
+  drawCaptionRow(context) {
+    const { labels, bandEdges, pointer } = design.hitCurvePlot;
+    if (this.pointing()) {
+      write(context, pointer, this.captionRowText());
+      return;
+    }
+    write(context, labels.find(({ label }) => label === kCaption), this.words.plotLabel(kCaption));
+    if (!this.pending) write(context, bandEdges, this.core.plotBandEdges());
   }
 
   draw() {
@@ -127,6 +192,9 @@ export class HitCurvePlot {
     context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     context.drawImage(this.plot, 0, 0);
     context.setTransform(this.resolution, 0, 0, this.resolution, 0, 0);
-    fill(context, this.core.plotMarker(this.marker));
+    if (!this.unavailable) fill(context, this.core.plotMarker(this.marker));
+    this.drawCaptionRow(context);
+    this.canvas.dataset.captionRow = this.captionRowText();
+    this.canvas.dataset.pointer = this.pointing() ? String(this.pointer) : '';
   }
 }

@@ -28,7 +28,7 @@ export class LinacView {
     this.energy = 600;
     this.words = null;
     for (const id of ['LinacTable', 'Label12', 'ComboBox1', 'StringGrid1', 'Label13', 'Label14',
-      'LinacAnnouncement', 'EnergyEntry', 'EnergyEntryPrompt', 'EnergyEntryText', 'EnergyEntryOk',
+      'EnergyEntry', 'EnergyEntryPrompt', 'EnergyEntryText', 'EnergyEntryOk',
       'EnergyEntryCancel']) {
       this[id] = byId(id);
     }
@@ -169,11 +169,9 @@ export class LinacView {
     return this.on ? this.core.linacWidestValueLabels(slider) : [];
   }
 
-  // As the hits are told: the same words again with a space no one hears.
-  announce() {
-    if (!this.on || !this.core || !this.form.runs) return;
-    const words = this.core.linacDescription();
-    const told = this.LinacAnnouncement.textContent;
-    this.LinacAnnouncement.textContent = told === words ? `${words}\u00a0` : words;
+  // What a screen reader is told of the run after its hits while the view
+  // is on, or nothing.
+  description() {
+    return this.on && this.core && this.form.runs ? this.core.linacDescription() : '';
   }
 }

@@ -34,27 +34,31 @@ function tell(name, detail = '') {
   notice.hidden = false;
 }
 
-// A file dropped anywhere on the page opens as a magnet picture; the
-// browser never leaves the page for it.
+// A file dropped anywhere on the page opens as a magnet picture, where one
+// may be opened now (not under the info page or the message box, as in the
+// window); the browser never leaves the page for it.
 function takeDroppedFiles(form) {
-  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    if (event.dataTransfer) event.dataTransfer.dropEffect = form.mayOpenMagnet() ? 'copy' : 'none';
+  });
   document.addEventListener('drop', (event) => {
     event.preventDefault();
     const [file] = event.dataTransfer?.files ?? [];
-    if (file && !form.ended()) form.openMagnet(file);
+    if (file && form.mayOpenMagnet()) form.openMagnet(file);
   });
 }
 
-// The settings that the address carries are on show, and run once; what
-// cannot be used is named in a short notice.
-function applyLink(form, core) {
-  const { positions, energy, ignored } = readLink(core, location.hash, languages.codes());
+// The experiment and the settings that the address carries are on show,
+// the settings over the experiment's, the linac view's energy with them,
+// and run once; what cannot be used is named in a short notice.
+async function applyLink(form, core) {
+  const { experiment, positions, energy, ignored } = readLink(core, location.hash, languages.codes());
+  if (experiment !== null) await form.lesson.showExperiment(experiment);
   if (Object.keys(positions).length > 0 || energy !== null) form.applySettings(positions, energy);
   if (ignored.length > 0) {
-    const settings = ignored.map(({ setting }) => setting).join(', ');
-    form.tellNotice(languages.phrase(form.language, 'BrowserPage', 'link ignored')
-      .replace('%1', settings));
-    form.LinkNotice.title = ignored.map(({ reason }) => reason).join('\n');
+    form.tellNotice('link ignored', ignored.map(({ setting }) => setting).join(', '),
+      ignored.map(({ reason }) => reason).join('\n'));
   }
 }
 
@@ -80,7 +84,7 @@ async function takeOver(form) {
   const wasm = await WebAssembly.compile(await unpackBytes('core'));
   const core = await instantiateCore(wasm, boundaryLayouts);
   form.useCore(core, wasm);
-  applyLink(form, core);
+  await applyLink(form, core);
   performance.mark('quorastel-ready');
 }
 

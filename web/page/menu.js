@@ -1,10 +1,15 @@
 // A context menu in the window's manner, for any entries a part of the page
 // wants: plain entries, entries ticked or not, separators, and submenus,
 // whose entries may be a choice of one (checked). It lies inside its container, the window, so it
-// scales with it. The mouse and the keys work it as a desktop menu's:
+// scales with it, and inside the screen. The mouse and the keys work it as a desktop menu's:
 // Up and Down move, Home and End go to the ends, Return and Space choose,
 // Right opens a submenu and Left closes it, Esc closes, and a click
-// elsewhere or Tab closes the whole menu.
+// elsewhere or Tab closes the whole menu. Opened by a finger's long press,
+// it stands beside the finger, and the finger's lift chooses nothing.
+
+// Where a thing `size` long that would start at `at` starts so that it
+// lies between `from` and `to`, or starts at `from` where it is longer.
+const within = (at, from, to, size) => Math.max(from, Math.min(at, to - size));
 
 export class Menu {
   // A closed menu, `id` its element's id, in `container`.
@@ -20,7 +25,9 @@ export class Menu {
     this.element.addEventListener('keydown', (event) => this.key(event));
     this.element.addEventListener('contextmenu', (event) => event.preventDefault());
     container.append(this.element);
+    this.heldOpen = false; // by a finger still down, or just lifted
     this.closeOnOutsideClick = (event) => {
+      this.heldOpen = false; // a new press: its click chooses
       if (!this.contains(event.target)) this.close();
     };
   }
@@ -36,7 +43,7 @@ export class Menu {
     item.action = action;
     item.addEventListener('click', (event) => {
       event.stopPropagation();
-      this.choose(item);
+      if (!this.root().heldOpen) this.choose(item);
     });
     item.addEventListener('pointerenter', () => {
       item.focus();
@@ -113,19 +120,66 @@ export class Menu {
   }
 
   // Opens the menu with its top-left corner at (x, y) in the container's
-  // pixels, inside the container, the first entry focused.
+  // pixels, inside the container's area on the screen, the first
+  // entry focused.
   openAt(x, y) {
     this.closeSubmenus();
     if (!this.parentMenu) {
       this.focusBefore = document.activeElement;
+      this.heldOpen = false;
       document.addEventListener('pointerdown', this.closeOnOutsideClick, true);
     }
     this.element.hidden = false;
-    const left = Math.min(x, this.container.clientWidth - this.element.offsetWidth);
-    const top = Math.min(y, this.container.clientHeight - this.element.offsetHeight);
-    this.element.style.left = `${Math.max(0, left)}px`;
-    this.element.style.top = `${Math.max(0, top)}px`;
+    // Never taller than the screen shows the window: on a phone held
+    // across, a finger's entries are more than its height holds, and the
+    // menu scrolls.
+    const room = this.room();
+    this.element.style.maxHeight = `${room.bottom - room.top}px`;
+    this.place(x, y);
     this.items()[0]?.focus();
+  }
+
+  // Opens the whole menu for a finger held at (x, y), beside it, `clear`
+  // pixels away, so that the finger covers none of it: to its right or
+  // left, else above it, whichever first has room on the screen; below it
+  // the hand would cover it. Where none has, on the side with more room,
+  // as far from the finger as the screen allows. The finger's lift, and
+  // any click until the next press, choose nothing.
+  openBesideFinger(x, y, clear) {
+    this.openAt(x, y);
+    this.heldOpen = true;
+    const { offsetWidth: width, offsetHeight: height } = this.element;
+    const room = this.room();
+    // Beside the finger at its height, or as near it as the room allows.
+    const top = within(y - height / 2, room.top, room.bottom, height);
+    const right = [x + clear, top];
+    const left = [x - clear - width, top];
+    const above = [within(x - width / 2, room.left, room.right, width), y - clear - height];
+    const places = [right, left, above];
+    const fits = ([atLeft, atTop]) => atLeft >= room.left && atLeft + width <= room.right
+      && atTop >= room.top && atTop + height <= room.bottom;
+    this.place(...(places.find(fits) ?? (room.right - x >= x - room.left ? right : left)));
+  }
+
+  // The top-left corner at (x, y), or as near as the menu fits inside the
+  // room.
+  place(x, y) {
+    const room = this.room();
+    this.element.style.left = `${within(x, room.left, room.right, this.element.offsetWidth)}px`;
+    this.element.style.top = `${within(y, room.top, room.bottom, this.element.offsetHeight)}px`;
+  }
+
+  // The container's area on the screen, in its own pixels.
+  room() {
+    const box = this.container.getBoundingClientRect();
+    const scale = box.width / this.container.offsetWidth;
+    const { clientWidth, clientHeight } = document.documentElement;
+    return {
+      left: Math.max(0, -box.left / scale),
+      top: Math.max(0, -box.top / scale),
+      right: Math.min(this.container.clientWidth, (clientWidth - box.left) / scale),
+      bottom: Math.min(this.container.clientHeight, (clientHeight - box.top) / scale),
+    };
   }
 
   // Closes it and its submenus; the whole menu gives the focus back.

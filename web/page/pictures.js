@@ -1,8 +1,9 @@
 // The pictures that the page carries, deflated, as base64 in a <script
-// type="application/octet-stream" data-picture="NAME">: the magnet and the
+// type="application/octet-stream" data-picture="NAME">: the magnets and the
 // info page's figure as their RGBA pixels (data-width, data-height), ready
 // for a canvas as they unpack; the module's WebAssembly; the texts over the
-// picture as the desktop draws them, a file of text strips.
+// picture as the desktop draws them, a file of text strips; the teacher's
+// guide as HTML, in each of its languages.
 
 function base64Bytes(text) {
   const binary = atob(text.trim());
@@ -11,8 +12,13 @@ function base64Bytes(text) {
   return bytes;
 }
 
-function elementOf(name) {
-  const element = document.querySelector(`script[data-picture="${name}"]`);
+// The element of the file `name`; of a file in several languages, the one
+// in `language`, or the German one where it has none.
+function elementOf(name, language = 'de') {
+  const element =
+    document.querySelector(`script[data-picture="${name}"][data-language="${language}"]`) ??
+    document.querySelector(`script[data-picture="${name}"][data-language="de"]`) ??
+    document.querySelector(`script[data-picture="${name}"]`);
   if (!element) throw new Error(`the page carries no picture "${name}"`);
   return element;
 }
@@ -43,9 +49,10 @@ async function unpack(element, into) {
   return bytes;
 }
 
-// The bytes of the file `name`.
-export function unpackBytes(name) {
-  return unpack(elementOf(name), (length) => new Uint8Array(length));
+// The bytes of the file `name`; of a file in several languages, the one in
+// `language`, or the German one where it has none.
+export function unpackBytes(name, language = 'de') {
+  return unpack(elementOf(name, language), (length) => new Uint8Array(length));
 }
 
 // The picture `name` as an ImageData.

@@ -3,8 +3,10 @@
 // in Firefox: each slider named by its caption, valued by the number its
 // value label shows and in the label's words, the target slider vertical and
 // in picture rows, after a move by the keys and at the ends of the ranges;
-// the picture's name and description; and the info page's two pages, read
-// as their text, in the page's language. Runs
+// one live region, which tells the hits once the sliders rest, while a
+// slider's moves are told by the slider alone; the picture's name and
+// description; and the info page's two pages, read as their text, in the
+// page's language. Runs
 // under `xvfb-run -a dbus-run-session --` (screen_reader.mjs).
 
 import assert from 'node:assert/strict';
@@ -61,6 +63,20 @@ test('each slider says its caption, its number and its value in words', async ()
     ['Position des Targets', 247, 247, 552, 'Oberkante des Targets in Bildzeile 247', 'vertical'],
   ];
   assert.deepEqual(await once(sliders, equalTo(atEnds)), atEnds);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the hits\' announcement is the one live region: ten steps of a slider are told once', async () => {
+  const { page, errors } = await openPage(browser.context);
+  await page.focus('#ScrollBar1');
+  for (let step = 0; step < 10; ++step) await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => document.getElementById('Announcement').textContent !== '');
+  const told = await page.evaluate(() => document.getElementById('Announcement').textContent);
+  const regions = () => screenReaderTree('Quorastel', ['live region']).then(
+    (found) => found.map(({ text, live }) => ({ text, live })));
+  const expected = [{ text: told, live: 'polite' }];
+  assert.deepEqual(await once(regions, equalTo(expected)), expected);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -228,6 +228,8 @@ function playwrightFace(page, context) {
     getAttribute: (selector, name) =>
       page.$eval(selector, (element, name) => element.getAttribute(name), name),
     inputValue: (selector) => page.$eval(selector, (element) => element.value),
+    // A choice in a list, as the user makes it: puppeteer calls it select.
+    selectOption: (selector, value) => page.select(selector, value),
     setViewportSize: (size) => page.setViewport({ ...page.viewport(), ...size }),
     viewportSize: () => ({ width: page.viewport().width, height: page.viewport().height }),
     emulateMedia: ({ media, ...rest }) => {

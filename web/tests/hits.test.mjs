@@ -1,9 +1,10 @@
 // What the page says of the target, as the window does: each run's hits
 // and spot under the picture, against the tracer's report; the plot of the
 // hits over the field slider, computed in a worker, against the tracer's
-// --scan, never shown for settings that have changed since; a press or drag
-// in the plot as a move of the field slider; and what a screen reader hears
-// once the sliders rest.
+// --scan, never shown for settings that have changed since, or said in
+// words to be unavailable where the browser cannot compute it; a press or
+// drag in the plot as a move of the field slider, which then has the
+// keyboard; and what a screen reader hears once the sliders rest.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -137,18 +138,25 @@ function fieldPosition() {
 
 test('a press in the plot moves the field slider and runs once; a drag once a new position', async () => {
   await setSliders(page, kStartup);
+  await page.focus('#Button1');
   const before = await runs(page);
   // Column 208 of the bars, which start 20 pixels from the plot's left.
   const at = await inPlot(20 + 208);
   await page.mouse.click(at.x, at.y);
   assert.equal(await fieldPosition(), 2504);
   assert.equal(await runs(page), before + 1);
+  // The field slider has the keyboard, so that the arrows fine-tune.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'ScrollBar1');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await fieldPosition(), 2504);
+  assert.equal(await runs(page), before + 3);
   assert.equal(await page.evaluate(() => document.getElementById('PaintBox2').dataset.marker),
     '2504');
   assert.equal(await text('Label6'), 'B = 2,504');
   // Where it already is: nothing runs.
   await page.mouse.click(at.x, at.y);
-  assert.equal(await runs(page), before + 1);
+  assert.equal(await runs(page), before + 3);
 
   // Dragged to the left, past the plot's edge, and back a little.
   await page.mouse.move(at.x, at.y);
@@ -162,9 +170,9 @@ test('a press in the plot moves the field slider and runs once; a drag once a ne
   await page.mouse.move(back.x, back.y);
   await page.mouse.up();
   assert.equal(await fieldPosition(), 36);
-  // The click, five new places of the drag (the last two both at the left
-  // end) and one on the way back.
-  assert.equal(await runs(page), before + 7);
+  // The click, the two keys, five new places of the drag (the last two both
+  // at the left end) and one on the way back.
+  assert.equal(await runs(page), before + 9);
   assert.deepEqual(errors, []);
 });
 
@@ -248,3 +256,35 @@ test('in English, the read-outs and the plot speak English, with a decimal point
   assert.deepEqual(englishErrors, []);
   await english.close();
 });
+
+test('without Web Workers the plot says in words that it is unavailable, in the page\'s language',
+  async () => {
+    await browser.context.addInitScript(() => {
+      if (location.search === '?without-workers') delete window.Worker;
+    });
+    const { page: bare, errors: bareErrors } =
+      await openPage(browser.context, `${kPageUrl}?without-workers`);
+    await bare.click('#Button1');
+    assert.equal(await runs(bare), 1);
+    const plot = () => bare.evaluate(() => {
+      const canvas = document.getElementById('PaintBox2');
+      // The words' ink across the plot's middle, where the bars would be.
+      const { data } = canvas.getContext('2d')
+        .getImageData(0, canvas.height / 2 - 3, canvas.width, 6);
+      let inked = 0;
+      for (let i = 0; i < data.length; i += 4) inked += data[i] > 200 && data[i + 2] > 200;
+      return { state: canvas.dataset.state, inked,
+        description: canvas.getAttribute('aria-description') };
+    });
+    await bare.waitForFunction(() => document.getElementById('PaintBox2').dataset.state === 'unavailable');
+    await bare.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    const german = await plot();
+    assert.equal(german.description, 'Die Treffer über B kann dieser Browser nicht berechnen: Ihm '
+      + 'fehlen Web Worker, die jeder aktuelle Browser hat.');
+    assert.ok(german.inked > 20, `${german.inked} pixels of words`);
+    await bare.evaluate(() => document.getElementById('MenuItem5_en').click());
+    assert.equal((await plot()).description, 'This browser cannot compute the hits over B: it '
+      + 'lacks Web Workers, which every current browser has.');
+    assert.deepEqual(bareErrors, []);
+    await bare.close();
+  });

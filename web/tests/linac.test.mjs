@@ -82,7 +82,7 @@ test('off, the page is as it was, also after the view was on; on, the table show
     'Zeile 492']);
   assert.equal(on.readOut, off.readOut);
   assert.equal(on.energy, '6 MeV');
-  assert.equal(await page.getAttribute('#MenuItem8', 'aria-checked'), 'true');
+  assert.equal(await page.getAttribute('#MenuItem21', 'aria-checked'), 'true');
 
   await page.keyboard.press('l');
   await page.waitForFunction(() => !location.hash.includes('energy='));
@@ -166,11 +166,11 @@ test('a screen reader hears the numbers once the sliders rest', async () => {
   const { page, errors } = await openPage(browser.context, `${kPageUrl}#energy=6`);
   await setSliders(page, { field: 2011, dispersion: 120, divergence: 0, target: 500 });
   await page.waitForFunction(() =>
-    document.getElementById('LinacAnnouncement').textContent.includes('Impuls 6,491'));
-  const told = await page.textContent('#LinacAnnouncement');
-  assert.ok(told.startsWith('Magnetfeld B = 0,484 T für ein mittleres Elektron von 6 MeV. '
-    + 'Radius der mittleren Bahn: 4,5 cm.'), told);
-  assert.equal(await page.getAttribute('#LinacAnnouncement', 'aria-live'), 'polite');
+    document.getElementById('Announcement').textContent.includes('Impuls 6,491'));
+  // After the hits, in the one live region.
+  const told = await page.textContent('#Announcement');
+  assert.ok(told.startsWith('5 von 5 Elektronen im Target. Magnetfeld B = 0,484 T für ein '
+    + 'mittleres Elektron von 6 MeV. Radius der mittleren Bahn: 4,5 cm.'), told);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -2,6 +2,8 @@
 // it follows the sliders once they rest, without a history entry for each
 // position; a page opened with it shows them and runs once; what cannot be
 // used is named in a notice and the rest applies. "Link kopieren" copies it.
+// A notice speaks the page's language, lies over the picture, is never
+// printed and goes by itself.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -91,6 +93,33 @@ test('bad and out-of-range values are left out with a notice, and the rest appli
   }
 });
 
+test('a notice speaks the page\'s language, lies over the picture, is not printed and goes by itself', async () => {
+  const { page, errors } = await openPage(browser.context, `${kPageUrl}#field=9`);
+  const notice = () => page.evaluate(() => {
+    const element = document.getElementById('LinkNotice');
+    const box = element.getBoundingClientRect();
+    const picture = document.getElementById('Image1').getBoundingClientRect();
+    return { text: element.textContent, role: element.getAttribute('role'),
+      live: element.getAttribute('aria-live'),
+      overThePicture: box.height > 0 && box.left >= picture.left && box.right <= picture.right
+        && box.top >= picture.top && box.bottom <= picture.bottom };
+  });
+  assert.deepEqual(await notice(), { text: 'Aus dem Link nicht übernommen: field=9',
+    role: 'status', live: 'polite', overThePicture: true });
+  // In English at once, and not told again.
+  await page.evaluate(() => document.getElementById('MenuItem5_en').click());
+  assert.deepEqual(await notice(), { text: 'Not taken from the link: field=9',
+    role: 'status', live: 'off', overThePicture: true });
+  await page.waitForFunction(() => document.getElementById('LinkNotice').textContent === '',
+    null, { timeout: 15000 });
+  assert.equal(await page.isHidden('#LinkNotice'), true);
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.evaluate(() =>
+    getComputedStyle(document.getElementById('LinkNotice')).display), 'none');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('a value left out is named with the tracer\'s message, a language with the window\'s', async () => {
   const { page } = await openPage(browser.context,
     `${kPageUrl}#field=3.6004&field=2%00junk&target-top=246.5&colour=red&lang=fr&energy=0`);
@@ -114,7 +143,8 @@ test('"Link kopieren" puts the address with the settings on show on the clipboar
   });
   assert.equal(await page.textContent('#MenuItem7'), 'Link kopieren');
   await page.click('#MenuItem7');
-  await page.waitForSelector('#LinkNotice:not([hidden])');
+  await page.waitForFunction(() =>
+    document.getElementById('LinkNotice').textContent === 'Der Link ist kopiert.');
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   assert.equal(copied,
     `${kPageUrl}#field=1.500&dispersion=0.000&divergence=0.020&target-top=392`);

@@ -2,7 +2,7 @@
 // of any colour type, filters and interlacing, so that the page's decoder
 // meets what encoders write and what they never would.
 
-import { deflateSync } from 'node:zlib';
+import { constants, deflateRawSync, deflateSync } from 'node:zlib';
 
 export const kMagnetWidth = 720;
 export const kMagnetHeight = 570;
@@ -110,5 +110,35 @@ export function pngFile({ width, height, colourType = 2, bitDepth = 8, samplesOf
     ...extra,
     chunk('IDAT', compress(Buffer.from(raw))),
     chunk('IEND', []),
+  ]);
+}
+
+// A PNG bomb's image data: the zlib stream of `raw` and after it `zeros`
+// zero bytes (whole mebibytes, rounded up), its checksum right, in a few
+// bytes for each mebibyte. Deflate stores a run of zeros as
+// back-references to the zero before, so one mebibyte of zeros deflated
+// alone, as blocks that end on a byte, decodes alike wherever it stands.
+export function zlibWithZerosAfter(raw, zeros) {
+  const kPiece = 1 << 20;
+  const blocks = { finishFlush: constants.Z_SYNC_FLUSH, level: constants.Z_BEST_COMPRESSION };
+  const pieces = Math.ceil(zeros / kPiece);
+  // Adler-32: zeros add nothing to its first sum, and the first sum to its
+  // second once for each of them.
+  const kModulus = 65521;
+  let [a, b] = [1, 0];
+  for (const byte of raw) {
+    a = (a + byte) % kModulus;
+    b = (b + a) % kModulus;
+  }
+  b = (b + ((pieces * kPiece) % kModulus) * a) % kModulus;
+  const checksum = Buffer.alloc(4);
+  checksum.writeUInt32BE(((b << 16) | a) >>> 0);
+  const piece = deflateRawSync(Buffer.alloc(kPiece), blocks);
+  return Buffer.concat([
+    Buffer.from([0x78, 0xda]),
+    deflateRawSync(raw, blocks),
+    ...Array(pieces).fill(piece),
+    deflateRawSync(Buffer.alloc(0)), // the last block, empty
+    checksum,
   ]);
 }

@@ -1,8 +1,10 @@
 // Magnet pictures of one's own in the page, as in the window: chosen with
-// Ctrl+O or the picture's menu, or dropped anywhere on the page; read by
-// the window's rules, refused with the window's messages; the built-in
-// magnet back with "Standardmagnet". The picture's menu opens by a long
-// press too.
+// Ctrl+O or the picture's menu, or dropped anywhere on the page (not under
+// the message box or the info page); read by the window's rules, refused
+// with the window's messages (a PNG bomb among them, inflated no further
+// than its rows), opened with its warning where the white is lost; the
+// built-in magnet back with "Standardmagnet". The picture's menu opens by a
+// long press too.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -14,7 +16,7 @@ import { deflateSync } from 'node:zlib';
 
 import { launchBrowser, openPage, runs, setSliders } from './browser.mjs';
 import {
-  bmpFile, chunk, fieldFree, kMagnetHeight, kMagnetWidth, oneBlock, pngFile,
+  bmpFile, chunk, fieldFree, kMagnetHeight, kMagnetWidth, oneBlock, pngFile, zlibWithZerosAfter,
 } from './magnet_files.mjs';
 import { kTracer, traceArguments } from './tracer.mjs';
 
@@ -141,7 +143,28 @@ test('BMP and PNG of every kind open to the same magnet, and Standardmagnet brin
   await waitForTitle(page, 'Quorastel');
   assert.equal((await magnetOnShow(page)).sum, builtin.sum);
   assert.equal(await page.getAttribute('#MenuItem4', 'aria-disabled'), 'true');
+  // Each had its white: no warning.
+  assert.equal(await page.evaluate(() => document.getElementById('MessageBox').open), false);
   assert.deepEqual(errors, []);
+});
+
+// A 16-colour PNG keeps its free space in 254, 254, 254, which is field.
+test('a magnet without exact white opens as it is, with the window\'s warning', async () => {
+  const { page, errors } = await openPage(browser.context);
+  const nearWhite = (x, y) => oneBlock(x, y).map((channel) => (channel === 255 ? 254 : channel));
+  await choose(page, 'pal.png', pngFile({ width: W, height: H, samplesOf: nearWhite }));
+  assert.deepEqual(await message(page), {
+    MessageHeading: 'Das Bild „pal.png“ enthält kein reines Weiß oder fast keines.',
+    MessageText: 'Nur rein weiße Pixel (Rot, Grün und Blau je 255) sind frei von Feld; alle anderen '
+      + 'liegen im Feld, auch fast weiße. In diesem Bild sind viele Pixel fast weiß: Wurde es mit '
+      + 'weniger Farben gespeichert, etwa als PNG mit 16 Farben, so speichern Sie es mit allen '
+      + 'Farben neu. Das Magnetbild ist geladen und wird gezeigt, wie es ist.',
+    MessageDetail: 'pal.png: 0 of 410400 pixels are exactly white, 295200 near white (every '
+      + 'channel 240 or more); only exactly white pixels are free of field',
+  });
+  assert.equal((await magnetOnShow(page)).title, 'Quorastel – pal.png');
+  assert.deepEqual(errors, []);
+  await page.close();
 });
 
 test("a run over a magnet of one's own hits as the tracer's over the same file", async () => {
@@ -180,6 +203,7 @@ test("the window's refused files are refused with its messages, and the magnet s
   const wrongSize = (width, height) =>
     `Das Bild ist ${width} × ${height} Pixel groß; ein Magnetbild muss genau 720 × 570 Pixel groß sein.`;
   const damaged = 'Die Datei ist beschädigt oder unvollständig.';
+  const palette = chunk('PLTE', [255, 255, 255, 184, 184, 184, 0, 0, 0]);
   const notAPicture = 'Die Datei ist kein Bild im Format BMP oder PNG.';
   const whole = bmpFile(W, H, fieldFree);
   const goodPng = pngFile({ width: W, height: H, samplesOf: fieldFree });
@@ -205,6 +229,14 @@ test("the window's refused files are refused with its messages, and the magnet s
     "broken.png: not a usable picture: the PNG's compressed pixel data is damaged"],
     ['short.png', pngFile({ width: W, height: H, samplesOf: fieldFree,
       compress: (raw) => deflateSync(raw.subarray(0, raw.length - 100)) }), damaged, null],
+    // A bomb: 2.2 MB that inflate to its rows and 2.25 GB of zeros after them.
+    ['bomb.png', pngFile({ width: W, height: H, samplesOf: fieldFree,
+      compress: (raw) => zlibWithZerosAfter(raw, 2.25e9) }), damaged,
+    "bomb.png: not a usable picture: the PNG's compressed pixel data goes on past the 1231770 "
+      + 'bytes of its rows; such data is not read'],
+    ['palettes.png', pngFile({ width: W, height: H, colourType: 3, extra: [palette, palette],
+      samplesOf: () => [0] }), damaged,
+    'palettes.png: not a usable picture: the PNG has a second palette (PLTE)'],
     ['long.bmp', Buffer.concat([whole, Buffer.alloc(1 << 21)]),
       'Die Datei ist zu groß für ein Magnetbild.', null],
     ['notes.png', Buffer.from('B = 2,011\n'), notAPicture,
@@ -250,7 +282,50 @@ test('a file dropped anywhere opens, and never takes the page away', async () =>
   await waitForTitle(page, 'Quorastel – block.png');
   assert.ok(await drop('body', 'notes.txt', Buffer.from('text')));
   assert.equal((await message(page)).MessageHeading, 'Die Datei „notes.txt“ wurde nicht geladen.');
+  // Not while the message box shows, nor under the info page, as in the
+  // window; still never taking the page away.
+  const free = bmpFile(W, H, fieldFree);
+  assert.ok(await drop('body', 'free.bmp', free));
+  await page.click('#MessageOk');
+  await page.click('#Button2');
+  assert.ok(await drop('#Panel3', 'free.bmp', free));
+  await page.click('#Button4');
+  await page.waitForTimeout(300);
+  assert.equal((await magnetOnShow(page)).title, 'Quorastel – block.png');
+  assert.equal(await page.evaluate(() => document.getElementById('MessageBox').open), false);
   assert.equal(page.url(), address);
+  assert.deepEqual(errors, []);
+});
+
+test('another file, or Ende, cancels a magnet picture under way', async () => {
+  const { page, errors } = await openPage(browser.context);
+  const bomb = pngFile({ width: W, height: H, samplesOf: fieldFree,
+    compress: (raw) => zlibWithZerosAfter(raw, 2.25e9) });
+  // Both chosen in one turn of the page, so that the second comes while
+  // the first is read.
+  const chooseOneAfterTheOther = (then) => page.evaluate(([base64, free, then]) => {
+    const input = document.getElementById('MagnetFile');
+    const open = (name, bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], name));
+      input.files = transfer.files;
+      input.dispatchEvent(new Event('change'));
+    };
+    open('bomb.png', base64);
+    if (then === 'free') open('free.bmp', free);
+    window.close = () => {};
+    if (then === 'Ende') document.getElementById('Button3').click();
+  }, [bomb.toString('base64'), bmpFile(W, H, fieldFree).toString('base64'), then]);
+  await chooseOneAfterTheOther('free');
+  await waitForTitle(page, 'Quorastel – free.bmp');
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => document.getElementById('MessageBox').open), false);
+
+  await chooseOneAfterTheOther('Ende');
+  await page.waitForSelector('#Ended:not([hidden])');
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => document.getElementById('MessageBox').open), false);
+  assert.equal((await magnetOnShow(page)).title, 'Quorastel – free.bmp');
   assert.deepEqual(errors, []);
 });
 

@@ -131,7 +131,7 @@ test('at start the window shows its design values and no paths', async () => {
       buttons: ['Button1', 'Button3', 'Button2', 'Button5', 'Button4'].map((id) => [
         $(id).textContent, $(id).title,
       ]),
-      focusOrder: [...document.querySelectorAll('input, button')].map((e) => e.id),
+      focusOrder: [...document.querySelectorAll('input, button, select')].map((e) => e.id),
     };
   });
   assert.deepEqual(state.sliders, [
@@ -152,13 +152,18 @@ test('at start the window shows its design values and no paths', async () => {
   for (const [caption, toolTip] of state.buttons) {
     assert.match(toolTip, /\.\s\((F5|Strg\+Q|F1|Strg\+0|Esc)\)$/, caption);
   }
-  // The buttons from left to right as drawn: Zurücksetzen, Start, Ende, Info.
+  // The beam in motion's controls beside the target's slider from the top,
+  // then the buttons from left to right as drawn: Zurücksetzen, Start,
+  // Ende, Info.
   assert.deepEqual(state.focusOrder, ['ScrollBar1', 'ScrollBar2', 'ScrollBar4', 'ScrollBar3',
-    'Button5', 'Button1', 'Button3', 'Button2', 'Button4', 'Button6',
-    // The message box's and the energy entry's, closed, and the magnet's
-    // file chooser, hidden.
-    'MessageLink', 'MessageOk', 'EnergyEntryText', 'EnergyEntryOk', 'EnergyEntryCancel',
-    'MagnetFile', 'Restart']);
+    'Button7', 'Button8', 'Button9', 'ComboBox2', 'Button5', 'Button1', 'Button3', 'Button2',
+    // The side panel's, hidden with it: the task card's, the linac table's
+    // and the record's.
+    'Button10', 'ComboBox1', 'Button11', 'Button12', 'Button13', 'Button14', 'Button4', 'Button6',
+    // The message box's, the guide's and the energy entry's, closed, and
+    // the magnet's file chooser, hidden.
+    'MessageLink', 'MessageOk', 'GuideClose', 'EnergyEntryText', 'EnergyEntryOk',
+    'EnergyEntryCancel', 'MagnetFile', 'Restart']);
   assert.equal(await runs(page), 0);
   assert.equal(await pathPixelCount(page), 0);
   assert.deepEqual(errors, []);
@@ -234,9 +239,12 @@ if (inChromium) {
 // module, with the loader's PNG decoder and writer, the script, the words
 // of every language (some 45 KB, the linac view's and the info page's
 // second page's among them) and the words' strips for saved pictures.
-test('the file is at most 700 KB', () => {
+// A lesson adds some 55 KB: the teacher's guide in two languages (19 KB
+// packed), the single sector's picture (10 KB), and the lesson's code and
+// words.
+test('the file is at most 750 KB', () => {
   const size = statSync(kPage).size;
-  assert.ok(size <= 700 * 1024, `${size} bytes`);
+  assert.ok(size <= 750 * 1024, `${size} bytes`);
 });
 
 // Every word and the picture of the window, as a screen reader and the eye
@@ -278,8 +286,14 @@ test('the window shows before the module compiles, in its words, and what is mov
 
     // The first paint's words are the module's own.
     await setSliders(page, { field: 2011, dispersion: 0, divergence: 0, target: 500 });
-    const changing = new Set(['Label10', 'Label11', 'PaintBox2']); // the run's hits and the plot
-    const shown = (list) => list.filter(([id]) => !changing.has(id));
+    // The run's hits, the plot and the clock of the still picture, its end.
+    const changing = new Set(['Label10', 'Label11', 'PaintBox2', 'Label15']);
+    // A lesson's controls and the printed lines, hidden until the module,
+    // which has their words, is there: the side panel's and the picture
+    // menu's, the settings and the scale.
+    const lesson = new RegExp('^(Label1[7-9]|Label2[01]|Button1[0-4]|StringGrid[23]|PaintBox5|' +
+      'MenuItem(1[3-9]|20)(_\\d+|Menu)?|Settings|Scale)$');
+    const shown = (list) => list.filter(([id]) => !changing.has(id) && !lesson.test(id));
     assert.deepEqual(shown(await windowWords(page)), shown(words), hash);
     await page.close();
   }

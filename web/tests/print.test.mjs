@@ -1,52 +1,49 @@
-// Printed, the window is whole on one A4 page, landscape as it asks, and
-// portrait too: the picture with its paths, the target and the read-out,
-// the sliders with their values, the hits and their plot, and a line with
-// the settings.
+// Printed, the page is a light worksheet on one A4 page, in the
+// orientation asked for: white paper, dark paths and words, the picture at
+// its own size with the settings, the hits and the scale under it, the
+// experiment's task card, the screen's crossings and the record; no
+// slider, button, plot or menu. Its words are read from the PDF as
+// pdftotext finds them, its colours from the page as pdftoppm draws it.
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { inflateSync } from 'node:zlib';
 
-import { kWindowDesign, launchBrowser, openPage, setSliders } from './browser.mjs';
+import { kPageUrl, launchBrowser, openPage, setSliders } from './browser.mjs';
 
-// A4 within the 10 mm margin of the page's @page rule, in CSS pixels.
-const kMillimetre = 96 / 25.4;
-const kLandscape = { width: 277 * kMillimetre, height: 190 * kMillimetre };
-const kPortrait = { width: kLandscape.height, height: kLandscape.width };
-// A4 in points, landscape.
-const kA4Landscape = [842, 595];
-
-// What the paper must show; the info page's and the menus' stay off it.
-const kPrinted = [...kWindowDesign.controls
-  .filter(({ name, parent, hiddenAtStart }) => !hiddenAtStart && parent !== 'Panel3'
-    && !name.startsWith('Panel'))
-  .map(({ name }) => name), 'Settings'];
+// A4 in points, portrait.
+const kA4 = [595, 842];
+// The picture is printed at its own size, 96 CSS pixels to the inch, on
+// portrait paper, and at four fifths of it on landscape paper: its scale
+// in points for a pixel. Along rows 236 to 240 its upper magnets reach
+// from column 217 to 692, their fill inside the outline.
+const kPictureScale = { portrait: 72 / 96, landscape: (0.8 * 72) / 96 };
+const kMagnetRows = [236, 240];
+const kMagnets = [217, 692];
 
 let browser;
+let folder;
 before(async () => {
   browser = await launchBrowser();
+  folder = mkdtempSync(join(tmpdir(), 'quorastel-print-'));
 });
-after(() => browser.close());
+after(async () => {
+  await browser.close();
+  rmSync(folder, { recursive: true, force: true });
+});
 
+// The experiment achromatic with two rows in its record.
 async function preparedPage() {
-  const opened = await openPage(browser.context);
-  await setSliders(opened.page, { field: 2011, dispersion: 240, divergence: 20, target: 500 });
-  await opened.page.waitForSelector('#PaintBox2[data-state="current"]');
+  const opened = await openPage(browser.context, `${kPageUrl}#experiment=achromatic`);
+  const { page } = opened;
+  await page.waitForSelector('#PaintBox2[data-state="current"]');
+  for (const key of ['m', 'm']) await page.keyboard.press(key);
+  await page.waitForFunction(() => document.querySelectorAll('#StringGrid3 tbody tr').length === 2);
   return opened;
-}
-
-// Each printed element's box as laid out for paper of `paper`'s size.
-async function printedBoxes(page, paper) {
-  await page.setViewportSize({ width: Math.floor(paper.width), height: Math.floor(paper.height) });
-  await page.emulateMedia({ media: 'print' });
-  return page.evaluate((names) => Object.fromEntries(names.map((name) => {
-    const element = document.getElementById(name);
-    const box = element.getBoundingClientRect();
-    const style = getComputedStyle(element);
-    return [name, { box: [box.left, box.top, box.right, box.bottom],
-      shown: style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0,
-      colours: style.printColorAdjust }];
-  })), kPrinted);
 }
 
 // The PDF's pages, each as the size of its paper in points: from its
@@ -68,40 +65,94 @@ function pdfPages(pdf) {
     .map(([, left, bottom, right, top]) => [right - left, top - bottom].map(Math.round)));
 }
 
-for (const [orientation, paper] of [['landscape', kLandscape], ['portrait', kPortrait]]) {
-  test(`printed ${orientation}, the whole window with the settings is on the page`, async () => {
+// The page drawn by pdftoppm at 72 dots to the inch, a pixel a point, as
+// its RGB bytes.
+function drawnPage(file) {
+  const ppm = execFileSync('pdftoppm', ['-r', '72', '-f', '1', '-l', '1', file],
+    { maxBuffer: 64 << 20 });
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.toString('latin1', 0, 40));
+  return { width: Number(header[1]), height: Number(header[2]),
+    rgb: ppm.subarray(header[0].length) };
+}
+
+// The words' boxes in points, as pdftotext finds them.
+function words(file) {
+  const html = execFileSync('pdftotext', ['-bbox', file, '-']).toString('utf8');
+  return [...html.matchAll(
+    /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+    .map(([, left, top, right, bottom, text]) =>
+      ({ box: [left, top, right, bottom].map(Number), text }));
+}
+
+for (const orientation of ['portrait', 'landscape']) {
+  test(`printed ${orientation}, a light worksheet on one page`, async () => {
     const { page, errors } = await preparedPage();
-    const boxes = await printedBoxes(page, paper);
-    for (const [name, { box: [left, top, right, bottom], shown, colours }] of Object.entries(boxes)) {
-      assert.ok(shown, `${name} is printed`);
-      assert.ok(left >= 0 && top >= 0 && right <= paper.width && bottom <= paper.height,
-        `${name} at ${[left, top, right, bottom].map(Math.round)} on ${Math.round(paper.width)} × ${
-          Math.round(paper.height)}`);
-      assert.equal(colours, 'exact', `${name}'s colours are printed`);
-    }
-    // The settings line sits under the window and says what the sliders do.
-    const { Settings: settings, ...window } = boxes;
-    assert.ok(settings.box[1] >= Math.max(...Object.values(window).map(({ box }) => box[3])) - 1);
-    const line = await page.textContent('#Settings');
-    for (const id of ['Label6', 'Label7', 'Label8', 'Label9']) {
-      assert.ok(line.includes(await page.textContent(`#${id}`)), `${id} in "${line}"`);
-    }
-    const margin = { top: '10mm', bottom: '10mm', left: '10mm', right: '10mm' };
-    const pdf = await page.pdf(orientation === 'landscape' ? { preferCSSPageSize: true }
-      : { format: 'A4', landscape: false, margin });
-    // Both browsers save on the paper that the page's @page rule asks
-    // for, whatever paper they are given.
+    const landscape = orientation === 'landscape';
+    const file = join(folder, `${orientation}.pdf`);
+    const pdf = await page.pdf({ format: 'A4', landscape,
+      margin: { top: '10mm', bottom: '10mm', left: '10mm', right: '10mm' } });
+    writeFileSync(file, pdf);
+    // One sheet, in the orientation asked for.
     const pages = pdfPages(pdf);
     assert.equal(pages.length, 1, `${pages.length} pages`);
-    assert.ok(pages[0].every((side, i) => Math.abs(side - kA4Landscape[i]) <= 1),
-      `${pages[0]} points`);
+    const paper = landscape ? [...kA4].reverse() : kA4;
+    assert.ok(pages[0].every((side, i) => Math.abs(side - paper[i]) <= 1), `${pages[0]} points`);
+
+    // Its words: the settings, the hits, the scale, the card, the
+    // crossings and the record, and none of a control's.
+    const text = execFileSync('pdftotext', ['-layout', file, '-']).toString('utf8');
+    const settings = await page.textContent('#Settings');
+    const expected = [...settings.split('   ·   '), await page.textContent('#Label10'),
+      await page.textContent('#Label11'), await page.textContent('#Scale'),
+      await page.textContent('#Label17'), await page.textContent('#Label19'),
+      await page.textContent('#Label20'), 'Breite am Schirm', '0,240'];
+    const flat = text.replace(/\s+/g, ' ');
+    for (const words of expected) assert.ok(flat.includes(words), `"${words}" in:\n${text}`);
+    for (const control of ['Zurücksetzen', 'Schließen', 'Messwert übernehmen', 'Treffer über B']) {
+      assert.ok(!flat.includes(control), `"${control}" printed`);
+    }
+
+    // Its colours: white paper, the picture at its own size, and every
+    // word of the settings line in dark ink on it.
+    const { width, height, rgb } = drawnPage(file);
+    const at = (x, y) => [0, 1, 2].map((i) => rgb[(Math.round(y) * width + Math.round(x)) * 3 + i]);
+    const scale = kPictureScale[orientation];
+    const margin = (10 * 72) / 25.4;
+    let white = 0;
+    let left = width;
+    let right = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const [r, g, b] = at(x, y);
+        if (r > 245 && g > 245 && b > 245) ++white;
+        // The magnets' fill, in the picture.
+        const inRows = y >= margin + kMagnetRows[0] * scale && y <= margin + kMagnetRows[1] * scale;
+        if (inRows && x < margin + 720 * scale && r === 184 && g === 184 && b === 184) {
+          left = Math.min(left, x);
+          right = Math.max(right, x);
+        }
+      }
+    }
+    assert.ok(white > 0.7 * width * height, `${Math.round((100 * white) / (width * height))} % white`);
+    const magnets = kMagnets.map((column) => margin + column * scale);
+    assert.ok(Math.abs(left - magnets[0]) <= 3 && Math.abs(right - magnets[1]) <= 3,
+      `the magnets from ${left} to ${right} points, not ${magnets.map(Math.round)}`);
+    const settingsWords = words(file).filter(({ text: word }) => word === 'Magnetfeld');
+    assert.equal(settingsWords.length, 1);
+    const [x0, y0, x1, y1] = settingsWords[0].box;
+    let dark = 0;
+    for (let y = y0; y <= y1; ++y) {
+      for (let x = x0; x <= x1; ++x) dark += Math.max(...at(x, y)) < 120;
+    }
+    assert.ok(dark > 5, 'the settings line is dark on the paper');
     assert.deepEqual(errors, []);
     await page.close();
   });
 }
 
 test('the settings line follows the sliders and the language', async () => {
-  const { page, errors } = await preparedPage();
+  const { page, errors } = await openPage(browser.context);
+  await setSliders(page, { field: 2011, dispersion: 240, divergence: 20, target: 500 });
   assert.equal(await page.textContent('#Settings'), [
     'Magnetfeld B: B = 2,011', 'Dispersion der Geschwindigkeit: Schritt 8,0 %, ±16,0 %',
     'Divergenz des Strahlenbündels: ±13,3 mrad', 'Position des Targets: Zeile 492',
@@ -109,8 +160,9 @@ test('the settings line follows the sliders and the language', async () => {
   await setSliders(page, { field: 1000, dispersion: 0, divergence: 0, target: 300 });
   await page.evaluate(() => document.getElementById('MenuItem5_en')?.click());
   const line = await page.textContent('#Settings');
-  assert.ok(line.includes('B = 1.000') || line.includes('B = 1,000'), line);
+  assert.ok(line.includes('B = 1.000'), line);
   assert.ok(line.includes('292'), line);
+  assert.ok((await page.textContent('#Scale')).startsWith('Scale'));
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -129,3 +129,29 @@ test('under the info page Ctrl+S saves nothing, as in the window',
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+test('without CompressionStream Ctrl+S and the menu say why they save nothing, in the page\'s language',
+  async () => {
+    await browser.context.addInitScript(() => {
+      if (location.search === '?without-compression') delete window.CompressionStream;
+    });
+    const { page, errors } = await openPage(browser.context,
+      `${kPageUrl}?without-compression#lang=en`);
+    let downloads = 0;
+    page.on('download', () => ++downloads);
+    for (const save of [byKey, () => page.click('#MenuItem3', { force: true })]) {
+      if (save !== byKey) await page.click('#Image1', { button: 'right' });
+      await save(page);
+      await page.waitForSelector('#MessageBox[open]');
+      assert.deepEqual(await page.evaluate(() => ['MessageHeading', 'MessageText']
+        .map((id) => document.getElementById(id).textContent)), [
+        'This browser cannot save pictures.',
+        'It lacks CompressionStream, with which the page packs the PNG file. Every current '
+          + 'browser, such as Chrome, Edge, Firefox or Safari, has it.',
+      ]);
+      await page.click('#MessageOk');
+    }
+    assert.equal(downloads, 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });

@@ -4,11 +4,14 @@
 Reads Chromium's accessibility tree over AT-SPI, the desktop's accessibility
 bus, as screen readers on Linux do, and prints as JSON the accessibles of
 the web document whose title is the first argument that have one of the
-roles named after it (AT-SPI's role names: "slider", "image", ...):
+roles named after it (AT-SPI's role names: "slider", "image", ...; and
+"live region" for any whose changes a screen reader speaks by itself, an
+aria-live other than "off" of its own or by its role):
 
     screen_reader_tree.py TITLE ROLE [ROLE ...]
 
-Each with its name and description; its text, where it holds text; where
+Each with its name and description; its text, where it holds text; a live
+region's politeness ("polite", "assertive") as "live"; where
 it has a value, its numbers and the words a screen reader says for the
 value, which the browsers hand over as the "valuetext" attribute, and its
 "orientation" from the vertical/horizontal states.
@@ -50,12 +53,20 @@ def orientation(node):
     return None
 
 
+def live(node):
+    """How a live region's changes are spoken; None for any other."""
+    politeness = (node.get_attributes() or {}).get("live")
+    return None if politeness in (None, "off") else politeness
+
+
 def described(node):
     entry = {
         "role": node.get_role_name(),
         "name": node.get_name(),
         "description": node.get_description(),
     }
+    if live(node):
+        entry["live"] = live(node)
     interfaces = node.get_interfaces()
     if "Text" in interfaces and "Value" not in interfaces:
         # Without the marks that stand for embedded objects such as links.
@@ -78,7 +89,7 @@ def in_order(node, roles):
     for child in children(node):
         if child is None:
             continue
-        if child.get_role_name() in roles:
+        if child.get_role_name() in roles or ("live region" in roles and live(child)):
             found.append(described(child))
         found.extend(in_order(child, roles))
     return found

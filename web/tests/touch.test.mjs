@@ -1,7 +1,8 @@
 // A finger on a tablet or a phone: every control is large enough to hit,
 // shown whole, without sideways scrolling, in portrait and in landscape;
-// a finger drags each slider from anywhere on its area, and a tap, on a
-// slider or beside it, moves nothing.
+// a long press on the picture opens its menu beside the finger, and the
+// lift chooses nothing; a finger drags each slider from anywhere on its
+// area, and a tap, on a slider or beside it, moves nothing.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -86,6 +87,51 @@ for (const screen of kScreens) {
   });
 }
 
+// Long presses at places of the picture, each lifted: the menu stands
+// inside the screen and half a finger or more away from where the finger
+// was, and is still open, nothing chosen; a tap then chooses an entry.
+const kLandscapePhone = { name: 'landscape phone', width: 844, height: 390 };
+test('landscape phone: a long press opens the picture menu beside the finger; the lift chooses nothing',
+  () => onScreen(kLandscapePhone, (page) => longPressesOnThePicture(page, kLandscapePhone)));
+
+async function longPressesOnThePicture(page, screen) {
+  const finger = await fingerOn(page, { radius: 10 });
+  const picture = await page.evaluate(() => {
+    const { left, top, width, height } = document.getElementById('Image1').getBoundingClientRect();
+    return { left, top, width, height };
+  });
+  const menuBox = () => page.evaluate(() => {
+    const menu = document.getElementById('PopupMenu1');
+    const { left, top, right, bottom } = menu.getBoundingClientRect();
+    return { open: !menu.hidden, left, top, right, bottom };
+  });
+  for (const [across, down] of [[0.2, 0.2], [0.7, 0.5], [0.3, 0.9]]) {
+    const [x, y] = [picture.left + across * picture.width, picture.top + down * picture.height];
+    const where = `${screen.name}, a long press at ${[x, y].map(Math.round)}`;
+    await finger.down(x, y);
+    await page.waitForTimeout(700);
+    await finger.up();
+    await page.waitForTimeout(200);
+    const { open, left, top, right, bottom } = await menuBox();
+    assert.ok(open, `${where}: the lift chose an entry`);
+    assert.ok(left >= 0 && top >= 0 && right <= screen.width && bottom <= screen.height,
+      `${where}: the menu at ${[left, top, right, bottom].map(Math.round)}`);
+    const away = Math.max(left - x, x - right, top - y, y - bottom);
+    assert.ok(away >= kFinger / 2, `${where}: the menu ${Math.round(away)} px from the finger`);
+    await page.keyboard.press('Escape');
+  }
+  await finger.down(picture.left + 20, picture.top + 20);
+  await page.waitForTimeout(700);
+  await finger.up();
+  const entry = await page.evaluate(() => {
+    const { left, top, width, height } = document.getElementById('MenuItem6').getBoundingClientRect();
+    return [left + width / 2, top + height / 2];
+  });
+  await finger.down(...entry);
+  await finger.up();
+  await page.waitForFunction(() =>
+    document.getElementById('MenuItem6').getAttribute('aria-checked') === 'true');
+}
 
 // The slider's middle, its direction along its length, and the thumb's
 // place along it.

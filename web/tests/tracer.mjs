@@ -55,3 +55,21 @@ export function tracedPicture(positions, options = []) {
     rmSync(folder, { recursive: true, force: true });
   }
 }
+
+// The tracer's points of a run, a list of [x, y] for each particle: where
+// it is at each step, as --points prints them.
+export function tracedPoints(positions) {
+  const [, ...rows] = execFileSync(kTracer, [...traceArguments(positions), '--points'],
+    { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 }).trim().split('\n');
+  const points = [[], [], [], [], []];
+  for (const row of rows) {
+    const [particle, , x, y] = row.split(',').map(Number);
+    points[particle - 1].push([x, y]);
+  }
+  return points;
+}
+
+// The tracer's --animation of a run, written to `file`.
+export function traceAnimation(positions, file) {
+  execFileSync(kTracer, [...traceArguments(positions), '--animation', file], { stdio: 'pipe' });
+}

@@ -7,7 +7,9 @@
 //        --wasm quorastel_core.wasm --tool quorastel_core_tool.js --boundary boundary.json \
 //        --design window_design.json \
 //        --layout window_layout.css --script quorastel_page.js \
-//        --field field.bmp --texts text_strips.bin --figure info_figure.bmp \
+//        --field field.bmp --single-sector single_sector.bmp --texts text_strips.bin \
+//        --figure info_figure.bmp \
+//        --guide de=teacher-guide.de.md --guide en=teacher-guide.en.md \
 //        [--translation quorastel_en.ts ...] --output quorastel.html
 //
 // In the page, <link rel="stylesheet" href="X"> and <script src="X"> get the
@@ -16,7 +18,9 @@
 // page. A <script type="application/octet-stream" data-picture="field"> gets
 // the magnet's RGBA pixels (data-width, data-height: the module's node
 // edition, --tool, decodes the BMP, so that the page puts them on a canvas
-// as they unpack), one with data-picture="core" the module's WebAssembly,
+// as they unpack), one with data-picture="single-sector" the second
+// built-in magnet's in the same way, one with data-picture="core" the
+// module's WebAssembly,
 // one with data-picture="texts" the texts over the picture as the desktop
 // draws them (files/text_strips.h), one with data-picture="figure" the info
 // page's figure in RGBA (the page sets the text round it from the
@@ -26,7 +30,11 @@
 // converted from the translation files (translations.mjs), one with
 // id="StartWords" the words of the window's first paint in each of their
 // languages (start_words.mjs), and <noscript data-phrase="NAME"> the page's
-// phrase of that name in every language.
+// phrase of that name in every language. One with data-picture="guide"
+// becomes one such element for each language's teacher's guide, its
+// Markdown converted into HTML by the module's node edition
+// (files/markdown_html.h), deflated as the pictures are, marked with
+// data-language.
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -49,13 +57,16 @@ const { values: options } = parseArgs({
     layout: { type: 'string' },
     script: { type: 'string' },
     field: { type: 'string' },
+    'single-sector': { type: 'string' },
     texts: { type: 'string' },
     figure: { type: 'string' },
+    guide: { type: 'string', multiple: true },
     translation: { type: 'string', multiple: true, default: [] },
     output: { type: 'string' },
   },
 });
-for (const name of ['page', 'core', 'wasm', 'tool', 'boundary', 'design', 'layout', 'script', 'field', 'texts', 'figure', 'output']) {
+for (const name of ['page', 'core', 'wasm', 'tool', 'boundary', 'design', 'layout', 'script', 'field',
+  'single-sector', 'texts', 'figure', 'guide', 'output']) {
   if (!options[name]) {
     console.error(`assemble.mjs: --${name} is missing`);
     process.exit(2);
@@ -97,6 +108,18 @@ function pictureElement(name, file, attributes = '') {
     `data-width="${width}" data-height="${height}">${packed(rgba)}</script>`;
 }
 
+// The files of an option by language: CODE=FILE.
+const byLanguage = (option) => options[option].map((pair) => {
+  const match = /^([a-zA-Z_]+)=(.+)$/.exec(pair);
+  if (!match) throw new Error(`assemble.mjs: --${option} takes LANGUAGE=FILE, not ${pair}`);
+  return { language: match[1], file: match[2] };
+});
+
+// The teacher's guide in a language as HTML, converted by the module.
+function guideHtml(file) {
+  return tool.UTF8ToString(boundary.with([readFileSync(file, 'utf8')],
+    (at, size) => tool._qs_guide_html(at, size)));
+}
 const catalogues = readCatalogues(options.translation);
 
 // JSON that no HTML parser reads as markup.
@@ -117,6 +140,15 @@ html = html.replace(
   '<script type="application/octet-stream" data-picture="field"></script>',
   () => pictureElement('field', options.field),
 );
+html = html.replace(
+  '<script type="application/octet-stream" data-picture="single-sector"></script>',
+  () => pictureElement('single-sector', options['single-sector']),
+);
+html = html.replace('<script type="application/octet-stream" data-picture="guide"></script>',
+  () => byLanguage('guide')
+    .map(({ language, file }) => `<script type="application/octet-stream" data-picture="guide" ` +
+      `data-language="${language}">${packed(Buffer.from(guideHtml(file), 'utf8'))}</script>`)
+    .join('\n'));
 html = html.replace(
   '<script type="application/octet-stream" data-picture="texts"></script>',
   () => `<script type="application/octet-stream" data-picture="texts">${packed(readFileSync(options.texts))}</script>`,

@@ -54,29 +54,6 @@ function controlRule(control) {
   return rule(`#${control.name}`, properties);
 }
 
-// A4 in CSS pixels within the page's margin, as quorastel.css's @page asks.
-const kPrintMargin = 10; // mm
-const kA4 = { long: 297, short: 210 }; // mm
-const kPixelsPerMm = 96 / 25.4;
-// The line of settings printed under the window.
-const kSettingsLineHeight = 24;
-
-// The printed window on one page, as large as fits, never larger than on
-// the screen: A4 landscape as asked, and portrait where it is printed so.
-function printRules(design) {
-  const { width, height } = design.framedSize;
-  const scaleFor = (across, down) => Math.min(1,
-    ((across - 2 * kPrintMargin) * kPixelsPerMm) / width,
-    ((down - 2 * kPrintMargin) * kPixelsPerMm) / (height + kSettingsLineHeight));
-  const scale = (value) => String(Math.floor(value * 1000) / 1000);
-  return [
-    `@media print {\n${rule('  :root', { '--print-scale': scale(scaleFor(kA4.long, kA4.short)) })}}\n`,
-    `@media print and (orientation: portrait) {\n${
-      rule('  :root', { '--print-scale': scale(scaleFor(kA4.short, kA4.long)) })}}\n`,
-    rule('#Settings', { top: px(height), height: px(kSettingsLineHeight) }),
-  ];
-}
-
 // The design's numbers that the portrait layout of quorastel.css arranges
 // the slider panel by: a horizontal slider's length and thickness, the
 // upright one's thickness, a caption's height, and the panel's inset, its
@@ -90,6 +67,20 @@ function portraitProperties(design) {
     '--caption-height': px(box('Label1').height),
     '--panel-inset': px(box('ScrollBar1').left),
   };
+}
+
+// The rows of the times of flight (PaintBox4): in each, the electron's
+// number, its colour's swatch and its time, where the design puts them.
+function flightTimeRules({ flightTimeRow: row }) {
+  const placed = ({ box: { left, top, width, height } }) => ({
+    left: px(left), top: px(top), width: px(width), height: px(height),
+  });
+  return [
+    rule('#PaintBox4 > li', { height: px(row.height) }),
+    rule('#PaintBox4 .number', { ...placed(row.number), 'line-height': px(row.number.box.height) }),
+    rule('#PaintBox4 .swatch', placed(row.swatch)),
+    rule('#PaintBox4 .time', { left: px(row.textLeft), top: '0', 'line-height': px(row.height) }),
+  ];
 }
 
 function layoutCss(design) {
@@ -108,7 +99,7 @@ function layoutCss(design) {
     // Wider by the side panel while it shows (fit.js).
     rule('#Form1.with-side-panel', { width: px(design.framedSizeWithSidePanel.width) }),
     ...design.controls.map(controlRule),
-    ...printRules(design),
+    ...flightTimeRules(design),
   ].join('\n');
 }
 

@@ -1,13 +1,15 @@
 // What the page's build asks of the module, beside the page's own
 // functions, in the module built for node (module_files.mjs runs it): the
-// boundary's structs as JSON, for the page's readers, and a BMP file's
-// pixels as a canvas takes them, for the pictures that the page carries.
+// boundary's structs as JSON, for the page's readers, a BMP file's pixels
+// as a canvas takes them, for the pictures that the page carries, and the
+// teacher's guide as HTML.
 //
 // The JSON is one object, a member for each struct: {size, fields: [{name,
 // offset, type, count, countField}]} (web/module/boundary.h says what they
 // mean).
 
 #include "files/bmp_codec.h"
+#include "files/markdown_html.h"
 #include "sim/colour.h"
 #include "web/module/boundary.h"
 #include "web/module/returned.h"
@@ -71,6 +73,13 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageImage *qs_picture_rgba(const std::uint8
     } catch (const std::exception &) {
         return nullptr;
     }
+}
+
+// The document of `size` bytes of Markdown at `markdown` as HTML, for the
+// teacher's guide that the page carries.
+EMSCRIPTEN_KEEPALIVE const char *qs_guide_html(const char *markdown, std::size_t size)
+{
+    return module::Returned(MarkdownHtml({markdown, size}));
 }
 
 } // extern "C"

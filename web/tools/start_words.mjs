@@ -16,11 +16,13 @@ function decimalSeparator(code) {
 }
 
 // What the first paint asks the module: the calls of Form1.retranslate,
-// showValue, showReadOut and the plot's retranslate at the start-up
-// positions of the window's `design`.
+// showValue, showReadOut, the plot's retranslate and the beam in motion's
+// words at the start-up positions of the window's `design`.
 function firstPaintCalls(design) {
   const sliders = design.controls.filter(({ kind }) => kind === 'scrollBar');
-  const commands = design.controls.filter(({ kind }) => kind === 'button');
+  const commands = design.controls.filter(({ kind, command }) => kind === 'button' &&
+    command !== undefined);
+  const motions = design.controls.filter(({ motion }) => motion !== undefined);
   return [
     ...sliders.flatMap(({ slider, range }) => [
       ['sliderCaption', slider], ['sliderDescription', slider],
@@ -36,6 +38,13 @@ function firstPaintCalls(design) {
     ...[0, 1, 2, 3].map((entry) => ['fileMenuEntry', entry]),
     ['speedColoursCaption'], ['speedColoursShortcut'], ['linacViewCaption'], ['linacViewDescription'],
     ['backToFirstInfoPage', 0], ['backToFirstInfoPage', 1],
+    // The beam in motion as it stands at start: the still picture, before
+    // any run.
+    ...motions.flatMap(({ motion }) => [['motionCaption', motion, 0], ['motionToolTip', motion, 0]]),
+    ['motionClock'], ['motionPlayDescription'], ['flightTimesName'], ['saveAnimationEntry'],
+    ...[1, 2, 3, 4, 5].flatMap((particle) => [['motionFlightTime', particle],
+      ['pathColour', particle]]),
+    ...[0, 1, 2].map((speed) => ['speedCaption', speed]),
   ];
 }
 

@@ -18,16 +18,25 @@
 //     and, for a scroll bar, range {minimum, maximum, startup, smallChange,
 //     largeChange} and shownNumber {offset, divisor} (the number its value
 //     label shows is (position + offset) / divisor), command (the number the
-//     text functions take) and key {control, key, windowWide};
+//     text functions take) and key {control, key, windowWide, shift};
 //   keyboardOrder [...], the controls' names in the order Tab reaches them;
-//   speedColoursKey {control, key, windowWide}: the key of the picture
-//     menu's entry that colours the paths by speed;
-//   linacViewKey {control, key, windowWide}: the key of its entry that
-//     shows the linac view;
-//   hitCurvePlot {labels [...]}: the plot's labels, each with label (the number
-//     the module's qs_plot_label takes), box in the plot, align ("left",
-//     "centre" or "right"), font and ink.
+//   speedColoursKey {control, key, windowWide, shift}: the key of the
+//     picture menu's entry that colours the paths by speed; lessonKeys
+//     {screen, turnScreen, takeMeasurement, print}, the keys of its
+//     lesson's entries; linacViewKey {control, key, windowWide, shift}: the
+//     key of its entry that shows the linac view;
+//   a beam in motion's control (a button or the speed's list) has motion
+//     (the number the module's qs_motion_ functions take) and, if it has
+//     one, key; flightTimeRow {height, number {box}, swatch {box},
+//     textLeft}: the rows of the times of flight; smallestStepPixels: the
+//     smallest size of the steps' words; buttonMargin: the room a
+//     button's words leave at each side (texts/text_boxes.h);
+//   hitCurvePlot {labels [...], bandEdges, pointer}: the plot's labels, each
+//     with label (the number the module's qs_plot_label takes), box in the
+//     plot, align ("left", "centre" or "right"), font and ink; and the
+//     places of the widest band's edges and of the value under the pointer.
 
+#include "texts/text_boxes.h"
 #include "view/hit_curve_plot.h"
 #include "view/window_design.h"
 
@@ -68,6 +77,10 @@ std::string_view KindName(design::ControlKind kind)
         return "hitCurvePlot";
     case design::ControlKind::SpeedLegend:
         return "speedLegend";
+    case design::ControlKind::ComboBox:
+        return "comboBox";
+    case design::ControlKind::FlightTimes:
+        return "flightTimes";
     }
     return {};
 }
@@ -172,6 +185,7 @@ void WriteKey(JsonWriter &json, const design::KeyStroke &stroke, std::string_vie
     json.member("control", stroke.control);
     json.member("key", stroke.key);
     json.member("windowWide", stroke.windowWide);
+    json.member("shift", stroke.shift);
     json.closeObject();
 }
 
@@ -204,6 +218,11 @@ void WriteControl(JsonWriter &json, const design::Control &control)
         json.member("command", static_cast<int>(*control.command));
         WriteKey(json, design::KeyOf(*control.command));
     }
+    if (control.motion) {
+        json.member("motion", static_cast<int>(*control.motion));
+        if (const std::optional<design::KeyStroke> key = design::KeyOf(*control.motion))
+            WriteKey(json, *key);
+    }
     json.closeObject();
 }
 
@@ -234,6 +253,15 @@ void WriteHitCurvePlot(JsonWriter &json)
         json.closeObject();
     }
     json.closeArray();
+    for (const auto &[name, place] : {std::pair{"bandEdges", hitcurveplot::kBandEdgesPlace},
+                                      std::pair{"pointer", hitcurveplot::kPointerPlace}}) {
+        json.openObject(name);
+        WriteBox(json, place.box);
+        json.member("align", AlignName(place.align));
+        WriteFont(json, place.font);
+        json.colourMember("ink", place.ink);
+        json.closeObject();
+    }
     json.closeObject();
 }
 
@@ -278,6 +306,26 @@ std::string WindowDesignJson()
     WriteHitCurvePlot(json);
     WriteKey(json, design::kSpeedColoursKey, "speedColoursKey");
     WriteKey(json, design::kLinacViewKey, "linacViewKey");
+    json.openObject("lessonKeys");
+    WriteKey(json, design::kScreenKey, "screen");
+    WriteKey(json, design::kTurnScreenKey, "turnScreen");
+    WriteKey(json, design::kTakeMeasurementKey, "takeMeasurement");
+    WriteKey(json, design::kPrintKey, "print");
+    json.closeObject();
+    // The rows of the times of flight: the electron's number, its colour and
+    // its time, from each row's top-left corner.
+    json.openObject("flightTimeRow");
+    json.member("height", design::kFlightTimeRowHeight);
+    json.openObject("number");
+    WriteBox(json, design::kFlightTimeRow.number);
+    json.closeObject();
+    json.openObject("swatch");
+    WriteBox(json, design::kFlightTimeRow.swatch);
+    json.closeObject();
+    json.member("textLeft", design::kFlightTimeRow.textLeft);
+    json.closeObject();
+    json.member("smallestStepPixels", design::kSmallestStepPixels);
+    json.member("buttonMargin", kButtonMargin);
     json.closeObject();
     return json.take();
 }
