@@ -7,6 +7,7 @@
 #include "scene/scene_font.h"
 #include "sim/builtin_field.h"
 #include "sim/dispersion_percent.h"
+#include "sim/linac_quantities.h"
 #include "sim/magnet_design.h"
 #include "texts/control_texts.h"
 #include "texts/file_names.h"
@@ -26,6 +27,7 @@
 #include "ui/vector_registers.h"
 #include "view/controls.h"
 #include "view/hit_curve_plot.h"
+#include "view/motion_player.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -213,6 +215,7 @@ TForm1::TForm1(QWidget *parent)
     m_restTimer.setInterval(kRestMilliseconds);
     connect(&m_restTimer, &QTimer::timeout, this, &TForm1::announceHits);
     connect(this, &TForm1::hitsAnnounced, m_linac, &LinacView::announce);
+    connect(m_linac, &LinacView::energyChanged, this, &TForm1::followMotionUnits);
 }
 
 QString TForm1::dispersionText(int position)
@@ -519,13 +522,14 @@ void TForm1::Button1Click()
     // processor's vector registers in a state that would slow it.
     ClearUpperVectorHalves();
     m_linac->run(settings, magnet(), m_run, StepLimitFor(m_ownMagnet != nullptr));
+    m_linac->showRun(settings, m_run);
     // The new paths replace the old ones on the screen at once: only the
     // pixels where either lies change. While the beam in motion shows, they
-    // show at the time on show.
+    // show at the time on show, in the linac view's units while it is on.
+    m_motion->setUnits(motionUnits());
     m_motion->runChanged();
     // The rest follows at the next paint, after the paths.
     showHits();
-    m_linac->showRun(settings, m_run);
     showScreenCrossings();
     m_restTimer.start();
     PaintBox2->setMarker(ScrollBar1->value());
@@ -811,6 +815,22 @@ void TForm1::MenuItem21Click()
     fitTexts();
     if (m_linac->isOn())
         Button1->click();
+    else
+        followMotionUnits();
+}
+
+MotionUnits TForm1::motionUnits() const
+{
+    const std::optional<LinacQuantities> quantities = m_linac->quantities();
+    return quantities ? RealMotionUnits(m_run, *quantities) : MotionUnits{};
+}
+
+// Before the first run there is no motion to show anew.
+void TForm1::followMotionUnits()
+{
+    m_motion->setUnits(motionUnits());
+    if (PaintBox1->hasPaths())
+        m_motion->runChanged();
 }
 
 void TForm1::showLinacView(int energyPosition)

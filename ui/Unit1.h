@@ -150,8 +150,8 @@ public:
     // tracer's --png draws it; a null image if there is not memory enough.
     QImage pictureArea() const;
 
-    // The beam in motion: its player, and the call that switches its units
-    // to a real accelerator's and back (MotionControls::setRealUnits).
+    // The beam in motion: its player, in a real accelerator's units while
+    // the linac view is on.
     quorastel::MotionControls &motion() const { return *m_motion; }
 
     // Puts the sliders and the target where `settings` want them, each
@@ -286,11 +286,16 @@ private:
     void makeRoomForSidePanel(bool shown); // the window's width for Panel4
     // `page` of the info page in Image2, with its words for a screen reader.
     void showInfoPage(quorastel::InfoPage page);
-    void describeInfoPage();    // Image2 and Zurück as the page shown has them
-    void makePictureMenu();     // the context menu's entries and their keys
-    void makeLanguageMenu();    // MenuItem5 and its entries
-    void makeMotionMenu();      // MenuItem8 to MenuItem12
-    void describeMotion();      // the steps', the speed's and the times' words
+    void describeInfoPage(); // Image2 and Zurück as the page shown has them
+    void makePictureMenu();  // the context menu's entries and their keys
+    void makeLanguageMenu(); // MenuItem5 and its entries
+    void makeMotionMenu();   // MenuItem8 to MenuItem12
+    void describeMotion();   // the steps', the speed's and the times' words
+    // The units the beam in motion keeps time in: a real accelerator's
+    // while the linac view shows the run, the model's otherwise; and the
+    // motion on show in them.
+    quorastel::MotionUnits motionUnits() const;
+    void followMotionUnits();
     void makeLessonControls();  // the screen, the side panel's sections, their menu entries
     void retranslateLesson();   // their words
     void orderLessonKeys();     // where Tab reaches them

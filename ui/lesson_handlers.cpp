@@ -183,17 +183,24 @@ void TForm1::showExperiment(const Experiment &experiment)
                       TaskCardHeadingsIn(CurrentWords()));
     Panel4->showSection(design::SidePanelSection::TaskCard, true);
     showSettings(experiment.settings);
+    if (experiment.views.play && !m_motion->player().isPlaying())
+        Button7->click();
     // A screen reader hears the card from its button.
     if (isVisible())
         TaskCard->Button10->setFocus(Qt::OtherFocusReason);
 }
 
-// The hook for the views that other parts of the window show: where the
-// linac view is, it follows `views.linacView`; where the flight can be
-// played, `views.play` starts it.
+// An experiment that wants the linac view turns it on before its run,
+// which then is watched for the path lengths; one that does not leaves it
+// as the user has it. Its flight plays after the run.
 void TForm1::showOtherViews(const ExperimentViews &views)
 {
-    (void)views;
+    if (!views.linacView || m_linac->isOn())
+        return;
+    MenuItem21->setChecked(true);
+    m_linac->setOn(true);
+    describeControls();
+    fitTexts();
 }
 
 void TForm1::MenuItem13Click(ExperimentId experiment)

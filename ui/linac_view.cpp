@@ -198,6 +198,14 @@ void LinacView::setEnergy(int position)
     fillChooser();
     describeSliders();
     showQuantities();
+    emit energyChanged();
+}
+
+std::optional<LinacQuantities> LinacView::quantities() const
+{
+    if (!m_on || !m_run)
+        return std::nullopt;
+    return LinacQuantitiesOf(energy(), *m_settings, *m_run, m_lengths);
 }
 
 void LinacView::run(const BeamSettings &settings, const FieldPicture &magnet, BeamRun &run,
@@ -225,8 +233,7 @@ void LinacView::showQuantities()
     if (!m_on || !m_run)
         return;
     const Language &words = CurrentWords();
-    const LinacQuantities quantities = LinacQuantitiesOf(energy(), *m_settings, *m_run, m_lengths);
-    const LinacViewTexts texts = LinacViewTextsOf(quantities, words);
+    const LinacViewTexts texts = LinacViewTextsOf(*quantities(), words);
     for (int row = 0; row < kParticleCount; ++row)
         for (int column = 0; column < kLinacColumnCount; ++column)
             StringGrid1->item(row, column)
@@ -361,8 +368,7 @@ void LinacView::announce()
 {
     if (!m_on || !m_run)
         return;
-    const QString words = ToQString(LinacDescription(
-        LinacQuantitiesOf(energy(), *m_settings, *m_run, m_lengths), CurrentWords()));
+    const QString words = ToQString(LinacDescription(*quantities(), CurrentWords()));
     if (StringGrid1->accessibleDescription() != words) {
         StringGrid1->setAccessibleDescription(words);
     } else {

@@ -101,6 +101,14 @@ public:
     // Tab reaches the section's controls between `before` and `after`.
     void placeInKeyboardOrder(QWidget *before, QWidget *after);
 
+    // The last run's numbers at the energy on show; none while the view is
+    // off or before its first run.
+    std::optional<LinacQuantities> quantities() const;
+
+signals:
+    // The energy on show changed, from the chooser or by setEnergy().
+    void energyChanged();
+
 private:
     void makeTable();
     void fillChooser();

@@ -81,16 +81,9 @@ void MotionControls::retranslate()
     showWords();
 }
 
-void MotionControls::setRealUnits(const ParticlePaces &paces, double nanosecondsPerStep)
+void MotionControls::setUnits(const MotionUnits &units)
 {
-    m_player.setRealUnits(paces, nanosecondsPerStep);
-    runChanged();
-}
-
-void MotionControls::setModelUnits()
-{
-    m_player.setModelUnits();
-    runChanged();
+    m_player.setUnits(units);
 }
 
 void MotionControls::tick()

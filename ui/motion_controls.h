@@ -65,11 +65,12 @@ public:
     // The words anew, in the application's language.
     void retranslate();
 
-    // The motion in a real accelerator's units (RealMotionUnits, from the
-    // linac view's quantities of each run) or the model's again: each
-    // electron at its own pace, the clock in nanoseconds.
-    void setRealUnits(const ParticlePaces &paces, double nanosecondsPerStep);
-    void setModelUnits();
+    // The units the motion keeps time in: a real accelerator's
+    // (RealMotionUnits, from the linac view's quantities of the run), each
+    // electron at its own pace and the clock in nanoseconds, or the model's
+    // own (MotionUnits{}). They show from the next runChanged() on, so that
+    // a run in new units is shown once.
+    void setUnits(const MotionUnits &units);
 
 signals:
     // A frame of the motion, or the still picture after it, is on the

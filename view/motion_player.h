@@ -88,11 +88,6 @@ public:
 
     // The units the motion keeps time in; the clock's end follows.
     void setUnits(const MotionUnits &units);
-    void setRealUnits(const ParticlePaces &paces, double nanosecondsPerStep)
-    {
-        setUnits({paces, nanosecondsPerStep});
-    }
-    void setModelUnits() { setUnits({}); }
     const MotionUnits &units() const { return m_units; }
 
 private:

@@ -157,13 +157,13 @@ TEST(MotionPlayer, RealUnitsLetEachElectronFlyAtItsOwnSpeed)
         EXPECT_DOUBLE_EQ(units.paces[i], paces[i]) << "particle " << i + 1;
 
     MotionPlayer player(run);
-    player.setRealUnits(units.paces, *units.nanosecondsPerStep);
+    player.setUnits(units);
     EXPECT_EQ(player.clock().end(), 4674u);
     EXPECT_DOUBLE_EQ(StopOf(run, 1, player.units().paces).flightTime * *units.nanosecondsPerStep /
                          kTimeStep,
                      20.0)
         << "the clock reads the electron's own time of flight";
-    player.setModelUnits();
+    player.setUnits({});
     EXPECT_EQ(player.clock().end(), 2337u);
 
     // A particle that made no step keeps its pace; without the central

@@ -115,6 +115,7 @@ private slots:
     void worksheetIsALightSheetWithItsWords();
     void guideShowsItsHeadingsAndFollowsItsLinks();
     void experimentOnTheCommandLine();
+    void experimentThatWantsTheLinacViewAndThePlay();
 };
 
 // One table: every experiment sets the sliders, the magnet, the colours
@@ -466,6 +467,25 @@ void LessonTest::experimentOnTheCommandLine()
     form->showSettings(*focus.settings);
     QCOMPARE(form->Shape1->y(), 500);
     QCOMPARE(form->cardShown(), std::optional(ExperimentId::Focus));
+}
+
+// An experiment may want the linac view and its flight played: the view
+// comes on before the run, which it then shows in its units, and the
+// flight plays after it. One that does not leaves the view as it was.
+void LessonTest::experimentThatWantsTheLinacViewAndThePlay()
+{
+    auto form = ShowActiveForm();
+    Experiment wanting = ExperimentOf(ExperimentId::Achromatic);
+    wanting.views.linacView = true;
+    wanting.views.play = true;
+    form->showExperiment(wanting);
+    QVERIFY(form->MenuItem21->isChecked());
+    QVERIFY(form->linacView()->quantities());
+    QVERIFY(form->motion().player().units().nanosecondsPerStep);
+    QVERIFY(form->motion().player().isPlaying());
+
+    form->showExperiment(ExperimentOf(ExperimentId::Band));
+    QVERIFY(form->MenuItem21->isChecked());
 }
 
 QTEST_MAIN(LessonTest)

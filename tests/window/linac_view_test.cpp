@@ -121,6 +121,7 @@ private slots:
     void commandLineEnergy();
     void energyOfOnesOwn();
     void screenReaderHearsTheNumbersAtRest();
+    void motionKeepsEachElectronsOwnTime();
 };
 
 // The view off leaves every pixel of the window where it was, before and
@@ -299,6 +300,42 @@ void LinacViewTest::screenReaderHearsTheNumbersAtRest()
     QVERIFY2(words.contains(QStringLiteral("Elektron 3: Impuls 6,491 MeV/c, kinetische Energie "
                                            "6,000 MeV, Startwinkel 0,0 mrad")),
              qPrintable(words));
+}
+
+// The beam in motion in the linac view: the clock's step is the central
+// electron's, 0.18 mm (3 · 0.002 units of 30 mm) at its own speed; at
+// 6 MeV, p0 = 6.49092 MeV/c, gamma = 12.74171 and beta = 0.9969155, so a
+// step takes 0.18 mm / (0.9969155 c) = 6.02273e-4 ns. The fixed-step
+// integration lets |v| grow a little in the field (the central path of
+// 2,337 steps is 422.48 mm, not 420.66 mm), so the run's own step is
+// 0.4 % longer; the test allows 1 %. Each electron's step covers |v| / 3 of
+// that at its own beta, so its pace is gamma0 / gamma: the slowest at
+// dispersion 0.24, of 0.84 p0 and gamma 10.71678, makes 1.18895 steps in
+// one of the clock's, the fastest (1.16 p0, gamma 14.76868) 0.86275, each
+// within 0.1 %. At 20 MeV the step takes 6.00602e-4 ns. Off, the model's
+// units again.
+void LinacViewTest::motionKeepsEachElectronsOwnTime()
+{
+    auto form = ShowForm();
+    fixtures::SetSliders(*form, 2011, 240, 0, 500);
+    const auto units = [&] { return form->motion().player().units(); };
+    const auto near = [](double value, double expected, double within) {
+        return std::abs(value - expected) <= within * std::abs(expected);
+    };
+    form->MenuItem21->trigger();
+    QVERIFY(units().nanosecondsPerStep);
+    QVERIFY2(near(*units().nanosecondsPerStep, 6.02273e-4, 0.01),
+             qPrintable(QString::number(*units().nanosecondsPerStep, 'g', 9)));
+    QVERIFY2(near(units().paces[0], 1.18895, 1e-3), qPrintable(QString::number(units().paces[0])));
+    QCOMPARE(units().paces[2], 1.0);
+    QVERIFY2(near(units().paces[4], 0.86275, 1e-3), qPrintable(QString::number(units().paces[4])));
+
+    form->linacView()->setEnergy(2000);
+    QVERIFY(near(*units().nanosecondsPerStep, 6.00602e-4, 0.01));
+
+    form->MenuItem21->trigger();
+    QVERIFY(!units().nanosecondsPerStep);
+    QCOMPARE(units().paces[0], 1.0);
 }
 
 QTEST_MAIN(LinacViewTest)

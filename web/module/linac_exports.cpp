@@ -10,6 +10,7 @@
 #include "view/path_colours.h"
 #include "web/module/boundary.h"
 #include "web/module/linac_on_show.h"
+#include "web/module/motion_on_show.h"
 #include "web/module/page_language.h"
 #include "web/module/paths_on_show.h"
 #include "web/module/returned.h"
@@ -71,6 +72,13 @@ const char *ReturnedSliderWords(SliderWords words, int slider, const ControlPosi
 
 namespace quorastel::module {
 
+std::optional<LinacQuantities> LinacQuantitiesOnShow()
+{
+    if (TheLinacView().energy == 0)
+        return std::nullopt;
+    return QuantitiesOnShow();
+}
+
 PathLengths *LinacLengthsToWatch()
 {
     LinacOnShow &view = TheLinacView();
@@ -93,10 +101,12 @@ EMSCRIPTEN_KEEPALIVE const char *qs_linac_view_caption(int which)
 }
 
 // The linac view from the next run on, for a central electron of `energy`
-// hundredths of an MeV; off for 0.
-EMSCRIPTEN_KEEPALIVE void qs_set_linac_view(int energy)
+// hundredths of an MeV; off for 0. The beam in motion keeps time in the
+// view's units from now on: the parts of the drawing surface that changed.
+EMSCRIPTEN_KEEPALIVE const boundary::PageRects *qs_set_linac_view(int energy)
 {
     TheLinacView().energy = energy;
+    return MotionInUnitsOnShow();
 }
 
 // The table of the last run, which the view watched, at the view's energy.

@@ -13,6 +13,7 @@
 #include "view/motion_raster.h"
 #include "view/path_colours.h"
 #include "web/module/boundary.h"
+#include "web/module/linac_on_show.h"
 #include "web/module/motion_on_show.h"
 #include "web/module/page_language.h"
 #include "web/module/paths_on_show.h"
@@ -109,13 +110,30 @@ Animation &TheAnimation()
     return animation;
 }
 
+// A real accelerator's units while the linac view shows the run, the
+// model's otherwise.
+MotionUnits UnitsOnShow()
+{
+    const std::optional<LinacQuantities> quantities = LinacQuantitiesOnShow();
+    return quantities ? RealMotionUnits(LastRun(), *quantities) : MotionUnits{};
+}
+
 } // namespace
 
 namespace quorastel::module {
 
+const boundary::PageRects *MotionInUnitsOnShow()
+{
+    MotionOnShow &motion = TheMotion();
+    const bool wasShowing = motion.player.showsMotion();
+    motion.player.setUnits(UnitsOnShow());
+    return ShowAfter(motion, wasShowing);
+}
+
 const boundary::PageRects *MotionOfNewRun()
 {
     MotionOnShow &motion = TheMotion();
+    motion.player.setUnits(UnitsOnShow());
     motion.player.runChanged();
     if (!motion.player.showsMotion())
         return nullptr;

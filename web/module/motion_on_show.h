@@ -14,4 +14,9 @@ namespace quorastel::module {
 // paths the run then draws.
 const boundary::PageRects *MotionOfNewRun();
 
+// The view on show changed its units (the linac view on or off, another
+// energy): the motion keeps time in them, and the parts of the drawing
+// surface that changed are returned.
+const boundary::PageRects *MotionInUnitsOnShow();
+
 } // namespace quorastel::module

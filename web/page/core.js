@@ -127,7 +127,7 @@ export class Core {
   // The linac view from the next run on, for a central electron of
   // `energy` hundredths of an MeV; off for null.
   setLinacView(energy) {
-    this.module._qs_set_linac_view(energy ?? 0);
+    return this.boundary.read('PageRects', this.module._qs_set_linac_view(energy ?? 0)).rects;
   }
 
   // The last run in the view's units: the table's cells row by row, the

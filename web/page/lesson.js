@@ -150,17 +150,21 @@ export class Lesson {
       ScrollBar1: experiment.field, ScrollBar2: experiment.dispersion,
       ScrollBar4: experiment.divergence, ScrollBar3: experiment.targetTop,
     });
+    // Its flight plays after the run, unless the reader wishes for reduced
+    // motion: then Abspielen plays it.
+    if (experiment.play && !form.motion.playing() &&
+        !matchMedia('(prefers-reduced-motion: reduce)').matches) form.Button7Click();
     this.Button10.focus();
     // A screen reader hears the card as it opens.
     const card = this.words.cards[index];
     form.Announcement.textContent = `${card.title}. ${this.words.headings.task}: ${card.task}`;
   }
 
-  // The hook for the views that other parts of the page show: where the
-  // linac view is, it follows `experiment.linacView`; where the flight can
-  // be played, `experiment.play` starts it.
+  // An experiment that wants the linac view turns it on before its run,
+  // which then is watched for the path lengths; one that does not leaves it
+  // as the reader has it.
   showOtherViews(experiment) {
-    return experiment;
+    if (experiment.linacView && !this.form.linac.on) this.form.showLinacView(true);
   }
 
   // The experiment's name while its card shows, for the link.

@@ -90,10 +90,11 @@ export class LinacView {
     this.ComboBox1.value = String(this.energy);
   }
 
-  // On or off; on, the module watches the runs for the paths' lengths.
+  // On or off; on, the module watches the runs for the paths' lengths. The
+  // beam in motion keeps time in the view's units.
   setOn(on) {
     this.on = on;
-    this.core.setLinacView(on ? this.energy : null);
+    this.form.motion.show(this.core.setLinacView(on ? this.energy : null));
     this.retranslate();
     this.LinacTable.hidden = !on;
   }
@@ -103,7 +104,7 @@ export class LinacView {
   setEnergy(energy) {
     this.energy = energy;
     if (!this.on) return;
-    this.core.setLinacView(energy);
+    this.form.motion.show(this.core.setLinacView(energy));
     this.fillChooser();
     for (const entry of this.form.sliders) this.form.showValue(entry);
     this.showRun();

@@ -174,3 +174,22 @@ test('a screen reader hears the numbers once the sliders rest', async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// The beam in motion keeps each electron's own time while the view is on:
+// its clock in nanoseconds, 0.00060 ns a step for the central electron at
+// 6 MeV (0.18 mm at 0.99692 c, and 0.4 % more where the fixed steps let
+// |v| grow), so 20 steps read 0.01 ns; off, the model's time again.
+test('the beam in motion keeps the electrons\' own time in nanoseconds', async () => {
+  const { page, errors } = await openPage(browser.context, `${kPageUrl}#energy=6`);
+  await page.waitForFunction(() => Number(document.getElementById('PaintBox1').dataset.runs) > 0);
+  const clock = () => page.textContent('#Label15');
+  await page.focus('#ScrollBar1');
+  for (let step = 0; step <= 4; ++step) await page.keyboard.press('.');
+  assert.equal(await clock(), 't = 0,01 ns');
+  await page.keyboard.press('l');
+  assert.equal(await clock(), 't = 0,04');
+  await page.keyboard.press('l');
+  assert.equal(await clock(), 't = 0,01 ns');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
