@@ -7,6 +7,7 @@
 // edition say exactly the same.
 
 #include "texts/translation.h"
+#include "view/decimal_text.h"
 #include "view/hit_curve_plot.h"
 #include "view/window_design.h"
 
@@ -20,10 +21,6 @@ namespace quorastel {
 
 // The German decimal separator.
 inline constexpr std::string_view kDecimalComma = ",";
-
-// `value` in fixed-point notation with `decimals` digits after the
-// separator, correctly rounded, whatever the process's C locale.
-std::string FixedDecimal(double value, int decimals, std::string_view decimalSeparator);
 
 // Items in a list, as a sentence names them: "1, 2 und 4"; empty for none.
 std::string ListOf(std::span<const std::string> items, const Language &language);

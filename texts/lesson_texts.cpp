@@ -1,6 +1,7 @@
 #include "texts/lesson_texts.h"
 
 #include "texts/control_texts.h"
+#include "texts/linac_record_texts.h"
 
 #include <iterator>
 
@@ -155,6 +156,8 @@ std::string RecordHeading(RecordColumn column, const Language &language)
         return language.translate(kHeadings[index]);
     if (column == RecordColumn::ScreenWidth)
         return language.translate(kScreenWidthHeading);
+    if (column > RecordColumn::ScreenWidth)
+        return LinacRecordHeading(column, language);
     const std::size_t particle = index - static_cast<std::size_t>(RecordColumn::Crossing1) + 1;
     return Fill(language.translate(kCrossingHeading), {std::to_string(particle)});
 }

@@ -2,7 +2,8 @@
 
 // The words of a lesson, for every front end: the experiments' names and
 // task cards, the hit curve's band and the value under the pointer in
-// numbers, and the record's headings and its text for the clipboard.
+// numbers, and the record's headings (the linac view's in
+// texts/linac_record_texts.h) and its text for the clipboard.
 
 #include "sim/beam_hits.h"
 #include "sim/hit_curve.h"

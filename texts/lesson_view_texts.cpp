@@ -1,6 +1,7 @@
 #include "texts/lesson_view_texts.h"
 
 #include "texts/control_texts.h"
+#include "texts/linac_record_texts.h"
 
 #include <iterator>
 
@@ -204,13 +205,13 @@ std::string ScreenPositionText(const Screen &screen, const Language &language)
 }
 
 std::string ScreenValueText(const Screen &screen, const ScreenCrossings &crossings,
-                            const Language &language)
+                            ScreenUnits units, const Language &language)
 {
     const std::string place = ScreenPositionText(screen, language);
     if (!crossings.width)
         return Fill(language.translate(kNoCrossing), {place});
     return Fill(language.translate(kScreenValue),
-                {place, ScreenWidthCell(crossings.width, language)});
+                {place, CrossingsTableOf(screen, crossings, units, language).width});
 }
 
 std::string ScreenDescription(const Language &language)
@@ -247,6 +248,24 @@ std::string ScreenWidthCell(const std::optional<int> &width, const Language &lan
 {
     return width ? Fill(language.translate(kPixels), {std::to_string(*width)})
                  : std::string(kNothing);
+}
+
+CrossingsTable CrossingsTableOf(const Screen &screen, const ScreenCrossings &crossings,
+                                ScreenUnits units, const Language &language)
+{
+    const bool millimetres = units == ScreenUnits::Millimetres;
+    const auto inMillimetres = [&](const std::optional<int> &pixels) {
+        return pixels ? MillimetresText(*pixels, language) : std::string(kNothing);
+    };
+    CrossingsTable table{millimetres ? CrossingsMillimetresHeading(screen, language)
+                                     : CrossingsPlaceHeading(screen, language),
+                         {},
+                         millimetres ? inMillimetres(crossings.width)
+                                     : ScreenWidthCell(crossings.width, language)};
+    for (std::size_t i = 0; i < table.cells.size(); ++i)
+        table.cells[i] =
+            millimetres ? inMillimetres(crossings.at[i]) : CrossingCell(crossings.at[i]);
+    return table;
 }
 
 std::string RecordSectionHeading(const Language &language)

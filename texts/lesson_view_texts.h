@@ -13,6 +13,7 @@
 #include "view/controls.h"
 #include "view/window_design.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,29 +47,49 @@ std::string CloseCardCaption(const Language &language);
 std::string CloseCardDescription(const Language &language);
 std::string CloseCardToolTip(const Language &language);
 
+// How the screen's numbers count: in the picture's pixels, or while the
+// linac view is on in millimetres (a pixel is 0.3 mm). Where the screen
+// stands is a row or a column of the picture either way.
+enum class ScreenUnits
+{
+    Pixels,
+    Millimetres,
+};
+
 // The measuring screen as a control: its name, where it stands in words
 // ("Schirm auf Zeile 361"), with the beam's width there for a screen
-// reader ("Schirm auf Zeile 361, Breite 2 px"), and how it is moved.
+// reader ("Schirm auf Zeile 361, Breite 2 px", in the linac view "...,
+// Breite 0,6 mm"), and how it is moved.
 std::string ScreenName(const Language &language);
 std::string ScreenPositionText(const Screen &screen, const Language &language);
 std::string ScreenValueText(const Screen &screen, const ScreenCrossings &crossings,
-                            const Language &language);
+                            ScreenUnits units, const Language &language);
 std::string ScreenDescription(const Language &language);
 
 // The crossings' table in the side panel: a row for each electron and one
 // for the width, under the headings "Elektron" and "Spalte" (a horizontal
-// screen) or "Zeile" (a vertical one).
-//
-// In the linac view the places and the width are in millimetres (one
-// pixel is 0.3 mm); that view's numbers come in through CrossingCell's and
-// ScreenWidthCell's callers, which pass the millimetres' text once the view
-// is there.
+// screen) or "Zeile" (a vertical one), in the linac view "vom linken Rand"
+// or "vom oberen Rand" with the places and the width in millimetres.
 std::string CrossingsElectronHeading(const Language &language);
 std::string CrossingsPlaceHeading(const Screen &screen, const Language &language);
 std::string CrossingsElectron(int particle, const Language &language); // "1" ... "5"
 std::string CrossingCell(const std::optional<int> &at);                // "285", or "–"
 std::string CrossingsWidthHeading(const Language &language);           // "Breite"
 std::string ScreenWidthCell(const std::optional<int> &width, const Language &language); // "2 px"
+
+// The words of the table that change with the screen and the run, in
+// `units`: the place's heading, each electron's cell ("285" or "85,5 mm",
+// "–" for a path that does not cross it) and the width's ("2 px" or
+// "0,6 mm").
+struct CrossingsTable
+{
+    std::string placeHeading;
+    std::array<std::string, kParticleCount> cells;
+    std::string width;
+};
+
+CrossingsTable CrossingsTableOf(const Screen &screen, const ScreenCrossings &crossings,
+                                ScreenUnits units, const Language &language);
 
 // The record's section: its heading, its buttons (beside "Messwert
 // übernehmen", LessonEntry::TakeMeasurement), what it says while empty,

@@ -958,6 +958,54 @@ The side panel&apos;s section that holds the record of measurements.</extracomme
     </message>
 </context>
 <context>
+    <name>LinacRecord</name>
+    <message>
+        <source>vom linken Rand</source>
+        <extracomment>The measuring screen&apos;s table in the linac view: where each electron crosses a horizontal screen, in millimetres from the picture&apos;s left edge ...</extracomment>
+        <translation>from the left edge</translation>
+    </message>
+    <message>
+        <source>vom oberen Rand</source>
+        <extracomment>... or a vertical one, from the picture&apos;s top edge.</extracomment>
+        <translation>from the top edge</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A length in millimetres, %1 such as &quot;85,5&quot;.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Elektron %1 am Schirm (mm)</source>
+        <extracomment>The record&apos;s column of where electron %1 (1 to 5) crossed the screen, in millimetres from the picture&apos;s edge.</extracomment>
+        <translation>Electron %1 at the screen (mm)</translation>
+    </message>
+    <message>
+        <source>Breite am Schirm (mm)</source>
+        <extracomment>The record&apos;s column of how wide the beam was on the screen, in millimetres.</extracomment>
+        <translation>Width at the screen (mm)</translation>
+    </message>
+    <message>
+        <source>Energie (MeV)</source>
+        <extracomment>The record&apos;s column of the central electron&apos;s kinetic energy.</extracomment>
+        <translation>Energy (MeV)</translation>
+    </message>
+    <message>
+        <source>B (T)</source>
+        <extracomment>The record&apos;s column of the field in tesla, named as on its slider.</extracomment>
+        <translation>B (T)</translation>
+    </message>
+    <message>
+        <source>Fleckbreite (mm)</source>
+        <extracomment>The record&apos;s column of the spot&apos;s width in the target, in millimetres.</extracomment>
+        <translation>Spot width (mm)</translation>
+    </message>
+    <message>
+        <source>Flugzeit Elektron %1 (ns)</source>
+        <extracomment>The record&apos;s column of electron %1&apos;s (1 to 5) time of flight.</extracomment>
+        <translation>Time of flight, electron %1 (ns)</translation>
+    </message>
+</context>
+<context>
     <name>LinacTable</name>
     <message>
         <source>Nr.</source>

@@ -806,17 +806,19 @@ void TForm1::MenuItem6Click()
 }
 
 // On, the beam runs for the numbers, which need the run's own path
-// lengths; off, the sliders' words and their boxes are the model's again,
-// and the paths stay.
+// lengths; off, the sliders' words and their boxes and the screen's
+// numbers are the model's again, and the paths stay.
 void TForm1::MenuItem21Click()
 {
     m_linac->setOn(MenuItem21->isChecked());
     describeControls();
     fitTexts();
-    if (m_linac->isOn())
+    if (m_linac->isOn()) {
         Button1->click();
-    else
-        followMotionUnits();
+        return;
+    }
+    followMotionUnits();
+    showScreenCrossings();
 }
 
 MotionUnits TForm1::motionUnits() const

@@ -14,6 +14,7 @@
 #include "translations/languages.h"
 #include "ui/command_keys.h"
 #include "ui/guide_dialog.h"
+#include "ui/linac_view.h"
 #include "ui/worksheet.h"
 #include "view/controls.h"
 #include "view/measuring_screen.h"
@@ -233,11 +234,13 @@ void TForm1::showScreenCrossings()
         return;
     const ScreenCrossings crossings =
         PaintBox1->hasPaths() ? CrossingsOf(m_run, *m_screen) : ScreenCrossings{};
+    const ScreenUnits units = m_linac->isOn() ? ScreenUnits::Millimetres : ScreenUnits::Pixels;
     PaintBox5->standOn(*m_screen, crossings);
-    Crossings->showCrossings(*m_screen, crossings);
+    Crossings->showCrossings(*m_screen, crossings, units);
     const Language &words = CurrentWords();
-    PaintBox5->setAccessibleDescription(ToQString(ScreenValueText(*m_screen, crossings, words)) +
-                                        QLatin1Char(' ') + ToQString(ScreenDescription(words)));
+    PaintBox5->setAccessibleDescription(
+        ToQString(ScreenValueText(*m_screen, crossings, units, words)) + QLatin1Char(' ') +
+        ToQString(ScreenDescription(words)));
 }
 
 void TForm1::MenuItem14Click()
@@ -266,11 +269,10 @@ void TForm1::takeMeasurement()
 {
     if (!PaintBox1->hasPaths())
         Button1->click();
-    // The linac view's real numbers join the row where that view has them
-    // (view/measurement_record.h's RecordColumn).
+    // In the linac view the row carries the run's real numbers too.
     m_record.push_back(MeasurementOf(SettingsFromControls(ScrollBar1->value(), ScrollBar2->value(),
                                                           ScrollBar4->value(), Shape1->y()),
-                                     m_run, m_screen));
+                                     m_run, m_screen, m_linac->quantities()));
     RecordSection->showRecord(m_record);
     showRecordSection(true);
 }

@@ -4,7 +4,6 @@
 #include "scene/qt_text.h"
 #include "scene/scene_font.h"
 #include "texts/control_texts.h"
-#include "texts/lesson_view_texts.h"
 #include "translations/languages.h"
 #include "ui/designed_controls.h"
 #include "view/window_design.h"
@@ -127,21 +126,22 @@ CrossingsSection::CrossingsSection(QWidget *parent)
     column->addWidget(StringGrid2);
 }
 
-void CrossingsSection::showCrossings(const Screen &screen, const ScreenCrossings &crossings)
+void CrossingsSection::showCrossings(const Screen &screen, const ScreenCrossings &crossings,
+                                     ScreenUnits units)
 {
     const Language &words = CurrentWords();
+    const CrossingsTable table = CrossingsTableOf(screen, crossings, units, words);
     Label19->setText(ToQString(ScreenPositionText(screen, words)));
-    StringGrid2->setHorizontalHeaderLabels({ToQString(CrossingsElectronHeading(words)),
-                                            ToQString(CrossingsPlaceHeading(screen, words))});
+    StringGrid2->setHorizontalHeaderLabels(
+        {ToQString(CrossingsElectronHeading(words)), ToQString(table.placeHeading)});
     for (int particle = 0; particle < kParticleCount; ++particle) {
         StringGrid2->setItem(particle, 0,
                              Cell(CrossingsElectron(particle + 1, words), Qt::AlignLeft));
-        StringGrid2->setItem(particle, 1,
-                             Cell(CrossingCell(crossings.at[static_cast<std::size_t>(particle)])));
+        StringGrid2->setItem(particle, 1, Cell(table.cells[static_cast<std::size_t>(particle)]));
     }
     StringGrid2->setItem(kParticleCount, 0, Cell(CrossingsWidthHeading(words), Qt::AlignLeft));
-    StringGrid2->setItem(kParticleCount, 1, Cell(ScreenWidthCell(crossings.width, words)));
-    StringGrid2->setAccessibleName(ToQString(ScreenValueText(screen, crossings, words)));
+    StringGrid2->setItem(kParticleCount, 1, Cell(table.width));
+    StringGrid2->setAccessibleName(ToQString(ScreenValueText(screen, crossings, units, words)));
     FitHeight(StringGrid2, kParticleCount + 1);
 }
 

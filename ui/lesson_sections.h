@@ -8,6 +8,7 @@
 
 #include "sim/screen_crossings.h"
 #include "texts/lesson_texts.h"
+#include "texts/lesson_view_texts.h"
 #include "ui/push_button.h"
 #include "view/measurement_record.h"
 
@@ -38,8 +39,9 @@ class CrossingsSection : public QWidget
     Q_OBJECT
 public:
     explicit CrossingsSection(QWidget *parent = nullptr);
-    // The words for `screen` and `crossings` in the application's language.
-    void showCrossings(const Screen &screen, const ScreenCrossings &crossings);
+    // The words for `screen` and `crossings` in the application's language,
+    // the numbers in `units` (millimetres in the linac view).
+    void showCrossings(const Screen &screen, const ScreenCrossings &crossings, ScreenUnits units);
 
     QLabel *Label19;           // where the screen stands, "Schirm auf Zeile 361"
     QTableWidget *StringGrid2; // electron and place, then the width

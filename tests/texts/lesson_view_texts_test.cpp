@@ -17,8 +17,9 @@ TEST(LessonViewTexts, TheScreenInWords)
     const Screen column{ScreenOrientation::Vertical, 200};
     EXPECT_EQ(ScreenPositionText(row, German()), "Schirm auf Zeile 361");
     EXPECT_EQ(ScreenPositionText(column, German()), "Schirm auf Spalte 200");
-    EXPECT_EQ(ScreenValueText(row, crossings, German()), "Schirm auf Zeile 361, Breite 2 px");
-    EXPECT_EQ(ScreenValueText(column, {}, German()),
+    EXPECT_EQ(ScreenValueText(row, crossings, ScreenUnits::Pixels, German()),
+              "Schirm auf Zeile 361, Breite 2 px");
+    EXPECT_EQ(ScreenValueText(column, {}, ScreenUnits::Pixels, German()),
               "Schirm auf Spalte 200, von keiner Bahn gekreuzt");
     // A horizontal screen is crossed at columns, a vertical one at rows.
     EXPECT_EQ(CrossingsPlaceHeading(row, German()), "Spalte");
@@ -26,6 +27,41 @@ TEST(LessonViewTexts, TheScreenInWords)
     EXPECT_EQ(CrossingCell(crossings.at[3]), "–");
     EXPECT_EQ(CrossingCell(crossings.at[4]), "286");
     EXPECT_EQ(ScreenWidthCell(std::nullopt, German()), "–");
+    const CrossingsTable table = CrossingsTableOf(row, crossings, ScreenUnits::Pixels, German());
+    EXPECT_EQ(table.placeHeading, "Spalte");
+    EXPECT_EQ(table.cells, (std::array<std::string, 5>{"285", "285", "286", "–", "286"}));
+    EXPECT_EQ(table.width, "2 px");
+}
+
+// In the linac view a pixel is 0.3 mm: column 285 is 85.5 mm from the
+// picture's left edge, a beam 2 px wide 0.6 mm; where the screen stands
+// stays a row or a column of the picture.
+TEST(LessonViewTexts, TheScreenInMillimetres)
+{
+    ScreenCrossings crossings;
+    crossings.at = {285, 1, 286, std::nullopt, 0};
+    crossings.width = 2;
+    const Screen row{ScreenOrientation::Horizontal, 361};
+    const CrossingsTable table =
+        CrossingsTableOf(row, crossings, ScreenUnits::Millimetres, German());
+    EXPECT_EQ(table.placeHeading, "vom linken Rand");
+    EXPECT_EQ(table.cells,
+              (std::array<std::string, 5>{"85,5 mm", "0,3 mm", "85,8 mm", "–", "0,0 mm"}));
+    EXPECT_EQ(table.width, "0,6 mm");
+    EXPECT_EQ(ScreenValueText(row, crossings, ScreenUnits::Millimetres, German()),
+              "Schirm auf Zeile 361, Breite 0,6 mm");
+    const Screen column{ScreenOrientation::Vertical, 200};
+    EXPECT_EQ(CrossingsTableOf(column, {}, ScreenUnits::Millimetres, German()).placeHeading,
+              "vom oberen Rand");
+    EXPECT_EQ(CrossingsTableOf(column, {}, ScreenUnits::Millimetres, German()).width, "–");
+
+    TranslationTable words;
+    words.add("LinacRecord", "vom linken Rand", "", "from the left edge");
+    const Language other{&words, "."};
+    const CrossingsTable english =
+        CrossingsTableOf(row, crossings, ScreenUnits::Millimetres, other);
+    EXPECT_EQ(english.placeHeading, "from the left edge");
+    EXPECT_EQ(english.cells[2], "85.8 mm");
 }
 
 TEST(LessonViewTexts, KeysAsKeyboardsLabelThem)

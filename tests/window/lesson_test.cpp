@@ -92,6 +92,17 @@ QString ReportValue(const QByteArray &report, const QByteArray &name)
     return {};
 }
 
+// The tracer's --energy line of particle `particle` (1 to 5), after its
+// "particle=I momentum_mev_c=".
+QString LinacParticleLine(const QByteArray &report, int particle)
+{
+    const QByteArray start = "particle=" + QByteArray::number(particle) + " momentum_mev_c=";
+    for (const QByteArray &line : report.split('\n'))
+        if (line.startsWith(start))
+            return QString::fromLatin1(line);
+    return {};
+}
+
 QByteArray ReadAll(const QString &path)
 {
     QFile file(path);
@@ -351,6 +362,52 @@ void LessonTest::recordAgainstSingleRunsAndTheTracer()
     form->RecordSection->Button12->click();
     QVERIFY(form->record().empty());
     QVERIFY(!form->RecordSection->Button12->isEnabled());
+
+    // In the linac view the row carries the run's real numbers as the
+    // tracer's --energy prints them, and the screen's table counts in mm.
+    fixtures::SetSliders(*form, 2011, 240, 0, 500);
+    form->MenuItem21->trigger();
+    QCOMPARE(Cell(form->Crossings->StringGrid2, 0, 1), QStringLiteral("85,5 mm"));
+    QCOMPARE(Cell(form->Crossings->StringGrid2, kParticleCount, 1), QStringLiteral("0,6 mm"));
+    QCOMPARE(form->Crossings->StringGrid2->horizontalHeaderItem(1)->text(),
+             QStringLiteral("vom linken Rand"));
+    QTest::keyClick(form.get(), Qt::Key_M);
+    const QByteArray report = Traced(fixtures::TracerSettings(2011, 240, 0, 500) +
+                                     QStringList{"--screen-row", "361", "--energy", "6"})
+                                  .output;
+    const auto cell = [&](RecordColumn column, int offset = 0) {
+        return ToQString(RecordCell(form->record().back(),
+                                    static_cast<RecordColumn>(static_cast<int>(column) + offset),
+                                    "."));
+    };
+    QCOMPARE(cell(RecordColumn::FieldInTesla), ReportValue(report, "field_tesla"));
+    QCOMPARE(cell(RecordColumn::SpotWidthInMillimetres),
+             QString::number(ReportValue(report, "spot_width").toInt() * 0.3, 'f', 1));
+    const QStringList crossings = ReportValue(report, "crossings").split(',');
+    for (int particle = 0; particle < kParticleCount; ++particle) {
+        const QString line = LinacParticleLine(report, particle + 1);
+        QVERIFY2(!line.isEmpty(), report.constData());
+        QCOMPARE(cell(RecordColumn::FlightTime1, particle),
+                 line.section(QStringLiteral("flight_ns="), 1));
+        if (particle == 2)
+            QCOMPARE(cell(RecordColumn::Energy),
+                     line.section(QStringLiteral("energy_mev="), 1).section(' ', 0, 0));
+        QCOMPARE(cell(RecordColumn::CrossingInMillimetres1, particle),
+                 QString::number(crossings[particle].toInt() * 0.3, 'f', 1));
+    }
+    // The table shows the same columns under the language's headings.
+    const QTableWidget *linacTable = form->RecordSection->StringGrid3;
+    QCOMPARE(linacTable->columnCount(), static_cast<int>(RecordColumns(form->record()).size()));
+    QCOMPARE(linacTable->horizontalHeaderItem(linacTable->columnCount() - 1)->text(),
+             QStringLiteral("Flugzeit Elektron 5 (ns)"));
+    QCOMPARE(Cell(linacTable, 0, linacTable->columnCount() - 1),
+             cell(RecordColumn::FlightTime5).replace('.', ','));
+
+    // Off, the screen's table is in pixels again.
+    form->MenuItem21->trigger();
+    QCOMPARE(Cell(form->Crossings->StringGrid2, 0, 1), QStringLiteral("285"));
+    QCOMPARE(form->Crossings->StringGrid2->horizontalHeaderItem(1)->text(),
+             QStringLiteral("Spalte"));
 }
 
 // The saved curve is the tracer's --scan for the same settings, byte for

@@ -108,17 +108,19 @@ struct PageExperiment
 
 // The measuring screen over the last run: what to draw (in picture
 // coordinates), where each path crosses it and the beam's width there (-1
-// for none), and its words in the page's language.
+// for none), and its words in the page's language, the table's numbers in
+// millimetres while the linac view is on.
 struct PageScreen
 {
     PageFills fills;
     std::array<int, 5> at{};
     int width = -1;
     design::Box grip;
-    const char *position = nullptr;     // "Schirm auf Zeile 361"
-    const char *value = nullptr;        // "Schirm auf Zeile 361, Breite 2 px"
-    const char *placeHeading = nullptr; // "Spalte" or "Zeile"
-    const char *widthCell = nullptr;    // "2 px"
+    const char *position = nullptr;      // "Schirm auf Zeile 361"
+    const char *value = nullptr;         // "Schirm auf Zeile 361, Breite 2 px"
+    const char *placeHeading = nullptr;  // "Spalte" or "Zeile", or "vom linken Rand"
+    std::array<const char *, 5> cells{}; // "285" or "85,5 mm", "–" for none
+    const char *widthCell = nullptr;     // "2 px" or "0,6 mm"
 };
 
 // The linac view's words that change with a run: the table's cells, row by
@@ -259,6 +261,7 @@ inline constexpr std::array kPageScreenFields{
     QUORASTEL_FIELD(PageScreen, position, "pointer"),
     QUORASTEL_FIELD(PageScreen, value, "pointer"),
     QUORASTEL_FIELD(PageScreen, placeHeading, "pointer"),
+    QUORASTEL_FIELD(PageScreen, cells, "pointer", 5),
     QUORASTEL_FIELD(PageScreen, widthCell, "pointer")};
 
 inline constexpr std::array kPageLinacTableFields{

@@ -1,6 +1,8 @@
 // A lesson in the page: the prepared experiments and every word of the
-// lesson's controls, the measuring screen over the last run, the record of
-// measurements and its texts, and the settings line of the printed sheet.
+// lesson's controls, the measuring screen over the last run (its numbers in
+// millimetres in the linac view), the record of measurements (with the
+// linac view's real numbers in the rows taken in it) and its texts, and the
+// settings line of the printed sheet.
 
 #include "sim/screen_crossings.h"
 #include "texts/control_texts.h"
@@ -11,6 +13,7 @@
 #include "view/measurement_record.h"
 #include "view/measuring_screen.h"
 #include "web/module/boundary.h"
+#include "web/module/linac_on_show.h"
 #include "web/module/page_language.h"
 #include "web/module/paths_on_show.h"
 #include "web/module/returned.h"
@@ -195,28 +198,29 @@ EMSCRIPTEN_KEEPALIVE const boundary::PageScreen *qs_screen(int orientation, int 
     static std::vector<design::Fill> fills;
     static std::string position;
     static std::string value;
-    static std::string placeHeading;
-    static std::string widthCell;
+    static CrossingsTable table;
     const std::optional<Screen> screen = ScreenAt(orientation, line);
     if (!screen)
         return nullptr;
     const BeamRun *run = RunOnShow();
     const ScreenCrossings crossings = run ? CrossingsOf(*run, *screen) : ScreenCrossings{};
+    const ScreenUnits units = LinacViewOnShow() ? ScreenUnits::Millimetres : ScreenUnits::Pixels;
     const Language &language = PageLanguage();
     fills = measuringscreen::ScreenFills(*screen, crossings);
     position = ScreenPositionText(*screen, language);
-    value = ScreenValueText(*screen, crossings, language);
-    placeHeading = CrossingsPlaceHeading(*screen, language);
-    widthCell = ScreenWidthCell(crossings.width, language);
+    value = ScreenValueText(*screen, crossings, units, language);
+    table = CrossingsTableOf(*screen, crossings, units, language);
     shown.fills = {fills.data(), static_cast<int>(fills.size())};
-    for (std::size_t i = 0; i < shown.at.size(); ++i)
+    for (std::size_t i = 0; i < shown.at.size(); ++i) {
         shown.at[i] = crossings.at[i].value_or(-1);
+        shown.cells[i] = table.cells[i].c_str();
+    }
     shown.width = crossings.width.value_or(-1);
     shown.grip = measuringscreen::GripBox(*screen);
     shown.position = position.c_str();
     shown.value = value.c_str();
-    shown.placeHeading = placeHeading.c_str();
-    shown.widthCell = widthCell.c_str();
+    shown.placeHeading = table.placeHeading.c_str();
+    shown.widthCell = table.width.c_str();
     return &shown;
 }
 
@@ -239,12 +243,14 @@ EMSCRIPTEN_KEEPALIVE int qs_screen_line(int orientation, int line, int move)
 }
 
 // Takes what the last run measured into the record, with the screen
-// (orientation -1: none) where it stands. Returns the record's rows; none
-// is taken before the first run.
+// (orientation -1: none) where it stands, and in the linac view the run's
+// real numbers. Returns the record's rows; none is taken before the first
+// run.
 EMSCRIPTEN_KEEPALIVE int qs_record_take(int orientation, int line)
 {
     if (const BeamRun *run = RunOnShow())
-        TheRecord().push_back(MeasurementOf(SettingsOnShow(), *run, ScreenAt(orientation, line)));
+        TheRecord().push_back(MeasurementOf(SettingsOnShow(), *run, ScreenAt(orientation, line),
+                                            LinacQuantitiesOnShow()));
     return static_cast<int>(TheRecord().size());
 }
 

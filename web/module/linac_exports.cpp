@@ -72,9 +72,14 @@ const char *ReturnedSliderWords(SliderWords words, int slider, const ControlPosi
 
 namespace quorastel::module {
 
+bool LinacViewOnShow()
+{
+    return TheLinacView().energy != 0;
+}
+
 std::optional<LinacQuantities> LinacQuantitiesOnShow()
 {
-    if (TheLinacView().energy == 0)
+    if (!LinacViewOnShow())
         return std::nullopt;
     return QuantitiesOnShow();
 }

@@ -10,6 +10,9 @@
 
 namespace quorastel::module {
 
+// Whether the view is on.
+bool LinacViewOnShow();
+
 // The last run's numbers at the view's energy; none while the view is off.
 std::optional<LinacQuantities> LinacQuantitiesOnShow();
 

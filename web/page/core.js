@@ -534,7 +534,7 @@ export class Core {
   // The measuring screen `screen` ({orientation: 0 along a row, 1 down a
   // column, line}) over the last run: its fills in picture coordinates,
   // its grip, each path's crossing and the width (null for none), and its
-  // words.
+  // words, the table's cells in millimetres while the linac view is on.
   screen({ orientation, line }) {
     const read = this.boundary.read('PageScreen', this.module._qs_screen(orientation, line));
     const orNone = (value) => (value < 0 ? null : value);
@@ -546,6 +546,7 @@ export class Core {
       position: this.text(read.position),
       value: this.text(read.value),
       placeHeading: this.text(read.placeHeading),
+      cells: read.cells.map((cell) => this.text(cell)),
       widthCell: this.text(read.widthCell),
     };
   }

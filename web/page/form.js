@@ -340,6 +340,8 @@ export class Form1 {
     this.PopupMenu1.setTicked('MenuItem21', on);
     for (const entry of this.sliders) this.showValue(entry);
     this.fitTexts();
+    // The screen's table in millimetres, or in pixels again.
+    this.lesson.showScreenCrossings();
   }
 
   // Magnetbild laden …: the browser's file chooser; Ctrl+O too.

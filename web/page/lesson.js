@@ -300,7 +300,7 @@ export class Lesson {
     const { words } = this;
     this.StringGrid2.replaceChildren(
       row([words.electron, shown.placeHeading], true),
-      ...shown.at.map((at, i) => row([String(i + 1), at === null ? '–' : String(at)])),
+      ...shown.cells.map((cell, i) => row([String(i + 1), cell])),
       row([words.width, shown.widthCell]));
   }
 

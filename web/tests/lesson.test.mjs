@@ -228,6 +228,44 @@ test('the record and the hit curve as files, against the tracer', async () => {
   assert.equal(curve.name, 'Trefferkurve.csv');
   assert.equal(curve.text, execFileSync(kTracer,
     ['--scan', ...traceArguments(second).slice(2)], { encoding: 'utf8' }));
+
+  // In the linac view the screen's table counts in millimetres, and a row
+  // carries the run's real numbers as the tracer's --energy prints them.
+  await choose(page, 'MenuItem21');
+  await setSliders(page, first);
+  await page.keyboard.press('m');
+  const args = [...traceArguments(first), '--screen-row', '400', '--energy', '6'];
+  const report = traced(args);
+  const particles = execFileSync(kTracer, args, { encoding: 'utf8' }).split('\n')
+    .filter((line) => line.includes(' flight_ns='))
+    .map((line) => Object.fromEntries(line.split(' ').map((pair) => pair.split('='))));
+  const millimetres = (pixels) => (Number(pixels) * 0.3).toFixed(1);
+  const crossings = report.crossings.split(',');
+  const screenCells = await page.$$eval('#StringGrid2 td', (tds) => tds.map((td) => td.textContent));
+  assert.deepEqual(screenCells.filter((_, i) => i % 2 === 1),
+    [...crossings, report.screen_width].map((at) => `${millimetres(at).replace('.', ',')} mm`));
+  assert.equal(await page.textContent('#StringGrid2 th:nth-child(2)'), 'vom linken Rand');
+  const linacRecord = await download(() => page.click('#Button14'));
+  const [linacHeader, , linacLine] = linacRecord.text.trim().split('\n');
+  const names = linacHeader.split(',');
+  const row = Object.fromEntries(linacLine.split(',').map((cell, i) => [names[i], cell]));
+  assert.equal(row.energy_mev, particles[2].energy_mev);
+  assert.equal(row.field_tesla, report.field_tesla);
+  assert.equal(row.spot_width_mm, millimetres(report.spot_width));
+  particles.forEach(({ flight_ns }, i) => {
+    assert.equal(row[`flight_ns_p${i + 1}`], flight_ns);
+    assert.equal(row[`crossing_mm_p${i + 1}`], millimetres(crossings[i]));
+  });
+  assert.equal(row.screen_width_mm, millimetres(report.screen_width));
+  // The table: the same columns, headed in the page's language.
+  const headings = await page.$$eval('#StringGrid3 th', (ths) => ths.map((th) => th.textContent));
+  assert.equal(headings.length, names.length);
+  assert.equal(headings.at(-1), 'Flugzeit Elektron 5 (ns)');
+  assert.equal(await page.textContent('#StringGrid3 tbody tr:last-child td:last-child'),
+    row.flight_ns_p5.replace('.', ','));
+  // Off, in pixels again.
+  await choose(page, 'MenuItem21');
+  assert.equal(await page.textContent('#StringGrid2 th:nth-child(2)'), 'Spalte');
   assert.deepEqual(errors, []);
   await page.close();
 });
