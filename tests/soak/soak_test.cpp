@@ -77,7 +77,9 @@ long ResidentKiB()
 
 // A user who does at random what the window lets them do, and counts the
 // runs that this ought to raise: one for each new slider position, for each
-// Start, for each Zurück and for each Zurücksetzen.
+// Start, for each Zurück and for each Zurücksetzen, for each experiment, for
+// the linac view turned on and for the colours by speed switched while
+// paths show, and for Abspielen or a step before the first run.
 class RandomUser
 {
 public:
@@ -93,12 +95,15 @@ private:
     void moveSlider(QScrollBar *slider);
     void click(QPushButton *button);
     void switchLanguage();
+    void useLessonOrMotion(int what);
 
     TForm1 &m_form;
     std::mt19937 m_random;
     // Which control: the four sliders, Start, Info, Zurücksetzen, the
-    // language menu.
-    std::discrete_distribution<int> m_control{20, 20, 20, 20, 12, 8, 4, 2};
+    // language menu; then the linac view, Abspielen, a step, the colours by
+    // speed, the measuring screen, an experiment and another energy.
+    std::discrete_distribution<int> m_control{20, 20, 20, 20, 12, 8, 4, 2, 3, 4, 3, 2, 2, 1, 1};
+    static constexpr int kFirstLessonOrMotion = 8;
     // How a slider moves: one arrow key, a jump, or to where it already is.
     std::discrete_distribution<int> m_move{50, 40, 10};
     std::bernoulli_distribution m_towardsMaximum;
@@ -129,8 +134,45 @@ void RandomUser::act()
     } else if (control == int(sliders.size()) + 2) {
         click(m_form.Button5); // one run, however many sliders it moves
         ++m_expectedRuns;
-    } else {
+    } else if (control == int(sliders.size()) + 3) {
         switchLanguage(); // no run
+    } else {
+        useLessonOrMotion(control - kFirstLessonOrMotion);
+    }
+}
+
+void RandomUser::useLessonOrMotion(int what)
+{
+    const bool hadPaths = m_form.PaintBox1->hasPaths();
+    switch (what) {
+    case 0: { // the linac view runs the beam as it comes on
+        const bool wasOn = m_form.MenuItem21->isChecked();
+        m_form.MenuItem21->trigger();
+        m_expectedRuns += wasOn ? 0 : 1;
+        break;
+    }
+    case 1:
+    case 2:
+        click(what == 1 ? m_form.Button7 : m_form.Button9);
+        m_expectedRuns += hadPaths ? 0 : 1;
+        break;
+    case 3:
+        m_form.MenuItem6->trigger();
+        m_expectedRuns += hadPaths ? 1 : 0;
+        break;
+    case 4:
+        m_form.MenuItem14->trigger(); // the screen's crossings come from the run on show
+        break;
+    case 5: {
+        const QList<QAction *> experiments = m_form.MenuItem13->actions();
+        experiments[std::uniform_int_distribution<qsizetype>(0, experiments.size() - 1)(m_random)]
+            ->trigger();
+        ++m_expectedRuns;
+        break;
+    }
+    default: // the numbers of the last run at another energy, without a run
+        m_form.linacView()->setEnergy(std::uniform_int_distribution(100, 2500)(m_random));
+        break;
     }
 }
 
