@@ -797,12 +797,19 @@ void TForm1::MenuItem5Click(const QString &language)
 // they are made anew; without paths, only the legend shows or goes.
 void TForm1::MenuItem6Click()
 {
-    const bool bySpeed = MenuItem6->isChecked();
+    showColoursBySpeed(MenuItem6->isChecked());
+    if (PaintBox1->hasPaths())
+        Button1->click();
+}
+
+// The paths, the legend and the beam in motion's swatches beside the
+// times of flight, all in the colours by speed or all blue.
+void TForm1::showColoursBySpeed(bool bySpeed)
+{
+    MenuItem6->setChecked(bySpeed);
     PaintBox1->setColoursBySpeed(bySpeed);
     m_motion->setColoursBySpeed(bySpeed);
     PaintBox3->setVisible(bySpeed);
-    if (PaintBox1->hasPaths())
-        Button1->click();
 }
 
 // On, the beam runs for the numbers, which need the run's own path

@@ -286,11 +286,12 @@ private:
     void makeRoomForSidePanel(bool shown); // the window's width for Panel4
     // `page` of the info page in Image2, with its words for a screen reader.
     void showInfoPage(quorastel::InfoPage page);
-    void describeInfoPage(); // Image2 and Zurück as the page shown has them
-    void makePictureMenu();  // the context menu's entries and their keys
-    void makeLanguageMenu(); // MenuItem5 and its entries
-    void makeMotionMenu();   // MenuItem8 to MenuItem12
-    void describeMotion();   // the steps', the speed's and the times' words
+    void describeInfoPage();               // Image2 and Zurück as the page shown has them
+    void makePictureMenu();                // the context menu's entries and their keys
+    void makeLanguageMenu();               // MenuItem5 and its entries
+    void makeMotionMenu();                 // MenuItem8 to MenuItem12
+    void describeMotion();                 // the steps', the speed's and the times' words
+    void showColoursBySpeed(bool bySpeed); // the paths, the legend, the motion's swatches
     // The units the beam in motion keeps time in: a real accelerator's
     // while the linac view shows the run, the model's otherwise; and the
     // motion on show in them.

@@ -174,9 +174,7 @@ void TForm1::showExperiment(const Experiment &experiment)
         const QSignalBlocker quiet(Button1);
         showMagnet(std::nullopt, {});
     }
-    MenuItem6->setChecked(experiment.views.coloursBySpeed);
-    PaintBox1->setColoursBySpeed(experiment.views.coloursBySpeed);
-    PaintBox3->setVisible(experiment.views.coloursBySpeed);
+    showColoursBySpeed(experiment.views.coloursBySpeed);
     showScreen(experiment.views.screen);
     showOtherViews(experiment.views);
     m_card = experiment.id;

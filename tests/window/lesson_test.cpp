@@ -5,6 +5,7 @@
 // files against single runs and the tracer; the worksheet's text and
 // colours; the guide; --experiment on the command line.
 
+#include "scene/qt_colour.h"
 #include "scene/qt_text.h"
 #include "sim/builtin_field.h"
 #include "sim/hit_curve.h"
@@ -22,6 +23,7 @@
 #include "view/hit_curve_plot.h"
 #include "view/measurement_record.h"
 #include "view/measuring_screen.h"
+#include "view/path_colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,6 +151,10 @@ void LessonTest::everyExperimentFromTheMenu()
         QCOMPARE(form->MenuItem4->isEnabled(), experiment.magnet != BuiltinMagnet::ThreeSectors);
         QCOMPARE(form->MenuItem6->isChecked(), experiment.views.coloursBySpeed);
         QCOMPARE(form->PaintBox3->isVisible(), experiment.views.coloursBySpeed);
+        // The beam in motion's swatches beside the times of flight follow.
+        const auto colours = PathColours(experiment.views.coloursBySpeed);
+        for (std::size_t i = 0; i < kParticleCount; ++i)
+            QCOMPARE(form->PaintBox4->rows()[i].colour, ToQColor(colours[i]));
         QCOMPARE(form->measuringScreen(), experiment.views.screen);
         QCOMPARE(form->PaintBox5->isVisible(), experiment.views.screen.has_value());
         QCOMPARE(form->cardShown(), std::optional(experiment.id));
