@@ -24,6 +24,7 @@ inline std::string AnimationOptionUsage()
            std::to_string(kHoldSeconds) +
            " s before it plays again; a viewer\n"
            "                    without animation shows the picture that --png draws.\n"
+           "                    With --energy each electron flies at its own real speed.\n"
            "                    FILE is replaced only once the whole animation is written\n";
 }
 

@@ -16,6 +16,7 @@
 #include "trace/trace_options.h"
 #include "trace/trace_report.h"
 #include "view/controls.h"
+#include "view/motion_player.h"
 #include "view/scan_csv.h"
 
 #include <signal.h>
@@ -185,9 +186,11 @@ int Trace(std::span<const std::string_view> arguments)
         WritePoints(report, run);
     else
         WriteSummary(report, run);
-    if (options.energy)
-        WriteLinacQuantities(report,
-                             LinacQuantitiesOf(*options.energy, options.settings, run, lengths));
+    std::optional<LinacQuantities> quantities;
+    if (options.energy) {
+        quantities = LinacQuantitiesOf(*options.energy, options.settings, run, lengths);
+        WriteLinacQuantities(report, *quantities);
+    }
     if (options.screen)
         WriteScreenCrossings(report, *options.screen, run);
     // Before the report, so that a picture that cannot be written leaves
@@ -196,6 +199,10 @@ int Trace(std::span<const std::string_view> arguments)
         ScenePictures wanted;
         wanted.still = options.pngPath.has_value();
         wanted.animation = options.animationPath.has_value();
+        // With --energy the electrons fly at their own speeds, as in the
+        // window's linac view.
+        if (quantities)
+            wanted.paces = RealMotionUnits(run, *quantities).paces;
         const ScenePictures pictures =
             RenderScenePictures(picture, options.settings, run, options.coloursBySpeed, wanted);
         if (options.pngPath)

@@ -121,8 +121,11 @@ quorastel_render_scene_pictures(const FieldPicture &picture, const BeamSettings 
             const QByteArray bytes = EncodePng(image);
             pictures.png.assign(bytes.begin(), bytes.end());
         }
-        if (pictures.animation)
-            pictures.animationPng = *AnimatedPngOf(SceneAnimationOf(scene, run, coloursBySpeed));
+        if (pictures.animation) {
+            SceneAnimation animation = SceneAnimationOf(scene, run, coloursBySpeed);
+            animation.paces = pictures.paces;
+            pictures.animationPng = *AnimatedPngOf(animation);
+        }
         return true;
     } catch (const std::bad_alloc &) {
         return false;

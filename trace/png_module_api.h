@@ -13,6 +13,7 @@
 #include "files/pixel_image.h"
 #include "sim/beam_run.h"
 #include "sim/field_picture.h"
+#include "view/beam_motion.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,9 @@ struct ScenePictures
 {
     bool still = false;     // the picture after the run, as a PNG
     bool animation = false; // the run in motion, as an animated PNG
+    // The electrons' paces in the animation: the model's, or each its own
+    // in a real accelerator's units (RealMotionUnits).
+    ParticlePaces paces = kModelPaces;
     std::vector<std::uint8_t> png;
     std::vector<std::uint8_t> animationPng;
 };

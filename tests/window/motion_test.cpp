@@ -284,30 +284,52 @@ void MotionTest::aSliderMovedWhileTheElectronsFly()
     }
 }
 
+namespace {
+
+// The animation that the window saves and the one the tracer writes with
+// `tracerOptions` for the window's settings, in `folder`.
+std::pair<QByteArray, QByteArray> SavedAndTraced(TForm1 &form, const QTemporaryDir &folder,
+                                                 const QStringList &tracerOptions)
+{
+    const QString path = folder.filePath(QStringLiteral("beam.png"));
+    QSignalSpy finished(&form.files(), &FileCommands::finished);
+    if (form.saveAnimation(QFile::encodeName(path).toStdString()) || !finished.wait(10000) ||
+        !finished.front().front().toBool())
+        return {}; // saved on its own thread, and saved well
+    QFile saved(path);
+    const QString traced = folder.filePath(QStringLiteral("traced.png"));
+    QStringList arguments =
+        fixtures::TracerSettings(form.ScrollBar1->value(), form.ScrollBar2->value(),
+                                 form.ScrollBar4->value(), form.ScrollBar3->value());
+    arguments << tracerOptions << QStringLiteral("--animation") << traced;
+    const fixtures::TracerOutcome outcome = fixtures::RunTracer(kTracer, arguments);
+    QFile expected(traced);
+    if (!outcome.failure.isEmpty() || !saved.open(QIODevice::ReadOnly) ||
+        !expected.open(QIODevice::ReadOnly))
+        return {};
+    return {saved.readAll(), expected.readAll()};
+}
+
+} // namespace
+
 void MotionTest::savedAnimationIsTheTracers()
 {
     auto form = ShowActiveForm();
     form->ScrollBar2->setValue(kDispersionPositionMax);
     form->ScrollBar4->setValue(kDivergencePositionMax);
     const QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("beam.png"));
-    QSignalSpy finished(&form->files(), &FileCommands::finished);
-    QVERIFY(!form->saveAnimation(QFile::encodeName(path).toStdString())); // on its own thread
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(finished.front().front().toBool(), true);
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const auto [saved, traced] = SavedAndTraced(*form, folder, {});
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(saved == traced);
 
-    const QString traced = folder.filePath(QStringLiteral("traced.png"));
-    QStringList arguments =
-        fixtures::TracerSettings(form->ScrollBar1->value(), form->ScrollBar2->value(),
-                                 form->ScrollBar4->value(), form->ScrollBar3->value());
-    arguments << QStringLiteral("--animation") << traced;
-    const fixtures::TracerOutcome outcome = fixtures::RunTracer(kTracer, arguments);
-    QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
-    QFile expected(traced);
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll() == expected.readAll());
+    // In the linac view each electron flies at its own speed: the tracer's
+    // --energy animation, and another one.
+    form->MenuItem21->trigger();
+    const auto [savedReal, tracedReal] =
+        SavedAndTraced(*form, folder, {QStringLiteral("--energy"), QStringLiteral("6")});
+    QVERIFY(!savedReal.isEmpty());
+    QVERIFY(savedReal == tracedReal);
+    QVERIFY(savedReal != saved);
 }
 
 QTEST_MAIN(MotionTest)
