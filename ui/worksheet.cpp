@@ -70,7 +70,9 @@ public:
         m_y += height + 8;
     }
 
-    // A table whose columns share the width as their words need it.
+    // A table whose columns share the width as their words need it; one of
+    // more columns than the width holds so (the screen's and the linac
+    // view's give a record 28) has its headings upright.
     void table(const QStringList &columns, const QList<QStringList> &rows)
     {
         const QFont font = SheetFont(7.5);
@@ -85,18 +87,21 @@ public:
             needs.append(need + 6);
             total += need + 6;
         }
-        const qreal scale = std::min<qreal>(1, m_width / total);
+        if (total > m_width) {
+            uprightTable(columns, rows);
+            return;
+        }
         const auto line = [&](const QStringList &cells, const QFont &cellFont) {
             m_painter.setFont(cellFont);
             qreal height = 0;
             qreal x = kMargin;
             QList<QRectF> boxes;
             for (qsizetype c = 0; c < columns.size(); ++c) {
-                const QRectF box(x, m_y, needs[c] * scale, m_bottom);
+                const QRectF box(x, m_y, needs[c], m_bottom);
                 boxes.append(m_painter.boundingRect(box.adjusted(2, 1, -2, 0), Qt::TextWordWrap,
                                                     cells.value(c)));
                 height = std::max(height, boxes.last().height() + 2);
-                x += needs[c] * scale;
+                x += needs[c];
             }
             if (makeRoom(height)) {
                 for (QRectF &box : boxes)
@@ -116,6 +121,73 @@ public:
     }
 
 private:
+    // Each heading upright, read from below, and each cell on one line, in
+    // a smaller type; all of it smaller still where even so it would be
+    // wider than the page.
+    void uprightTable(const QStringList &columns, const QList<QStringList> &rows)
+    {
+        const QFont font = SheetFont(7);
+        const QFont bold = SheetFont(7, true);
+        const QFontMetricsF cellMetrics(font);
+        const QFontMetricsF headingMetrics(bold);
+        constexpr qreal kPadding = 2;
+        QList<qreal> widths;
+        qreal total = 0;
+        qreal headingHeight = 0;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            qreal width = headingMetrics.height();
+            for (const QStringList &row : rows)
+                width = std::max(width, cellMetrics.horizontalAdvance(row.value(c)));
+            widths.append(width + 2 * kPadding);
+            total += width + 2 * kPadding;
+            headingHeight = std::max(headingHeight, headingMetrics.horizontalAdvance(columns[c]));
+        }
+        headingHeight += 2 * kPadding;
+        const qreal scale = std::min<qreal>(1, m_width / total);
+        const qreal rowHeight = (cellMetrics.height() + kPadding) * scale;
+        const auto rule = [&] {
+            m_painter.setPen(kRule);
+            m_painter.drawLine(QPointF(kMargin, m_y), QPointF(kMargin + total * scale, m_y));
+            m_painter.setPen(kInk);
+        };
+        // Draws `words` with its baseline starting at `at`, turned by
+        // `degrees`, at the table's scale.
+        const auto draw = [&](const QString &words, QPointF at, qreal degrees) {
+            m_painter.save();
+            m_painter.translate(at);
+            m_painter.rotate(degrees);
+            m_painter.scale(scale, scale);
+            m_painter.drawText(QPointF(0, 0), words);
+            m_painter.restore();
+        };
+
+        makeRoom(headingHeight * scale + rowHeight);
+        m_painter.setFont(bold);
+        qreal x = kMargin;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            // The baseline up the column's middle, the letters left of it.
+            const qreal baseline =
+                x + (widths[c] + headingMetrics.ascent() - headingMetrics.descent()) * scale / 2;
+            draw(columns[c], QPointF(baseline, m_y + (headingHeight - kPadding) * scale), -90);
+            x += widths[c] * scale;
+        }
+        m_y += headingHeight * scale;
+        rule();
+        m_painter.setFont(font);
+        for (const QStringList &row : rows) {
+            makeRoom(rowHeight);
+            x = kMargin;
+            for (qsizetype c = 0; c < columns.size(); ++c) {
+                draw(row.value(c),
+                     QPointF(x + kPadding * scale, m_y + (cellMetrics.ascent() + 1) * scale), 0);
+                x += widths[c] * scale;
+            }
+            m_y += rowHeight;
+            rule();
+        }
+        m_y += 8;
+    }
+
     // Whether a new page was begun for something `height` high.
     bool makeRoom(qreal height)
     {

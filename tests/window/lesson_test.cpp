@@ -126,6 +126,7 @@ private slots:
     void recordAgainstSingleRunsAndTheTracer();
     void hitCurveSavedAsTheTracersScan();
     void worksheetIsALightSheetWithItsWords();
+    void worksheetRecordOfManyColumnsPrintsWhole();
     void guideShowsItsHeadingsAndFollowsItsLinks();
     void experimentOnTheCommandLine();
     void experimentThatWantsTheLinacViewAndThePlay();
@@ -481,6 +482,33 @@ void LessonTest::worksheetIsALightSheetWithItsWords()
     const int all = sheet.width() * sheet.height();
     QVERIFY2(white > all * 6 / 10, qPrintable(QString::number(white * 100 / all) + " % white"));
     QVERIFY(dark > 0);
+}
+
+// A record with the screen's and the linac view's columns, 28 of them,
+// prints every heading and every number whole.
+void LessonTest::worksheetRecordOfManyColumnsPrintsWhole()
+{
+    auto form = ShowActiveForm();
+    fixtures::ScriptedDialogs dialogs(*form);
+    ExperimentEntry(*form, ExperimentOf(ExperimentId::Achromatic))->trigger();
+    form->MenuItem21->trigger();
+    QTest::keyClick(form.get(), Qt::Key_M);
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    dialogs.answers << pdf;
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QTableWidget *table = form->RecordSection->StringGrid3;
+    QCOMPARE(table->columnCount(), 28);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        for (const QString &expected :
+             {table->horizontalHeaderItem(c)->text(), table->item(0, c)->text()})
+            QVERIFY2(words.contains(expected.simplified()),
+                     qPrintable(expected + " not whole in:\n" + words));
+    }
 }
 
 void LessonTest::guideShowsItsHeadingsAndFollowsItsLinks()

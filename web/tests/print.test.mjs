@@ -150,6 +150,29 @@ for (const orientation of ['portrait', 'landscape']) {
   });
 }
 
+// A record with the screen's and the linac view's columns, 28 of them,
+// prints every heading and every number whole, each on its line.
+test('a record of many columns prints its headings and numbers whole', async () => {
+  const { page, errors } = await openPage(browser.context,
+    `${kPageUrl}#experiment=achromatic&energy=6`);
+  await page.waitForSelector('#PaintBox2[data-state="current"]');
+  await page.keyboard.press('m');
+  await page.waitForFunction(() => document.querySelectorAll('#StringGrid3 thead th').length === 28);
+  const [headings, cells] = await page.evaluate(() => [
+    [...document.querySelectorAll('#StringGrid3 thead th')].map((cell) => cell.textContent),
+    [...document.querySelectorAll('#StringGrid3 tbody td')].map((cell) => cell.textContent)]);
+  const file = join(folder, 'wide-record.pdf');
+  writeFileSync(file, await page.pdf({ format: 'A4',
+    margin: { top: '10mm', bottom: '10mm', left: '10mm', right: '10mm' } }));
+  const printed = execFileSync('pdftotext', ['-layout', file, '-']).toString('utf8')
+    .replace(/\s+/g, ' ');
+  for (const words of [...headings, ...cells].filter(Boolean)) {
+    assert.ok(printed.includes(words), `"${words}" whole in:\n${printed}`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('the settings line follows the sliders and the language', async () => {
   const { page, errors } = await openPage(browser.context);
   await setSliders(page, { field: 2011, dispersion: 240, divergence: 20, target: 500 });
