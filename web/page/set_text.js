@@ -6,6 +6,14 @@ const writtenTexts = new WeakMap();
 
 export function setText(element, text) {
   if (writtenTexts.get(element) === text) return;
-  element.textContent = text;
+  // New words in the text node there already: the browser then lays out
+  // the text again, where a node of its own would be built anew, its style
+  // worked out and laid out, a fifth of a slowed slider event.
+  const only = element.firstChild;
+  if (text && only && only === element.lastChild && only.nodeType === Node.TEXT_NODE) {
+    only.data = text;
+  } else {
+    element.textContent = text;
+  }
   writtenTexts.set(element, text);
 }
