@@ -133,6 +133,16 @@ struct PageLinacTable
     const char *spotWidth = nullptr;
 };
 
+// The beam in motion's words at the time on show: the clock, each
+// electron's time of flight once it has stopped (empty while it flies),
+// and the play control's description for a screen reader.
+struct PageMotionWords
+{
+    const char *clock = nullptr;
+    std::array<const char *, kParticleCount> flightTimes{};
+    const char *playDescription = nullptr;
+};
+
 // And those that stay, in the page's language: the picture menu's entry and
 // its description, the energy chooser's caption and description, its entry
 // for an energy of one's own, the question that asks for it and the words
@@ -264,6 +274,11 @@ inline constexpr std::array kPageScreenFields{
     QUORASTEL_FIELD(PageScreen, cells, "pointer", 5),
     QUORASTEL_FIELD(PageScreen, widthCell, "pointer")};
 
+inline constexpr std::array kPageMotionWordsFields{
+    QUORASTEL_FIELD(PageMotionWords, clock, "pointer"),
+    QUORASTEL_FIELD(PageMotionWords, flightTimes, "pointer", kParticleCount),
+    QUORASTEL_FIELD(PageMotionWords, playDescription, "pointer")};
+
 inline constexpr std::array kPageLinacTableFields{
     QUORASTEL_FIELD(PageLinacTable, cells, "pointer", kParticleCount * kLinacColumnCount),
     QUORASTEL_FIELD(PageLinacTable, radius, "pointer"),
@@ -310,6 +325,7 @@ inline constexpr std::array kStructs{
     RowsOf<PageSpeedLegend>("PageSpeedLegend", kPageSpeedLegendFields),
     RowsOf<PageInflation>("PageInflation", kPageInflationFields),
     RowsOf<PageLinkSetting>("PageLinkSetting", kPageLinkSettingFields),
+    RowsOf<PageMotionWords>("PageMotionWords", kPageMotionWordsFields),
     RowsOf<PageLinacTable>("PageLinacTable", kPageLinacTableFields),
     RowsOf<PageLinacWords>("PageLinacWords", kPageLinacWordsFields),
     RowsOf<PageEnergyChoices>("PageEnergyChoices", kPageEnergyChoicesFields),

@@ -186,22 +186,32 @@ EMSCRIPTEN_KEEPALIVE int qs_motion_state()
     return static_cast<int>(TheMotion().player.clock().state());
 }
 
-// The clock, "t = 2,34".
-EMSCRIPTEN_KEEPALIVE const char *qs_motion_clock()
+// The words of the time on show, in one call, as each run and each frame
+// wants them all: the clock, "t = 2,34"; each electron's time of flight
+// once it has stopped, "Target: 4,67", empty while it flies; and what the
+// play control tells a screen reader, "Spielt ab, t = 2,34. Hält die
+// Elektronen an, wo sie gerade sind."
+EMSCRIPTEN_KEEPALIVE const boundary::PageMotionWords *qs_motion_words()
 {
+    static std::array<std::string, kParticleCount> flightTimes;
+    static std::string clock;
+    static std::string playDescription;
+    static boundary::PageMotionWords words;
     const MotionOnShow &motion = TheMotion();
-    return Returned(ClockText(motion.player.clock().time(), UnitOf(motion), PageLanguage()));
-}
-
-// Particle `particle`'s (1 to 5) time of flight once it has stopped by the
-// time on show, "Target: 4,67"; empty while it flies.
-EMSCRIPTEN_KEEPALIVE const char *qs_motion_flight_time(int particle)
-{
-    const MotionOnShow &motion = TheMotion();
+    const ClockUnit unit = UnitOf(motion);
+    const Language &language = PageLanguage();
+    clock = ClockText(motion.player.clock().time(), unit, language);
+    for (std::string &time : flightTimes)
+        time.clear();
     for (const ParticleStop &stop : motion.player.stopsShown())
-        if (stop.particle == particle)
-            return Returned(FlightTimeText(stop, UnitOf(motion), PageLanguage()));
-    return Returned({});
+        flightTimes.at(static_cast<std::size_t>(stop.particle - 1)) =
+            FlightTimeText(stop, unit, language);
+    playDescription = PlayControlDescription(motion.player.clock(), unit, language);
+    words.clock = clock.c_str();
+    for (std::size_t i = 0; i < kParticleCount; ++i)
+        words.flightTimes[i] = flightTimes[i].c_str();
+    words.playDescription = playDescription.c_str();
+    return &words;
 }
 
 // The sentence for the live region about the stops that the last change
@@ -225,14 +235,6 @@ EMSCRIPTEN_KEEPALIVE const char *qs_motion_tool_tip(int command, int state)
 {
     return Returned(MotionToolTip(static_cast<MotionCommand>(command),
                                   static_cast<MotionState>(state), PageLanguage()));
-}
-
-// What the play control tells a screen reader: "Spielt ab, t = 2,34. Hält
-// die Elektronen an, wo sie gerade sind."
-EMSCRIPTEN_KEEPALIVE const char *qs_motion_play_description()
-{
-    const MotionOnShow &motion = TheMotion();
-    return Returned(PlayControlDescription(motion.player.clock(), UnitOf(motion), PageLanguage()));
 }
 
 // Speed `speed`'s word, "langsam"; the times of flight's name; the menu's

@@ -441,12 +441,13 @@ export class Core {
 
   // "t = 2,34"; particle's (1 to 5) "Target: 4,67", empty while it flies;
   // the sentence on the stops that the last change passed, empty for none.
-  motionClock() {
-    return this.text(this.module._qs_motion_clock());
-  }
-
-  motionFlightTime(particle) {
-    return this.text(this.module._qs_motion_flight_time(particle));
+  // The words of the time on show: { clock, flightTimes (particle 1 first,
+  // empty while it flies), playDescription }.
+  motionWords() {
+    const words = this.boundary.read('PageMotionWords', this.module._qs_motion_words());
+    return { clock: this.text(words.clock),
+      flightTimes: words.flightTimes.map((time) => this.text(time)),
+      playDescription: this.text(words.playDescription) };
   }
 
   motionStopsTold() {
@@ -462,10 +463,6 @@ export class Core {
 
   motionToolTip(command, state) {
     return this.text(this.module._qs_motion_tool_tip(command, state));
-  }
-
-  motionPlayDescription() {
-    return this.text(this.module._qs_motion_play_description());
   }
 
   speedCaption(speed) {

@@ -78,8 +78,9 @@ export class BeamMotion {
     const { form } = this;
     const { words } = form;
     const state = this.core ? this.core.motionState() : kStill;
-    form.setText(form.Label15, words.motionClock());
-    this.rows.forEach(({ text }, i) => form.setText(text, words.motionFlightTime(i + 1)));
+    const { clock, flightTimes, playDescription } = words.motionWords();
+    form.setText(form.Label15, clock);
+    this.rows.forEach(({ text }, i) => form.setText(text, flightTimes[i]));
     // The play control's words change with its state, its description
     // now and then while it plays.
     const play = form.Button7;
@@ -91,7 +92,7 @@ export class BeamMotion {
     }
     const now = performance.now();
     if (newState || state !== kPlaying || now - this.described.at >= kDescribedMilliseconds) {
-      play.setAttribute('aria-description', words.motionPlayDescription());
+      play.setAttribute('aria-description', playDescription);
       this.described = { at: now, state };
     }
   }

@@ -41,9 +41,8 @@ function firstPaintCalls(design) {
     // The beam in motion as it stands at start: the still picture, before
     // any run.
     ...motions.flatMap(({ motion }) => [['motionCaption', motion, 0], ['motionToolTip', motion, 0]]),
-    ['motionClock'], ['motionPlayDescription'], ['flightTimesName'], ['saveAnimationEntry'],
-    ...[1, 2, 3, 4, 5].flatMap((particle) => [['motionFlightTime', particle],
-      ['pathColour', particle]]),
+    ['motionWords'], ['flightTimesName'], ['saveAnimationEntry'],
+    ...[1, 2, 3, 4, 5].map((particle) => ['pathColour', particle]),
     ...[0, 1, 2].map((speed) => ['speedCaption', speed]),
   ];
 }
