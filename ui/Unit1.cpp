@@ -526,8 +526,7 @@ void TForm1::Button1Click()
     // The new paths replace the old ones on the screen at once: only the
     // pixels where either lies change. While the beam in motion shows, they
     // show at the time on show, in the linac view's units while it is on.
-    m_motion->setUnits(motionUnits());
-    m_motion->runChanged();
+    m_motion->runChanged(motionUnits());
     // The rest follows at the next paint, after the paths.
     showHits();
     showScreenCrossings();
@@ -830,16 +829,15 @@ void TForm1::MenuItem21Click()
 
 MotionUnits TForm1::motionUnits() const
 {
-    const std::optional<LinacQuantities> quantities = m_linac->quantities();
+    const std::optional<LinacQuantities> &quantities = m_linac->quantities();
     return quantities ? RealMotionUnits(m_run, *quantities) : MotionUnits{};
 }
 
 // Before the first run there is no motion to show anew.
 void TForm1::followMotionUnits()
 {
-    m_motion->setUnits(motionUnits());
     if (PaintBox1->hasPaths())
-        m_motion->runChanged();
+        m_motion->runChanged(motionUnits());
 }
 
 void TForm1::showLinacView(int energyPosition)

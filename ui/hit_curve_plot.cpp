@@ -82,21 +82,30 @@ void HitCurvePlot::setCurve(std::vector<HitMask> curve, std::vector<HitMask> loo
 {
     m_curve = std::move(curve);
     m_loops = std::move(loops);
+    m_widestBand = WidestBand(m_curve, m_loops);
     m_pending = false;
     m_plot = QPixmap();
     update();
 }
 
+// While the pointer is over a position of a curve that is there, the
+// caption's row shows the hits there.
+bool HitCurvePlot::showsPointerValue() const
+{
+    return !m_pending && m_pointer && static_cast<std::size_t>(*m_pointer) < m_curve.size();
+}
+
 QString HitCurvePlot::captionRowText() const
 {
     const Language &words = CurrentWords();
-    const auto at = m_pointer ? static_cast<std::size_t>(*m_pointer) : m_curve.size();
-    if (!m_pending && at < m_curve.size())
+    if (showsPointerValue()) {
+        const auto at = static_cast<std::size_t>(*m_pointer);
         return ToQString(PlotPointerText(*m_pointer, m_curve[at],
                                          at < m_loops.size() ? m_loops[at] : HitMask{0}, words));
+    }
     QString text = ToQString(HitCurvePlotLabel(hitcurveplot::Label::Caption, words));
-    if (const std::optional<FieldBand> band = WidestBand(m_curve, m_loops); band && !m_pending)
-        text += QStringLiteral("  ") + ToQString(BandEdgesLabel(*band, words));
+    if (m_widestBand && !m_pending)
+        text += QStringLiteral("  ") + ToQString(BandEdgesLabel(*m_widestBand, words));
     return text;
 }
 
@@ -151,8 +160,7 @@ void HitCurvePlot::paintCaptionRow()
 {
     QPainter painter(this);
     const Language &words = CurrentWords();
-    const auto at = m_pointer ? static_cast<std::size_t>(*m_pointer) : m_curve.size();
-    if (!m_pending && at < m_curve.size()) {
+    if (showsPointerValue()) {
         const hitcurveplot::TextPlace &place = hitcurveplot::kPointerPlace;
         DrawText(painter, place.box, place.align, place.font, place.ink, captionRowText());
         return;
@@ -160,14 +168,14 @@ void HitCurvePlot::paintCaptionRow()
     const hitcurveplot::LabelPlace &caption = hitcurveplot::kLabels[0];
     DrawText(painter, caption.box, caption.align, caption.font, caption.ink,
              ToQString(HitCurvePlotLabel(hitcurveplot::Label::Caption, words)));
-    if (const std::optional<FieldBand> band = WidestBand(m_curve, m_loops); band && !m_pending) {
+    if (m_widestBand && !m_pending) {
         const hitcurveplot::TextPlace &place = hitcurveplot::kBandEdgesPlace;
         DrawText(painter, place.box, place.align, place.font, place.ink,
-                 ToQString(BandEdgesLabel(*band, words)));
+                 ToQString(BandEdgesLabel(*m_widestBand, words)));
     }
 }
 
-void HitCurvePlot::paintEvent(QPaintEvent *)
+void HitCurvePlot::paintEvent(QPaintEvent *event)
 {
     if (m_plot.isNull() || m_plot.devicePixelRatio() != devicePixelRatioF())
         paintPlot();
@@ -176,7 +184,11 @@ void HitCurvePlot::paintEvent(QPaintEvent *)
         painter.drawPixmap(0, 0, m_plot);
         PaintFills(painter, hitcurveplot::MarkerFills(m_marker));
     }
-    paintCaptionRow();
+    // A moved marker repaints only where it was and goes, under the row.
+    const QRect captionRow = ToQRect(hitcurveplot::kLabels[0].box) | ToQRect(kCaptionRow) |
+                             ToQRect(hitcurveplot::kBandEdgesPlace.box);
+    if (event->rect().intersects(captionRow))
+        paintCaptionRow();
 }
 
 void HitCurvePlot::point(int x)

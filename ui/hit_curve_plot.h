@@ -8,6 +8,7 @@
 // field slider position.
 
 #include "sim/beam_hits.h"
+#include "sim/hit_curve.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -57,11 +58,13 @@ protected:
 private:
     void paintPlot();       // into m_plot, all but the marker and the caption's row
     void paintCaptionRow(); // the caption and the band, or the pointer's value
-    void point(int x);      // the pointer is over column x of the plot
+    bool showsPointerValue() const;
+    void point(int x); // the pointer is over column x of the plot
     void stopPointing();
 
     std::vector<HitMask> m_curve;
     std::vector<HitMask> m_loops;
+    std::optional<FieldBand> m_widestBand; // of m_curve and m_loops
     std::optional<int> m_pointer; // the position under the pointer, while it is over the plot
     bool m_pending = true;        // until the first curve comes
     int m_marker = 0;

@@ -184,6 +184,7 @@ void LinacView::makeTable()
 void LinacView::setOn(bool on)
 {
     m_on = on;
+    findQuantities();
     m_panel->showSection(design::SidePanelSection::LinacTable, on);
 }
 
@@ -195,17 +196,18 @@ double LinacView::energy() const
 void LinacView::setEnergy(int position)
 {
     m_energy = position;
+    findQuantities();
     fillChooser();
     describeSliders();
     showQuantities();
     emit energyChanged();
 }
 
-std::optional<LinacQuantities> LinacView::quantities() const
+void LinacView::findQuantities()
 {
-    if (!m_on || !m_run)
-        return std::nullopt;
-    return LinacQuantitiesOf(energy(), *m_settings, *m_run, m_lengths);
+    m_quantities.reset();
+    if (m_on && m_run)
+        m_quantities = LinacQuantitiesOf(energy(), *m_settings, *m_run, m_lengths);
 }
 
 void LinacView::run(const BeamSettings &settings, const FieldPicture &magnet, BeamRun &run,
@@ -225,6 +227,7 @@ void LinacView::showRun(const BeamSettings &settings, const BeamRun &run)
         return;
     m_settings = settings;
     m_run = &run;
+    findQuantities();
     showQuantities();
 }
 

@@ -103,7 +103,7 @@ public:
 
     // The last run's numbers at the energy on show; none while the view is
     // off or before its first run.
-    std::optional<LinacQuantities> quantities() const;
+    const std::optional<LinacQuantities> &quantities() const { return m_quantities; }
 
 signals:
     // The energy on show changed, from the chooser or by setEnergy().
@@ -114,6 +114,7 @@ private:
     void fillChooser();
     void chooseEnergy(int index); // the chooser's entry `index` was chosen
     void askForEnergy();
+    void findQuantities(); // anew, for a run, an energy or the view on or off
     void showQuantities();
     void showValueLabels();
     ControlPositions controls() const;
@@ -129,6 +130,7 @@ private:
     PathLengths m_lengths;
     std::optional<BeamSettings> m_settings;
     const BeamRun *m_run = nullptr;
+    std::optional<LinacQuantities> m_quantities; // of m_run, while the view is on
 };
 
 } // namespace quorastel

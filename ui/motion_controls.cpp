@@ -60,9 +60,9 @@ void MotionControls::setSpeed(PlaySpeed speed)
     m_player.setSpeed(speed);
 }
 
-void MotionControls::runChanged()
+void MotionControls::runChanged(const MotionUnits &units)
 {
-    m_player.runChanged();
+    m_player.setUnits(units); // and the player follows the run
     if (showsMotion())
         m_controls.paths->followMotion(m_run);
     show();
@@ -79,11 +79,6 @@ void MotionControls::retranslate()
 {
     m_sinceDescribed.invalidate();
     showWords();
-}
-
-void MotionControls::setUnits(const MotionUnits &units)
-{
-    m_player.setUnits(units);
 }
 
 void MotionControls::tick()

@@ -57,20 +57,17 @@ public:
     // whether it showed anything.
     bool advance(double seconds);
 
-    // The run was made anew: its paths show at the time on show, or whole
-    // while nothing plays (PathView::showPaths).
-    void runChanged();
+    // The run was made anew, or shows in other units: its paths show at the
+    // time on show, or whole while nothing plays (PathView::showPaths). The
+    // units are those the motion keeps time in: a real accelerator's
+    // (RealMotionUnits, from the linac view's quantities of the run), each
+    // electron at its own pace and the clock in nanoseconds, or the model's
+    // own (MotionUnits{}).
+    void runChanged(const MotionUnits &units);
     // The paths' colours, for the swatches beside the times of flight.
     void setColoursBySpeed(bool bySpeed);
     // The words anew, in the application's language.
     void retranslate();
-
-    // The units the motion keeps time in: a real accelerator's
-    // (RealMotionUnits, from the linac view's quantities of the run), each
-    // electron at its own pace and the clock in nanoseconds, or the model's
-    // own (MotionUnits{}). They show from the next runChanged() on, so that
-    // a run in new units is shown once.
-    void setUnits(const MotionUnits &units);
 
 signals:
     // A frame of the motion, or the still picture after it, is on the

@@ -78,12 +78,6 @@ PathView::PathView(QSize size, QWidget *parent)
     resize(size);
 }
 
-QRegion PathView::setPaths(const BeamRun &run)
-{
-    takePaths(run);
-    return changedRegion();
-}
-
 void PathView::showPaths(const BeamRun &run)
 {
     // What waits to be painted (the slider's thumb and value, a moved

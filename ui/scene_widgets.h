@@ -47,14 +47,11 @@ public:
     // A surface of the picture's `size`.
     explicit PathView(QSize size, QWidget *parent = nullptr);
 
-    // Shows the run's paths in place of the last ones from the next paint
-    // on. Returns what changed, for repaint(): where only the old paths or
-    // only the new ones lie, in a few rectangles (PathLayer::changedParts).
-    QRegion setPaths(const BeamRun &run);
     // Shows the run's paths in place of the last ones on the screen at
     // once, having Qt paint first what is pending: only the pixels that
     // changed, where that can be done exactly (PathsOnScreen), otherwise by
-    // repainting what setPaths() returns.
+    // repainting what changed: where only the old paths or only the new
+    // ones lie, in a few rectangles (PathLayer::changedParts).
     void showPaths(const BeamRun &run);
     // The beam in motion of `run` from now on, which must stay as it is
     // until the next run: showFrame() shows its frames, each on the screen
@@ -62,7 +59,7 @@ public:
     void followMotion(const BeamRun &run);
     void showFrame(const MotionFrame &frame);
     // Each particle in its colour by speed, or all in the design's blue,
-    // from the next setPaths() on.
+    // from the next showPaths() on.
     void setColoursBySpeed(bool bySpeed);
     // The last run's whole paths, still or in motion.
     const BeamPolylines &paths() const

@@ -130,7 +130,7 @@ void ScaledWindowTest::pathsCoverWholePicturePixels()
     const QSize pictureSize = form->Image1->size();
     form->Image1->setImage(CoordinatePicture(pictureSize));
     const QImage places = Grab(*form); // no paths yet
-    form->PaintBox1->setPaths(run);
+    form->PaintBox1->showPaths(run);
     form->PaintBox1->repaint();
     const QImage shown = Grab(*form);
     // The pixels that Qt's pen sets for the paths at scale 1.

@@ -133,8 +133,7 @@ const boundary::PageRects *MotionInUnitsOnShow()
 const boundary::PageRects *MotionOfNewRun()
 {
     MotionOnShow &motion = TheMotion();
-    motion.player.setUnits(UnitsOnShow());
-    motion.player.runChanged();
+    motion.player.setUnits(UnitsOnShow()); // and the player follows the run
     if (!motion.player.showsMotion())
         return nullptr;
     FollowRun(motion);

@@ -10,6 +10,10 @@ import { Boundary } from './boundary.js';
 // The colour of a rectangle (0x00BBGGRR) as CSS takes it.
 const cssColour = (colour) => `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
 
+// Rectangles as the module returns them (a PageFills): {left, top, width,
+// height, colour}, the colour as CSS takes it.
+const fillsOf = ({ fills }) => fills.map(({ box, colour }) => ({ ...box, colour: cssColour(colour) }));
+
 export class Core {
   // `module` is an instance of the module's script; `layouts` the
   // boundary's structs (boundary.json).
@@ -244,11 +248,9 @@ export class Core {
     return this.text(this.module._qs_plot_csv());
   }
 
-  // Rectangles as the module returns them (PageFills): {left, top, width,
-  // height, colour}, the colour as CSS takes it.
+  // The rectangles of the PageFills at `pointer` (fillsOf).
   fillsAt(pointer) {
-    return this.boundary.read('PageFills', pointer).fills
-      .map(({ box, colour }) => ({ ...box, colour: cssColour(colour) }));
+    return fillsOf(this.boundary.read('PageFills', pointer));
   }
 
   // The paths from the next run on in their colours by speed, or all blue.
@@ -260,7 +262,7 @@ export class Core {
   // `fastWidth` wide: its rectangles, its size and its words' boxes.
   speedLegend(slowWidth, fastWidth) {
     const legend = this.boundary.read('PageSpeedLegend', this.module._qs_speed_legend(slowWidth, fastWidth));
-    return { ...legend, fills: legend.fills.fills.map(({ box, colour }) => ({ ...box, colour: cssColour(colour) })) };
+    return { ...legend, fills: fillsOf(legend.fills) };
   }
 
   speedLegendWord(which) {
@@ -536,7 +538,7 @@ export class Core {
     const read = this.boundary.read('PageScreen', this.module._qs_screen(orientation, line));
     const orNone = (value) => (value < 0 ? null : value);
     return {
-      fills: read.fills.fills.map(({ box, colour }) => ({ ...box, colour: cssColour(colour) })),
+      fills: fillsOf(read.fills),
       grip: read.grip,
       at: read.at.map(orNone),
       width: orNone(read.width),

@@ -374,10 +374,8 @@ export class Form1 {
     this.plot.useCore(core);
     this.linac.useCore(core);
     this.startHitCurve(wasm);
-    this.useLanguage(this.language);
-    for (const entry of this.sliders) this.showValue(entry);
+    this.useLanguage(this.language); // the sliders' values and the read-out too
     this.placeTarget();
-    this.showReadOut();
     if (this.runWhenReady) this.Button1.click();
     else this.updateHitCurve();
   }
@@ -676,11 +674,6 @@ export class Form1 {
   // The design of the control named `name`.
   design(name) {
     return design.controls.find((control) => control.name === name);
-  }
-
-  // Words into `element`, only where they changed.
-  setText(element, text) {
-    setText(element, text);
   }
 
   // The slider's value in words: below it, for assistive technology and as

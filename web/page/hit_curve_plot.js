@@ -109,12 +109,17 @@ export class HitCurvePlot {
     this.drawSoon();
   }
 
-  // What the caption's row says now: the value under the pointer, or the
-  // caption and the widest band's edges.
-  captionRowText() {
-    if (this.pointing()) return this.core.plotPointer(this.pointer);
-    const band = this.core && !this.pending ? this.core.plotBandEdges() : '';
-    return band ? `${this.words.plotLabel(kCaption)}  ${band}` : this.words.plotLabel(kCaption);
+  // What the caption's row says now: { pointer } the value under the
+  // pointer, or { caption, band } the caption and the widest band's edges.
+  captionRowWords() {
+    if (this.pointing()) return { pointer: this.core.plotPointer(this.pointer) };
+    return { caption: this.words.plotLabel(kCaption),
+      band: this.core && !this.pending ? this.core.plotBandEdges() : '' };
+  }
+
+  // The same as one line of text.
+  captionRowText({ pointer, caption, band }) {
+    return pointer ?? (band ? `${caption}  ${band}` : caption);
   }
 
   pointing() {
@@ -174,14 +179,14 @@ export class HitCurvePlot {
     context.fillText(this.unavailable.text, this.box.width / 2, this.box.height / 2);
   }
 
-  drawCaptionRow(context) {
+  drawCaptionRow(context, words) {
     const { labels, bandEdges, pointer } = design.hitCurvePlot;
-    if (this.pointing()) {
-      write(context, pointer, this.captionRowText());
+    if (words.pointer !== undefined) {
+      write(context, pointer, words.pointer);
       return;
     }
-    write(context, labels.find(({ label }) => label === kCaption), this.words.plotLabel(kCaption));
-    if (!this.pending) write(context, bandEdges, this.core.plotBandEdges());
+    write(context, labels.find(({ label }) => label === kCaption), words.caption);
+    if (!this.pending) write(context, bandEdges, words.band);
   }
 
   draw() {
@@ -193,8 +198,9 @@ export class HitCurvePlot {
     context.drawImage(this.plot, 0, 0);
     context.setTransform(this.resolution, 0, 0, this.resolution, 0, 0);
     if (!this.unavailable) fill(context, this.core.plotMarker(this.marker));
-    this.drawCaptionRow(context);
-    this.canvas.dataset.captionRow = this.captionRowText();
+    const words = this.captionRowWords();
+    this.drawCaptionRow(context, words);
+    this.canvas.dataset.captionRow = this.captionRowText(words);
     this.canvas.dataset.pointer = this.pointing() ? String(this.pointer) : '';
   }
 }

@@ -15,8 +15,8 @@ import { unpackBytes, unpackPicture } from './pictures.js';
 
 const byId = (id) => document.getElementById(id);
 
-// The picture lies this far right and down in the window (view/controls.h).
-const kPictureOffset = 8;
+// Where the picture lies in the window.
+const kPicture = design.controls.find(({ name }) => name === 'Image1').box;
 
 // Which key moves the screen how (view/measuring_screen.h's ScreenMove,
 // whose rule the module applies).
@@ -139,8 +139,7 @@ export class Lesson {
       form.core.showMagnet(form.magnetOf(await this.singleSector));
       form.showMagnet('', true);
     } else if (form.magnetName !== '' || form.otherBuiltinMagnet) {
-      form.core.showMagnet(form.magnetOf(form.builtinField));
-      form.showMagnet('');
+      form.MenuItem4Click();
     }
     if (form.coloursBySpeed !== experiment.coloursBySpeed) form.MenuItem6Click();
     this.showScreen(experiment.screen);
@@ -267,7 +266,7 @@ export class Lesson {
     const { grip } = shown;
     const element = this.PaintBox5;
     Object.assign(element.style, {
-      left: `${grip.left + kPictureOffset}px`, top: `${grip.top + kPictureOffset}px`,
+      left: `${grip.left + kPicture.left}px`, top: `${grip.top + kPicture.top}px`,
       width: `${grip.width}px`, height: `${grip.height}px`,
     });
     element.dataset.orientation = this.screen.orientation === 0 ? 'horizontal' : 'vertical';

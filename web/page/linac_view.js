@@ -106,7 +106,6 @@ export class LinacView {
     if (!this.on) return;
     this.form.motion.show(this.core.setLinacView(energy));
     this.fillChooser();
-    for (const entry of this.form.sliders) this.form.showValue(entry);
     this.showRun();
     this.form.rememberSettings();
   }
@@ -141,7 +140,9 @@ export class LinacView {
   // The last run's numbers in the table and under it, and the sliders'
   // values; the divergence's largest angle follows the dispersion too.
   showRun() {
-    if (!this.on || !this.core || !this.form.runs) return;
+    if (!this.on || !this.core) return;
+    for (const entry of this.form.sliders) this.form.showValue(entry);
+    if (!this.form.runs) return;
     const { cells, radius, spotWidth } = this.core.linacTable();
     const columns = this.words.symbols.length;
     [...this.StringGrid1.tBodies[0].rows].forEach((row, i) => {
@@ -150,7 +151,6 @@ export class LinacView {
       });
     });
     setText(this.Label13, [this.words.scale, radius, spotWidth].filter(Boolean).join('\n'));
-    for (const entry of this.form.sliders) this.form.showValue(entry);
   }
 
   // The value label's words and their longer form for `slider` at the

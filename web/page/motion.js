@@ -7,6 +7,8 @@
 // play control's words, and each electron's stop told once in the live
 // region.
 
+import { setText } from './set_text.js';
+
 // While it plays, the play control tells its time to a screen reader this
 // often, not at every frame.
 const kDescribedMilliseconds = 1000;
@@ -79,14 +81,14 @@ export class BeamMotion {
     const { words } = form;
     const state = this.core ? this.core.motionState() : kStill;
     const { clock, flightTimes, playDescription } = words.motionWords();
-    form.setText(form.Label15, clock);
-    this.rows.forEach(({ text }, i) => form.setText(text, flightTimes[i]));
+    setText(form.Label15, clock);
+    this.rows.forEach(({ text }, i) => setText(text, flightTimes[i]));
     // The play control's words change with its state, its description
     // now and then while it plays.
     const play = form.Button7;
     const newState = state !== this.described.state;
     if (newState) {
-      form.setText(play, words.motionCaption(0, state));
+      setText(play, words.motionCaption(0, state));
       play.title = words.motionToolTip(0, state);
       form.PopupMenu1.setLabel('MenuItem8', play.textContent);
     }
