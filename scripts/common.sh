@@ -73,6 +73,20 @@ build_web() {
 # Configures DIR (a Release build, unless the options say otherwise; options
 # given again are applied again) and builds everything in it, or only the
 # target BUILD_TARGET names.
+# Lets every user pass through each folder on the way to `$1` (the search
+# permission alone: no one may list them), where one may not yet.
+let_others_pass_to() {
+    local folder
+    folder=$(realpath "$1")
+    while [[ $folder != / ]]; do
+        if [[ -z $(find "$folder" -maxdepth 0 -perm -o=x) ]]; then
+            echo "letting other users pass through $folder, for the tests that run as nobody" >&2
+            chmod o+x "$folder"
+        fi
+        folder=$(dirname "$folder")
+    done
+}
+
 configure_and_build() {
     local dir=$1
     shift
