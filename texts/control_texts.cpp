@@ -191,12 +191,6 @@ const CommandWords &WordsOf(Command command)
     return kCommandWords[static_cast<std::size_t>(command)];
 }
 
-// Slider values are whole thousandths, so three decimals show them exactly.
-std::string Thousandths(int position, const Language &language)
-{
-    return FixedDecimal(SliderValue(position), 3, language.decimalSeparator);
-}
-
 // The same without trailing zeros, such as "0,2" for 200.
 std::string ShortThousandths(int position, const Language &language)
 {
@@ -249,6 +243,12 @@ std::string BandList(const std::vector<FieldBand> &bands, const Language &langua
 }
 
 } // namespace
+
+// Slider values are whole thousandths, so three decimals show them exactly.
+std::string Thousandths(int position, const Language &language)
+{
+    return FixedDecimal(SliderValue(position), 3, language.decimalSeparator);
+}
 
 std::string ListOf(std::span<const std::string> items, const Language &language)
 {

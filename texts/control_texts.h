@@ -123,15 +123,13 @@ std::string ShortcutLabel(const design::KeyStroke &stroke, const Language &langu
 std::string ToolTipWithKey(std::string_view description, const design::KeyStroke &stroke,
                            const Language &language);
 
+// A slider's position as its number: whole thousandths with three
+// decimals, "2,011".
+std::string Thousandths(int position, const Language &language);
+
 // The tooltip: the description with its key, such as
 // "Beendet das Programm. (Strg+Q)".
 std::string CommandToolTip(Command command, const Language &language);
-
-// A key of the design as the language's keyboards label it, and a tooltip
-// of any control: its description with that key.
-std::string KeyStrokeLabel(const design::KeyStroke &stroke, const Language &language);
-std::string ToolTipWithKey(const std::string &description, const std::string &key,
-                           const Language &language);
 
 // What Zurück does on the info page's second page, which is to show the
 // first again, and its tooltip.

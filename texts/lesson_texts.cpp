@@ -105,11 +105,6 @@ constexpr Phrase kCrossingHeading = Translatable("Lesson", "Elektron %1 am Schir
 constexpr Phrase kScreenWidthHeading = Translatable("Lesson", "Breite am Schirm (px)");
 static_assert(std::size(kHeadings) == static_cast<std::size_t>(RecordColumn::Crossing1));
 
-std::string Thousandths(int position, const Language &language)
-{
-    return FixedDecimal(SliderValue(position), 3, language.decimalSeparator);
-}
-
 } // namespace
 
 std::string ExperimentsMenuCaption(const Language &language)

@@ -204,6 +204,27 @@ std::string ScreenPositionText(const Screen &screen, const Language &language)
     return Fill(language.translate(place), {std::to_string(screen.line)});
 }
 
+namespace {
+
+// A place or a width on the screen in `units`: pixels as a crossing's cell
+// gives them, or millimetres; "–" for none.
+std::string ScreenCellIn(ScreenUnits units, const std::optional<int> &pixels,
+                         const Language &language)
+{
+    if (units == ScreenUnits::Pixels)
+        return CrossingCell(pixels);
+    return pixels ? MillimetresText(*pixels, language) : std::string(kNothing);
+}
+
+std::string ScreenWidthIn(ScreenUnits units, const std::optional<int> &width,
+                          const Language &language)
+{
+    return units == ScreenUnits::Pixels ? ScreenWidthCell(width, language)
+                                        : ScreenCellIn(units, width, language);
+}
+
+} // namespace
+
 std::string ScreenValueText(const Screen &screen, const ScreenCrossings &crossings,
                             ScreenUnits units, const Language &language)
 {
@@ -211,7 +232,7 @@ std::string ScreenValueText(const Screen &screen, const ScreenCrossings &crossin
     if (!crossings.width)
         return Fill(language.translate(kNoCrossing), {place});
     return Fill(language.translate(kScreenValue),
-                {place, CrossingsTableOf(screen, crossings, units, language).width});
+                {place, ScreenWidthIn(units, crossings.width, language)});
 }
 
 std::string ScreenDescription(const Language &language)
@@ -253,18 +274,13 @@ std::string ScreenWidthCell(const std::optional<int> &width, const Language &lan
 CrossingsTable CrossingsTableOf(const Screen &screen, const ScreenCrossings &crossings,
                                 ScreenUnits units, const Language &language)
 {
-    const bool millimetres = units == ScreenUnits::Millimetres;
-    const auto inMillimetres = [&](const std::optional<int> &pixels) {
-        return pixels ? MillimetresText(*pixels, language) : std::string(kNothing);
-    };
-    CrossingsTable table{millimetres ? CrossingsMillimetresHeading(screen, language)
-                                     : CrossingsPlaceHeading(screen, language),
+    CrossingsTable table{units == ScreenUnits::Millimetres
+                             ? CrossingsMillimetresHeading(screen, language)
+                             : CrossingsPlaceHeading(screen, language),
                          {},
-                         millimetres ? inMillimetres(crossings.width)
-                                     : ScreenWidthCell(crossings.width, language)};
+                         ScreenWidthIn(units, crossings.width, language)};
     for (std::size_t i = 0; i < table.cells.size(); ++i)
-        table.cells[i] =
-            millimetres ? inMillimetres(crossings.at[i]) : CrossingCell(crossings.at[i]);
+        table.cells[i] = ScreenCellIn(units, crossings.at[i], language);
     return table;
 }
 
